@@ -1,0 +1,94 @@
+// glassfall prefs list | get KEY | set KEY VALUE [--string] | delete KEY
+// Reads and edits the game's key/value store in the data folder.
+#include <charconv>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "app/Command.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StorageError.h"
+
+namespace glassfall {
+
+namespace {
+
+struct PrefsArgs {
+  std::string key;
+  std::string value;
+  bool asString = false;
+};
+
+std::string shown(const gf::KeyValueStore& store, const std::string& key) {
+  return store.isString(key) ? store.getString(key) : std::to_string(store.getInt(key));
+}
+
+int badInput(const std::string& message) {
+  std::cerr << "glassfall prefs: " << message << "\n";
+  return kExitBadInput;
+}
+
+int runPrefs(CLI::App& list, CLI::App& get, CLI::App& set, CLI::App& del, const PrefsArgs& args,
+             const CommonOptions& common) {
+  try {
+    gf::KeyValueStore store(gf::KeyValueStore::fileIn(gf::DataDir::ensure(common.dataDir)));
+    const auto absent = [&] { return badInput("no key '" + args.key + "' in " + store.file().string()); };
+
+    if (list.parsed()) {
+      for (const auto& key : store.keys()) std::cout << key << "=" << shown(store, key) << "\n";
+    } else if (get.parsed()) {
+      if (!store.hasKey(args.key)) return absent();
+      std::cout << shown(store, args.key) << "\n";
+    } else if (set.parsed()) {
+      if (args.asString) {
+        store.setString(args.key, args.value);
+      } else {
+        int value = 0;
+        const char* first = args.value.data();
+        const char* last = first + args.value.size();
+        const auto [end, err] = std::from_chars(first, last, value);
+        if (err == std::errc::result_out_of_range)
+          return badInput("'" + args.value + "' is out of the integer range");
+        if (err != std::errc() || end != last || first == last)
+          return badInput("'" + args.value + "' is not an integer (add --string to store it as text)");
+        store.setInt(args.key, value);
+      }
+    } else if (del.parsed()) {
+      if (!store.hasKey(args.key)) return absent();
+      store.deleteKey(args.key);
+    }
+    return 0;
+  } catch (const gf::StorageError& e) {
+    std::cerr << "glassfall prefs: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+
+GLASSFALL_COMMAND(
+    "prefs", "List, read and edit the stored preferences",
+    [](CLI::App& sub, CommonOptions& common) -> std::function<int()> {
+      auto args = std::make_shared<PrefsArgs>();
+      // Also accepted here so it may follow the command: glassfall prefs --data-dir D list.
+      sub.add_option("--data-dir", common.dataDir, "Data folder (default: $XDG_DATA_HOME/glassfall)");
+      sub.require_subcommand(1);
+
+      CLI::App* list = sub.add_subcommand("list", "Print every KEY=VALUE, sorted by key");
+      CLI::App* get = sub.add_subcommand("get", "Print the value of KEY");
+      get->add_option("KEY", args->key, "Key")->required();
+      CLI::App* set = sub.add_subcommand("set", "Store VALUE under KEY (an integer unless --string)");
+      set->add_option("KEY", args->key, "Key")->required();
+      set->add_option("VALUE", args->value, "Value")->required();
+      set->add_flag("--string", args->asString, "Store VALUE as text");
+      CLI::App* del = sub.add_subcommand("delete", "Remove KEY");
+      del->add_option("KEY", args->key, "Key")->required();
+      // Options after the action (--data-dir) go to the parent commands.
+      for (CLI::App* action : {list, get, set, del}) action->fallthrough();
+
+      return [list, get, set, del, args, &common] { return runPrefs(*list, *get, *set, *del, *args, common); };
+    });
+
+}  // namespace glassfall

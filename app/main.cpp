@@ -1,0 +1,51 @@
+// The glassfall program: plays the game, and hosts the tools that run it headless.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <exception>
+
+#include "app/Command.h"
+#include "app/GameRunner.h"
+
+namespace glassfall {
+std::vector<Command>& commands() {
+  static std::vector<Command> list;
+  return list;
+}
+}  // namespace glassfall
+
+int main(int argc, char** argv) {
+  using namespace glassfall;
+  CLI::App app{"Glassfall: drop the balls, break every wine glass."};
+  app.name("glassfall");
+  app.fallthrough();
+  CommonOptions common;
+  app.add_option("--data-dir", common.dataDir, "Folder for saved progress (default $XDG_DATA_HOME/glassfall)");
+  app.add_option("--seed", common.seed, "Seed for the game's random numbers");
+  app.add_flag("--headless", common.headless, "Run without a window, on a virtual clock");
+  app.add_option("--frames", common.frames, "Stop after this many frames");
+  app.add_option("--size", common.size, "Window or picture size, WxH (default 540x960)");
+
+  std::function<int()> chosen;
+  for (auto& c : commands()) {
+    CLI::App* sub = app.add_subcommand(c.name, c.help);
+    auto run = c.setup(*sub, common);
+    sub->callback([&chosen, run] { chosen = run; });
+  }
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e);
+    return code == 0 ? 0 : kExitBadInput;
+  }
+  try {
+    if (chosen) return chosen();
+    return runGame(common);
+  } catch (const BadInput& e) {
+    std::fprintf(stderr, "glassfall: %s\n", e.what());
+    return kExitBadInput;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "glassfall: %s\n", e.what());
+    return 1;
+  }
+}

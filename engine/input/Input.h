@@ -1,0 +1,42 @@
+#pragma once
+// The primary pointer: mouse or first finger. Screen positions are in pixels with the origin at
+// the bottom-left corner, y up. Events arrive between frames and are applied when a frame starts,
+// so "pressed this frame" and "lifted this frame" hold for exactly one frame.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace gf {
+
+struct PointerEvent {
+  enum class Kind { Down, Move, Up };
+  Kind kind;
+  Vec2 position;
+};
+
+class Input {
+ public:
+  static bool getMouseButton(int button = 0);      // held
+  static bool getMouseButtonDown(int button = 0);  // pressed this frame
+  static bool getMouseButtonUp(int button = 0);    // lifted this frame
+  static Vec2 mousePosition();
+  static bool anyKeyEscape();                       // Escape/Back pressed this frame
+  static bool multiTouchEnabled;                    // off: only the first finger counts
+
+  // Feeding (platform layer, scripted pointer in tests).
+  static void pushEvent(PointerEvent e);
+  static void pushEscape();
+  // Applies queued events for the frame that is starting.
+  static void beginFrame();
+  static void reset();
+};
+
+// Drives the pointer from code, frame by frame, as a finger would.
+class ScriptedPointer {
+ public:
+  static void down(Vec2 screen) { Input::pushEvent({PointerEvent::Kind::Down, screen}); }
+  static void move(Vec2 screen) { Input::pushEvent({PointerEvent::Kind::Move, screen}); }
+  static void up(Vec2 screen) { Input::pushEvent({PointerEvent::Kind::Up, screen}); }
+};
+
+}  // namespace gf

@@ -1,0 +1,65 @@
+#pragma once
+// Durable key/value store over SQLite: integer and string values, one type per key.
+// Every write is committed (WAL, synchronous=FULL) before it returns; reads come from an in-memory
+// mirror loaded at open, so they never touch the file. Main thread only.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace gf {
+
+class KeyValueStore {
+ public:
+  static constexpr const char* kFileName = "prefs.sqlite";
+
+  // The store file inside a data folder.
+  static std::filesystem::path fileIn(const std::filesystem::path& dataDir);
+
+  // Opens or creates the database file; throws StorageError naming the path and SQLite's message.
+  explicit KeyValueStore(const std::filesystem::path& file);
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // A key of the other type reads as the default.
+  int getInt(std::string_view key, int defaultValue = 0) const;
+  std::string getString(std::string_view key, std::string_view defaultValue = "") const;
+  bool hasKey(std::string_view key) const;
+  bool isString(std::string_view key) const;
+
+  // Writing one type over a key of the other type replaces it.
+  void setInt(std::string_view key, int value);
+  void setString(std::string_view key, std::string_view value);
+  void deleteKey(std::string_view key);
+  void deleteAll();
+  // Every write is already committed; kept so callers can ask for a flush explicitly.
+  void save() {}
+
+  std::vector<std::string> keys() const;  // sorted
+
+ private:
+  using Value = std::variant<int, std::string>;
+
+  void exec(const char* sql);
+  sqlite3_stmt* prepare(const char* sql);
+  void writeValue(std::string_view key, const Value& value);
+  void load();
+  [[noreturn]] void fail(std::string_view what) const;
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+  sqlite3_stmt* eraseAll_ = nullptr;
+  std::map<std::string, Value, std::less<>> mirror_;
+};
+
+}  // namespace gf

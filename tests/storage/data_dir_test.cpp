@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/storage/DataDir.h"
+#include "engine/storage/StorageError.h"
+#include "storage/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gf::DataDir;
+
+TEST(DataDirTest, ResolutionOrder) {
+  const fs::path cwd = fs::current_path();
+  struct Case {
+    const char* name;
+    std::string overrideDir, xdg, home;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"override wins", "/srv/gf", "/xdg", "/home/ann", "/srv/gf"},
+      {"relative override is made absolute", "saves/run1", "/xdg", "/home/ann", cwd / "saves/run1"},
+      {"xdg data home", "", "/xdg/data", "/home/ann", "/xdg/data/glassfall"},
+      {"xdg trailing slash", "", "/xdg/data/", "/home/ann", "/xdg/data/glassfall"},
+      {"home default", "", "", "/home/ann", "/home/ann/.local/share/glassfall"},
+      {"relative xdg is ignored", "", "data", "/home/ann", "/home/ann/.local/share/glassfall"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DataDir::resolve(c.overrideDir, {c.xdg, c.home}), c.expected) << c.name;
+
+  EXPECT_THROW(DataDir::resolve("", {"", ""}), gf::StorageError);
+  EXPECT_EQ(DataDir::resolve("/srv/gf", {"", ""}), "/srv/gf");
+}
+
+TEST(DataDirTest, CreatesTheFolderOrSaysWhyNot) {
+  gftest::TempFolder tmp;
+  const fs::path nested = tmp / "a" / "b" / "glassfall";
+  EXPECT_EQ(DataDir::ensure(nested.string()), nested);
+  EXPECT_TRUE(fs::is_directory(nested));
+  EXPECT_EQ(DataDir::ensure(nested.string()), nested);  // already there is fine
+
+  std::ofstream(tmp / "file") << "x";
+  for (const fs::path& bad : {tmp / "file", tmp / "file" / "sub"}) {
+    try {
+      DataDir::create(bad);
+      ADD_FAILURE() << bad;
+    } catch (const gf::StorageError& e) {
+      EXPECT_NE(std::string(e.what()).find(bad.string()), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
