@@ -16,7 +16,7 @@ bool Component::compareTag(const std::string& t) const { return gameObject_ && g
 void Behaviour::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (gameObject_ && gameObject_->born_) Engine::get().syncComponent(this);
+  if (gameObject_ && gameObject_->born()) Engine::get().syncComponent(this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return live_; }

@@ -37,6 +37,7 @@ class GameObject : public Object {
   void setActive(bool active);
   bool compareTag(const std::string& t) const { return tag == t; }
   bool isDestroyPending() const { return destroyPending_; }
+  bool born() const { return born_; }  // false while a construction scope holds its hooks back
 
   template <class T, class... Args>
   T* addComponent(Args&&... args) {
@@ -84,6 +85,7 @@ class GameObject : public Object {
  private:
   friend class Engine;
   friend class Transform;
+  friend void dontDestroyOnLoad(GameObject* object);
   explicit GameObject(std::string n);
   void onParentChanged();
   void attach(std::unique_ptr<Component> c);
