@@ -178,14 +178,14 @@ void Engine::runStarts() {
 
 void Engine::markDestroy(GameObject* go) {
   if (!go || go->destroyPending_) return;
+  // Always deferred, in a frame or between frames, so a caller's pointers stay valid until the
+  // frame ends.
   pendingDestroyObjects_.push_back(Ref<GameObject>(go));
-  if (!inFrame_ && constructionDepth_ == 0) flushDestroys();
 }
 
 void Engine::markDestroy(Component* c) {
   if (!c || c->destroyPending_) return;
   pendingDestroyComponents_.push_back(Ref<Component>(c));
-  if (!inFrame_ && constructionDepth_ == 0) flushDestroys();
 }
 
 void Engine::scheduleDestroy(GameObject* go, float delay) {

@@ -1,0 +1,66 @@
+// The glassfall program as a player or a script uses it from a shell.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "storage/TempFolder.h"
+
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out;
+};
+
+// Runs glassfall with `args` (already shell-safe in these tests); stderr is folded into out.
+Outcome glassfall(const std::string& args) {
+  std::string cmd = std::string("'") + GLASSFALL_EXE + "' " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[512];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(CommandLineTest, PrefsRoundTripThroughTheStore) {
+  gftest::TempFolder dir;
+  const std::string d = "--data-dir '" + dir.path().string() + "' ";
+  EXPECT_EQ(glassfall(d + "prefs set Coin 120").code, 0);
+  EXPECT_EQ(glassfall(d + "prefs set Name 'Ada L' --string").code, 0);
+  EXPECT_EQ(glassfall(d + "prefs set Alpha -3").code, 0);
+  EXPECT_EQ(glassfall(d + "prefs get Coin").out, "120\n");
+  EXPECT_EQ(glassfall(d + "prefs list").out, "Alpha=-3\nCoin=120\nName=Ada L\n") << "sorted by key";
+  EXPECT_EQ(glassfall(d + "prefs delete Alpha").code, 0);
+  EXPECT_EQ(glassfall(d + "prefs list").out, "Coin=120\nName=Ada L\n");
+}
+
+TEST(CommandLineTest, BadPrefsInputExitsTwoWithAMessage) {
+  gftest::TempFolder dir;
+  const std::string d = "--data-dir '" + dir.path().string() + "' ";
+  struct Case {
+    std::string args, says;
+  } cases[] = {
+      {"prefs get Missing", "no key 'Missing'"},
+      {"prefs delete Missing", "no key 'Missing'"},
+      {"prefs set Coin twelve", "not an integer"},
+      {"prefs set Coin 99999999999", "out of the integer range"},
+      {"prefs", ""},
+  };
+  for (const auto& c : cases) {
+    Outcome r = glassfall(d + c.args);
+    EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
+
+TEST(CommandLineTest, HeadlessRunStopsAfterItsFrames) {
+  gftest::TempFolder dir;
+  Outcome r = glassfall("--headless --frames 5 --data-dir '" + dir.path().string() + "'");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(glassfall("--size banana --headless --frames 1").code, 2);
+}
+
+}  // namespace
