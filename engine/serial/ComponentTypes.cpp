@@ -1,0 +1,112 @@
+#include "engine/serial/ComponentTypes.h"
+
+#include <algorithm>
+
+namespace gf {
+
+namespace {
+std::map<std::string, ComponentType>& registry() {
+  static std::map<std::string, ComponentType> types;
+  return types;
+}
+
+bool isNumberArray(const nlohmann::json& v, size_t n) {
+  return v.is_array() && v.size() == n && std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_number(); });
+}
+}  // namespace
+
+const char* fieldTypeName(FieldType t) {
+  switch (t) {
+    case FieldType::Bool: return "a boolean";
+    case FieldType::Int: return "an integer";
+    case FieldType::Float: return "a number";
+    case FieldType::String: return "a string";
+    case FieldType::Vec2: return "[x, y]";
+    case FieldType::Vec3: return "[x, y] or [x, y, z]";
+    case FieldType::Color: return "a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)] in 0..1";
+    case FieldType::ObjectRef: return "the name of an object of the level";
+    case FieldType::ObjectRefList: return "a list of object names";
+    case FieldType::FloatList: return "a list of numbers";
+    case FieldType::Object: return "an object";
+  }
+  return "?";
+}
+
+const FieldInfo* ComponentType::field(const std::string& n) const {
+  for (const auto& f : fields)
+    if (f.name == n) return &f;
+  return nullptr;
+}
+
+void ComponentTypes::add(ComponentType type) { registry()[type.name] = std::move(type); }
+
+const ComponentType* ComponentTypes::find(const std::string& name) {
+  auto it = registry().find(name);
+  return it == registry().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ComponentTypes::names() {
+  std::vector<std::string> out;
+  for (const auto& [n, t] : registry()) out.push_back(n);
+  return out;
+}
+
+std::string ComponentTypes::mismatch(FieldType type, const nlohmann::json& v) {
+  bool ok = false;
+  switch (type) {
+    case FieldType::Bool: ok = v.is_boolean(); break;
+    case FieldType::Int: ok = v.is_number_integer(); break;
+    case FieldType::Float: ok = v.is_number(); break;
+    case FieldType::String: ok = v.is_string(); break;
+    case FieldType::Vec2: ok = isNumberArray(v, 2); break;
+    case FieldType::Vec3: ok = isNumberArray(v, 2) || isNumberArray(v, 3); break;
+    case FieldType::Color:
+      ok = isNumberArray(v, 3) || isNumberArray(v, 4) ||
+           (v.is_string() && v.get<std::string>().size() >= 7 && v.get<std::string>()[0] == '#');
+      break;
+    case FieldType::ObjectRef: ok = v.is_string() || v.is_null(); break;
+    case FieldType::ObjectRefList:
+      ok = v.is_array() && std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_string(); });
+      break;
+    case FieldType::FloatList:
+      ok = v.is_array() && std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_number(); });
+      break;
+    case FieldType::Object: ok = v.is_object(); break;
+  }
+  if (ok) return {};
+  return std::string("expected ") + fieldTypeName(type) + ", got " + v.dump();
+}
+
+void ComponentTypes::apply(const ComponentType& type, Component& c, const nlohmann::json& fields,
+                           FieldContext context) {
+  const std::string prefix = context.field;
+  if (!fields.is_object()) context.fail("expected an object of fields, got " + fields.dump());
+  for (const auto& [key, value] : fields.items()) {
+    context.field = prefix.empty() ? key : prefix + "." + key;
+    const FieldInfo* f = type.field(key);
+    if (!f) context.fail("\"" + type.name + "\" has no field \"" + key + "\"");
+    if (std::string why = mismatch(f->type, value); !why.empty()) context.fail(why);
+    f->apply(c, value, context);
+  }
+}
+
+Vec2 jsonVec2(const nlohmann::json& v) { return {v[0].get<float>(), v[1].get<float>()}; }
+Vec3 jsonVec3(const nlohmann::json& v) {
+  return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
+}
+Color jsonColor(const nlohmann::json& v) {
+  if (v.is_string()) return Color::fromHex(v.get<std::string>().c_str());
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f};
+}
+
+namespace detail {
+GameObject* resolveObject(const nlohmann::json& v, const FieldContext& ctx) {
+  if (v.is_null()) return nullptr;
+  const std::string name = v.get<std::string>();
+  GameObject* go = ctx.directory ? ctx.directory->objectNamed(name) : nullptr;
+  if (!go) ctx.fail("no object named \"" + name + "\" in this level");
+  return go;
+}
+}  // namespace detail
+
+}  // namespace gf

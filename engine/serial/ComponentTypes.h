@@ -1,0 +1,94 @@
+#pragma once
+// The components data files may configure, each with its table of fields (name to member). The
+// level loader, the validator, the schema check and debugging all read these same tables, so a
+// field is listed exactly once.
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/serial/DataError.h"
+
+namespace gf {
+
+class Component;
+class GameObject;
+
+enum class FieldType { Bool, Int, Float, String, Vec2, Vec3, Color, ObjectRef, ObjectRefList, FloatList,
+                       Object /* a JSON object a custom field reads itself */ };
+const char* fieldTypeName(FieldType t);
+
+// Where names of other objects are looked up once the whole file is built.
+class ObjectDirectory {
+ public:
+  virtual ~ObjectDirectory() = default;
+  virtual GameObject* objectNamed(const std::string& name) const = 0;
+};
+
+// Applying one field: the value is already type-checked; references resolve through the directory.
+struct FieldContext {
+  const ObjectDirectory* directory = nullptr;
+  std::string file, object, field;  // for messages
+  [[noreturn]] void fail(const std::string& problem) const { throw DataError(file, object, field, problem); }
+};
+
+struct FieldInfo {
+  std::string name;
+  FieldType type;
+  std::function<void(Component&, const nlohmann::json&, const FieldContext&)> apply;
+  std::function<nlohmann::json(const Component&)> read;  // current value, for debugging and tests
+};
+
+class ComponentType {
+ public:
+  std::string name;
+  std::function<Component*(GameObject&)> add;          // adds a fresh component to the object
+  std::function<Component*(GameObject&)> find;         // the object's existing one, or null
+  std::vector<FieldInfo> fields;
+  const FieldInfo* field(const std::string& n) const;
+};
+
+class ComponentTypes {
+ public:
+  static void add(ComponentType type);
+  static const ComponentType* find(const std::string& name);
+  static std::vector<std::string> names();
+
+  // Checks `value` against `type`; returns an empty string when it fits, else what is wrong.
+  static std::string mismatch(FieldType type, const nlohmann::json& value);
+  // Applies every member of `fields` (a JSON object) to `c`, naming `file`, `object` and the
+  // field path prefix in errors. Unknown fields and wrong types are errors.
+  static void apply(const ComponentType& type, Component& c, const nlohmann::json& fields,
+                    FieldContext context);
+};
+
+// Builds a ComponentType for T from its members:
+//   ComponentTypeBuilder<LevelControl>("LevelControl").field("numberOfBall", &LevelControl::numberOfBall)...
+template <class T>
+class ComponentTypeBuilder {
+ public:
+  explicit ComponentTypeBuilder(std::string name);
+  template <class M>
+  ComponentTypeBuilder& field(const std::string& name, M T::*member);
+  // A field that goes through code (a setter, or a value held elsewhere).
+  ComponentTypeBuilder& custom(const std::string& name, FieldType type,
+                               std::function<void(T&, const nlohmann::json&, const FieldContext&)> apply);
+  void registerType() { ComponentTypes::add(std::move(type_)); }
+  ComponentType build() { return std::move(type_); }
+
+ private:
+  ComponentType type_;
+};
+
+// Converters for the field kinds.
+Vec2 jsonVec2(const nlohmann::json& v);
+Vec3 jsonVec3(const nlohmann::json& v);
+Color jsonColor(const nlohmann::json& v);
+
+}  // namespace gf
+
+#include "engine/serial/ComponentTypes.inl"

@@ -1,0 +1,318 @@
+#include "scenes/LevelLoader.h"
+
+#include <cstdio>
+#include <set>
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/serial/ComponentTypes.h"
+
+namespace glassfall {
+
+using gf::ComponentType;
+using gf::ComponentTypes;
+using gf::DataError;
+using gf::FieldContext;
+using gf::GameObject;
+using nlohmann::json;
+
+namespace {
+
+std::map<std::string, gf::Prefab>& prefabs() {
+  static std::map<std::string, gf::Prefab> list;
+  return list;
+}
+
+const std::map<std::string, std::string> kColliderShapes = {
+    {"box", "BoxCollider2D"},         {"circle", "CircleCollider2D"}, {"polygon", "PolygonCollider2D"},
+    {"capsule", "CapsuleCollider2D"}, {"edge", "EdgeCollider2D"},
+};
+const std::set<std::string> kObjectKeys = {"name", "prefab", "tag", "layer", "active", "position", "rotation",
+                                           "scale", "body", "colliders", "material", "sprite", "components",
+                                           "children"};
+const std::set<std::string> kTopKeys = {"$schema", "level", "title", "levelControl", "objects", "solution"};
+
+// Builds one file: objects first, then the fields of their components, so references by name
+// may point anywhere in the file.
+class Builder : public gf::ObjectDirectory {
+ public:
+  explicit Builder(std::string file) : file_(std::move(file)) {}
+
+  GameObject* objectNamed(const std::string& name) const override {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+  }
+
+  void buildObject(const json& o, gf::Transform* parent, const std::string& where) {
+    if (!o.is_object()) fail(where, "", "expected an object, got " + o.dump());
+    if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
+      fail(where, "name", "every object needs a non-empty \"name\"");
+    const std::string name = o["name"];
+    if (byName_.count(name)) fail(name, "name", "two objects are named \"" + name + "\"");
+    for (const auto& [key, v] : o.items())
+      if (!kObjectKeys.count(key)) fail(name, key, "unknown field (known: name, prefab, tag, layer, active, position, rotation, scale, body, colliders, material, sprite, components, children)");
+
+    GameObject* go = nullptr;
+    if (o.contains("prefab")) {
+      const json& p = o["prefab"];
+      if (!p.is_string()) fail(name, "prefab", "expected a prefab name, got " + p.dump());
+      const gf::Prefab* prefab = LevelLoader::prefab(p.get<std::string>());
+      if (!prefab) fail(name, "prefab", "unknown prefab \"" + p.get<std::string>() + "\" (known: " + known(LevelLoader::prefabNames()) + ")");
+      go = prefab->build();
+      if (parent) go->transform().setParent(parent, false);
+      go->name = name;
+    } else {
+      go = GameObject::create(name, parent);
+    }
+    byName_[name] = go;
+
+    if (o.contains("tag")) go->tag = expect<std::string>(o["tag"], name, "tag", gf::FieldType::String);
+    if (o.contains("layer")) {
+      int layer = expect<int>(o["layer"], name, "layer", gf::FieldType::Int);
+      if (layer < 0 || layer > 31) fail(name, "layer", "a layer is 0..31, not " + std::to_string(layer));
+      go->layer = layer;
+    }
+    auto& t = go->transform();
+    if (o.contains("position")) {
+      check(o["position"], gf::FieldType::Vec3, name, "position");
+      gf::Vec3 p = gf::jsonVec3(o["position"]);
+      t.setLocalPosition(p);
+    }
+    if (o.contains("rotation")) t.setLocalRotation(expect<float>(o["rotation"], name, "rotation", gf::FieldType::Float));
+    if (o.contains("scale")) {
+      const json& s = o["scale"];
+      if (s.is_number()) t.setLocalScale({s.get<float>(), s.get<float>(), 1});
+      else {
+        check(s, gf::FieldType::Vec2, name, "scale");
+        t.setLocalScale({s[0].get<float>(), s[1].get<float>(), 1});
+      }
+    }
+    if (o.contains("body")) applyOrAdd(go, "Rigidbody2D", o["body"], name, "body");
+    std::vector<gf::Component*> colliders;
+    if (o.contains("colliders")) {
+      const json& list = o["colliders"];
+      if (!list.is_array()) fail(name, "colliders", "expected a list of colliders");
+      for (size_t i = 0; i < list.size(); ++i) {
+        const std::string field = "colliders[" + std::to_string(i) + "]";
+        const json& c = list[i];
+        if (!c.is_object() || !c.contains("shape") || !c["shape"].is_string())
+          fail(name, field + ".shape", "each collider needs a \"shape\": box, circle, polygon, capsule or edge");
+        auto shape = kColliderShapes.find(c["shape"].get<std::string>());
+        if (shape == kColliderShapes.end())
+          fail(name, field + ".shape", "unknown shape " + c["shape"].dump() + " (box, circle, polygon, capsule, edge)");
+        const ComponentType* type = componentType(shape->second, name, field);
+        json fields = c;
+        fields.erase("shape");
+        gf::Component* made = type->add(*go);
+        apply(*type, *made, fields, name, field);
+        colliders.push_back(made);
+      }
+    }
+    if (o.contains("material")) {
+      check(o["material"], gf::FieldType::Object, name, "material");
+      json m = json::object({{"material", o["material"]}});
+      // Applies to the colliders the object has, its own or its prefab's.
+      for (const std::string& shape : {"BoxCollider2D", "CircleCollider2D", "PolygonCollider2D", "CapsuleCollider2D", "EdgeCollider2D"}) {
+        const ComponentType* type = ComponentTypes::find(shape);
+        if (!type) continue;
+        if (gf::Component* c = type->find(*go)) apply(*type, *c, m, name, "");
+      }
+    }
+    if (o.contains("sprite")) applyOrAdd(go, "SpriteRenderer", o["sprite"], name, "sprite");
+    if (o.contains("components")) {
+      const json& comps = o["components"];
+      if (!comps.is_object()) fail(name, "components", "expected {\"ComponentName\": {fields}}");
+      for (const auto& [typeName, fields] : comps.items()) {
+        const ComponentType* type = componentType(typeName, name, "components." + typeName);
+        gf::Component* c = type->find(*go);
+        if (!c) c = type->add(*go);
+        // Fields wait until every object exists, for references by name.
+        later_.push_back({type, Ref(c), fields, name, "components." + typeName});
+      }
+    }
+    if (o.contains("active")) {
+      bool on = expect<bool>(o["active"], name, "active", gf::FieldType::Bool);
+      inactive_.push_back({go, on});
+    }
+    if (o.contains("children")) {
+      const json& kids = o["children"];
+      if (!kids.is_array()) fail(name, "children", "expected a list of objects");
+      for (size_t i = 0; i < kids.size(); ++i)
+        buildObject(kids[i], &go->transform(), name + ".children[" + std::to_string(i) + "]");
+    }
+  }
+
+  void applyLater() {
+    for (auto& l : later_) apply(*l.type, *l.component.get(), l.fields, l.object, l.field);
+    for (auto& [go, on] : inactive_) go->setActive(on);
+  }
+
+  void applyLevelControl(const json& fields) {
+    const ComponentType* type = componentType("LevelControl", "LevelControl", "levelControl");
+    GameObject* go = GameObject::create("LevelControl");
+    byName_["LevelControl"] = go;
+    gf::Component* c = type->add(*go);
+    later_.push_back({type, Ref(c), fields, "LevelControl", "levelControl"});
+  }
+
+  [[noreturn]] void fail(const std::string& object, const std::string& field, const std::string& problem) const {
+    throw DataError(file_, object, field, problem);
+  }
+
+ private:
+  using Ref = gf::Ref<gf::Component>;
+  struct Later {
+    const ComponentType* type;
+    Ref component;
+    json fields;
+    std::string object, field;
+  };
+
+  static std::string known(const std::vector<std::string>& names) {
+    std::string s;
+    for (const auto& n : names) s += (s.empty() ? "" : ", ") + n;
+    return s;
+  }
+
+  const ComponentType* componentType(const std::string& typeName, const std::string& object, const std::string& field) const {
+    const ComponentType* type = ComponentTypes::find(typeName);
+    if (!type) fail(object, field, "unknown component \"" + typeName + "\"");
+    return type;
+  }
+
+  void check(const json& v, gf::FieldType type, const std::string& object, const std::string& field) const {
+    if (std::string why = ComponentTypes::mismatch(type, v); !why.empty()) fail(object, field, why);
+  }
+
+  template <class T>
+  T expect(const json& v, const std::string& object, const std::string& field, gf::FieldType type) const {
+    check(v, type, object, field);
+    return v.get<T>();
+  }
+
+  void apply(const ComponentType& type, gf::Component& c, const json& fields, const std::string& object,
+             const std::string& field) const {
+    FieldContext ctx;
+    ctx.directory = this;
+    ctx.file = file_;
+    ctx.object = object;
+    ctx.field = field;
+    ComponentTypes::apply(type, c, fields, ctx);
+  }
+
+  void applyOrAdd(GameObject* go, const std::string& typeName, const json& fields, const std::string& object,
+                  const std::string& field) {
+    const ComponentType* type = componentType(typeName, object, field);
+    gf::Component* c = type->find(*go);
+    if (!c) c = type->add(*go);
+    apply(*type, *c, fields, object, field);
+  }
+
+  std::string file_;
+  std::map<std::string, GameObject*> byName_;
+  std::vector<Later> later_;
+  std::vector<std::pair<GameObject*, bool>> inactive_;
+};
+
+json parse(const std::string& text, const std::string& file) {
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw DataError(file, "", "", std::string("not valid JSON: ") + e.what());
+  }
+}
+
+LevelInfo readInfoFrom(const json& doc, const std::string& file) {
+  auto fail = [&](const std::string& field, const std::string& problem) -> void {
+    throw DataError(file, "", field, problem);
+  };
+  if (!doc.is_object()) fail("", "a level file is a JSON object");
+  for (const auto& [key, v] : doc.items())
+    if (!kTopKeys.count(key)) fail(key, "unknown field (known: level, title, levelControl, objects, solution)");
+  LevelInfo info;
+  if (!doc.contains("level") || !doc["level"].is_number_integer()) fail("level", "expected the level number");
+  info.level = doc["level"];
+  if (doc.contains("title")) {
+    if (!doc["title"].is_string()) fail("title", "expected a string");
+    info.title = doc["title"];
+  }
+  if (!doc.contains("levelControl") || !doc["levelControl"].is_object())
+    fail("levelControl", "every level needs its levelControl values");
+  const json& lc = doc["levelControl"];
+  auto intField = [&](const char* name) -> int {
+    if (!lc.contains(name)) fail(std::string("levelControl.") + name, "missing");
+    if (!lc[name].is_number_integer()) fail(std::string("levelControl.") + name, "expected an integer, got " + lc[name].dump());
+    return lc[name].get<int>();
+  };
+  int balls = intField("numberOfBall");
+  int required = intField("ballRequired");
+  if (balls < 1 || balls > 5) fail("levelControl.numberOfBall", "a level gives 1 to 5 balls, not " + std::to_string(balls));
+  if (required < 1 || required > balls)
+    fail("levelControl.ballRequired", "must be 1.." + std::to_string(balls) + " (numberOfBall), not " + std::to_string(required));
+  if (doc.contains("solution")) {
+    const json& s = doc["solution"];
+    if (!s.is_object()) fail("solution", "expected {\"drops\": [x, ...]}");
+    if (s.contains("drops")) {
+      if (std::string why = ComponentTypes::mismatch(gf::FieldType::FloatList, s["drops"]); !why.empty()) fail("solution.drops", why);
+      info.solutionDrops = s["drops"].get<std::vector<float>>();
+      if ((int)info.solutionDrops.size() > balls) fail("solution.drops", "more drops than the level's balls");
+    }
+    if (s.contains("seconds")) {
+      if (!s["seconds"].is_number()) fail("solution.seconds", "expected a number");
+      info.solutionSeconds = s["seconds"];
+    }
+  }
+  if (!doc.contains("objects") || !doc["objects"].is_array()) fail("objects", "expected the list of the level's objects");
+  return info;
+}
+
+}  // namespace
+
+std::string LevelLoader::fileName(int level) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "levels/level_%03d.json", level);
+  return buf;
+}
+
+void LevelLoader::addPrefab(gf::Prefab prefab) { prefabs()[prefab.name] = std::move(prefab); }
+const gf::Prefab* LevelLoader::prefab(const std::string& name) {
+  auto it = prefabs().find(name);
+  return it == prefabs().end() ? nullptr : &it->second;
+}
+std::vector<std::string> LevelLoader::prefabNames() {
+  std::vector<std::string> out;
+  for (const auto& [n, p] : prefabs()) out.push_back(n);
+  return out;
+}
+
+LevelInfo LevelLoader::build(const std::string& text, const std::string& file) {
+  json doc = parse(text, file);
+  LevelInfo info = readInfoFrom(doc, file);
+  Builder builder(file);
+  builder.applyLevelControl(doc["levelControl"]);
+  const json& objects = doc["objects"];
+  for (size_t i = 0; i < objects.size(); ++i) builder.buildObject(objects[i], nullptr, "objects[" + std::to_string(i) + "]");
+  builder.applyLater();
+  return info;
+}
+
+LevelInfo LevelLoader::load(int level) {
+  const std::string file = fileName(level);
+  auto path = gf::Resources::find(file);
+  if (!path) throw DataError(file, "", "", "no such level file");
+  return build(gf::Resources::readText(file), file);
+}
+
+LevelInfo LevelLoader::readInfo(int level) {
+  const std::string file = fileName(level);
+  return readInfoFrom(parse(gf::Resources::readText(file), file), file);
+}
+
+int LevelLoader::levelCount() {
+  int n = 0;
+  while (gf::Resources::exists(fileName(n + 1))) ++n;
+  return n;
+}
+
+}  // namespace glassfall

@@ -1,0 +1,46 @@
+#pragma once
+// Level files: assets/levels/level_NNN.json is scene N. A file lists the level's objects (built
+// from a named prefab, or from their own body, colliders, sprite and components), the values of
+// its LevelControl, and the drops that solve it. Every fault names the file, the object and the
+// field; nothing is left half-built.
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Prefab.h"
+#include "engine/serial/DataError.h"
+
+namespace gf {
+class GameObject;
+}
+
+namespace glassfall {
+
+// What a level file says besides its objects.
+struct LevelInfo {
+  int level = 0;
+  std::string title;
+  std::vector<float> solutionDrops;  // world x of each release
+  float solutionSeconds = 12;
+};
+
+class LevelLoader {
+ public:
+  static std::string fileName(int level);  // "levels/level_007.json"
+  // Prefabs level files may name ("WineGlass", "Ball", "Platform" ...).
+  static void addPrefab(gf::Prefab prefab);
+  static const gf::Prefab* prefab(const std::string& name);
+  static std::vector<std::string> prefabNames();
+
+  // Builds level `level` into the active scene. Throws gf::DataError.
+  static LevelInfo load(int level);
+  // Builds from already-read text; `file` names it in messages.
+  static LevelInfo build(const std::string& text, const std::string& file);
+  // Reads only what the level says about itself (no objects built).
+  static LevelInfo readInfo(int level);
+  static int levelCount();  // consecutive files from level 1
+};
+
+}  // namespace glassfall
