@@ -1,0 +1,45 @@
+#include "platform/LinkOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace glassfall {
+
+namespace {
+std::unique_ptr<LinkOpener>& slot() {
+  static std::unique_ptr<LinkOpener> o = std::make_unique<SystemLinkOpener>();
+  return o;
+}
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+}  // namespace
+
+bool LinkOpener::allowed(const std::string& address) {
+  if (address.size() > 2048) return false;
+  for (unsigned char c : address)
+    if (c <= 0x20 || c == 0x7f) return false;
+  for (const char* scheme : {"https://", "http://", "market://", "itms-apps://"})
+    if (startsWith(address, scheme) && address.size() > std::char_traits<char>::length(scheme)) return true;
+  return false;
+}
+
+bool LinkOpener::open(const std::string& address) { return allowed(address) && launch(address); }
+
+LinkOpener& LinkOpener::current() { return *slot(); }
+void LinkOpener::install(std::unique_ptr<LinkOpener> opener) {
+  slot() = opener ? std::move(opener) : std::make_unique<SystemLinkOpener>();
+}
+
+bool SystemLinkOpener::launch(const std::string& address) {
+  // The address is one argument of xdg-open; no shell sees it.
+  std::string program = "xdg-open";
+  char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, WNOHANG);  // the handler runs on; we do not wait for it
+  return true;
+}
+
+}  // namespace glassfall
