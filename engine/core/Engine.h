@@ -60,6 +60,9 @@ class Engine {
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void setScreenSize(int w, int h);
+  // Frames a second the window loop aims at (the headless clock ignores it).
+  int targetFrameRate() const { return targetFrameRate_; }
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   uint64_t screenSizeVersion() const { return screenVersion_; }
 
   // Systems are owned by the engine and live until it ends.
@@ -123,6 +126,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   int screenWidth_, screenHeight_;
   uint64_t screenVersion_ = 0;
+  int targetFrameRate_ = 60;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
   bool inFrame_ = false;
