@@ -1,0 +1,163 @@
+#pragma once
+// Every key the game keeps in the key/value store, with its type and the value an absent key reads
+// as. All readers and writers go through these objects, so each key is spelled in exactly one place.
+//
+//   Keys::Coin.get()              Keys::Coin.set(Keys::Coin.get() + 10)
+//   Keys::ThemeOwned.get(3)       reads "Theme3"
+//   Keys::AssignedGroup_.get("X") reads "AssignedGroup_X"
+//
+// The calls without a store use the game's current store (gf::Prefs); the overloads taking a store
+// serve code that owns one (tools, tests, the progress file's migration).
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace gf {
+class KeyValueStore;
+}
+
+namespace glassfall {
+
+enum class PrefType { Int, String };
+
+// One row of the table. A family is a prefix followed by a number in decimal (no separator, no
+// leading zeros) or, for the A/B groups, by a group name.
+struct PrefKeyInfo {
+  std::string_view name;
+  PrefType type;
+  int intDefault;
+  std::string_view stringDefault;
+  bool family;
+};
+
+class IntPref {
+ public:
+  constexpr IntPref(std::string_view name, int defaultValue = 0) : name_(name), default_(defaultValue) {}
+  constexpr std::string_view name() const { return name_; }
+  constexpr int defaultValue() const { return default_; }
+  constexpr PrefKeyInfo info() const { return {name_, PrefType::Int, default_, {}, false}; }
+
+  int get() const;
+  int get(const gf::KeyValueStore& store) const;
+  void set(int value) const;
+  void set(gf::KeyValueStore& store, int value) const;
+  bool exists() const;
+  bool exists(const gf::KeyValueStore& store) const;
+  void remove() const;
+
+ private:
+  std::string_view name_;
+  int default_;
+};
+
+class StringPref {
+ public:
+  constexpr StringPref(std::string_view name, std::string_view defaultValue = {})
+      : name_(name), default_(defaultValue) {}
+  constexpr std::string_view name() const { return name_; }
+  constexpr std::string_view defaultValue() const { return default_; }
+  constexpr PrefKeyInfo info() const { return {name_, PrefType::String, 0, default_, false}; }
+
+  std::string get() const;
+  std::string get(const gf::KeyValueStore& store) const;
+  void set(std::string_view value) const;
+  void set(gf::KeyValueStore& store, std::string_view value) const;
+  bool exists() const;
+  bool exists(const gf::KeyValueStore& store) const;
+  void remove() const;
+
+ private:
+  std::string_view name_;
+  std::string_view default_;
+};
+
+// "Theme" + 3 -> "Theme3".
+class IntPrefFamily {
+ public:
+  constexpr IntPrefFamily(std::string_view prefix, int defaultValue = 0) : prefix_(prefix), default_(defaultValue) {}
+  constexpr std::string_view prefix() const { return prefix_; }
+  constexpr int defaultValue() const { return default_; }
+  constexpr PrefKeyInfo info() const { return {prefix_, PrefType::Int, default_, {}, true}; }
+
+  std::string key(int n) const;
+  int get(int n) const;
+  int get(const gf::KeyValueStore& store, int n) const;
+  void set(int n, int value) const;
+  void set(gf::KeyValueStore& store, int n, int value) const;
+  bool exists(int n) const;
+  bool exists(const gf::KeyValueStore& store, int n) const;
+
+ private:
+  std::string_view prefix_;
+  int default_;
+};
+
+// "AssignedGroup_" + "Rewarded" -> "AssignedGroup_Rewarded".
+class StringPrefFamily {
+ public:
+  constexpr StringPrefFamily(std::string_view prefix, std::string_view defaultValue = {})
+      : prefix_(prefix), default_(defaultValue) {}
+  constexpr std::string_view prefix() const { return prefix_; }
+  constexpr std::string_view defaultValue() const { return default_; }
+  constexpr PrefKeyInfo info() const { return {prefix_, PrefType::String, 0, default_, true}; }
+
+  std::string key(std::string_view suffix) const;
+  std::string get(std::string_view suffix) const;
+  std::string get(const gf::KeyValueStore& store, std::string_view suffix) const;
+  void set(std::string_view suffix, std::string_view value) const;
+  void set(gf::KeyValueStore& store, std::string_view suffix, std::string_view value) const;
+  bool exists(std::string_view suffix) const;
+  bool exists(const gf::KeyValueStore& store, std::string_view suffix) const;
+
+ private:
+  std::string_view prefix_;
+  std::string_view default_;
+};
+
+namespace Keys {
+
+// Progress and economy.
+inline constexpr IntPref FirstTime{"FirstTime"};        // 1 once the first-run defaults were stored
+inline constexpr IntPref CurrentLevel{"CurrentLevel"};  // level to play next (1..400) = its scene index
+inline constexpr IntPref Skip{"Skip"};                  // skip tokens
+inline constexpr IntPref Coin{"Coin"};                  // coin balance
+inline constexpr IntPrefFamily Level{"Level"};          // older layout: best stars of level N (read once)
+
+// Cosmetics: the selected item, and one ownership flag per item (1 = owned).
+inline constexpr IntPref Theme{"Theme"};
+inline constexpr IntPrefFamily ThemeOwned{"Theme"};
+inline constexpr IntPref BallSetNumber{"BallSetNumber"};
+inline constexpr IntPrefFamily BallSetNumberOwned{"BallSetNumber"};
+inline constexpr IntPref WineGlassColor{"WineGlassColor"};
+inline constexpr IntPrefFamily WineGlassColorOwned{"WineGlassColor"};
+inline constexpr IntPref LastWineGlassColor{"LastWineGlassColor"};  // last non-special colour in use
+inline constexpr IntPref BossGlassType{"BossGlassType"};            // face variant of the next face level
+
+// Settings: 0 = on, 1 = off, so that a new player has everything on.
+inline constexpr IntPref Music{"Music"};
+inline constexpr IntPref Sound{"Sound"};
+inline constexpr IntPref Vibration{"Vibration"};
+
+// Screens, prompts and timing.
+inline constexpr StringPref sysString{"sysString"};  // last free wheel spin, date-time ticks in decimal
+inline constexpr IntPref LCStoreButtonPressed{"LCStoreButtonPressed"};
+inline constexpr IntPref ReviewLevel{"ReviewLevel"};
+inline constexpr IntPrefFamily ReviewShown{"ReviewShown"};
+inline constexpr IntPref AndroidReviewShown{"AndroidReviewShown"};
+inline constexpr IntPref AndroiodReviewGiven{"AndroiodReviewGiven"};
+
+// Services.
+inline constexpr StringPref first_installed_version{"first_installed_version", "2.30"};
+inline constexpr StringPrefFamily AssignedGroup_{"AssignedGroup_"};
+inline constexpr StringPref SdkDetailsEntry{"SdkDetailsEntry"};
+inline constexpr IntPref int_ad_delay{"int_ad_delay"};  // only its presence matters
+
+// The whole table, in the order above.
+std::span<const PrefKeyInfo> all();
+// The row a stored key belongs to (an exact key first, then a family whose prefix it extends by a
+// number or, for string families, by any name); null for a key the game does not use.
+const PrefKeyInfo* describe(std::string_view storedKey);
+
+}  // namespace Keys
+
+}  // namespace glassfall
