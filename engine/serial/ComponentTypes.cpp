@@ -28,6 +28,7 @@ const char* fieldTypeName(FieldType t) {
     case FieldType::ObjectRefList: return "a list of object names";
     case FieldType::FloatList: return "a list of numbers";
     case FieldType::Object: return "an object";
+    case FieldType::PointList: return "a list of points [[x, y], ...]";
   }
   return "?";
 }
@@ -72,6 +73,9 @@ std::string ComponentTypes::mismatch(FieldType type, const nlohmann::json& v) {
       ok = v.is_array() && std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_number(); });
       break;
     case FieldType::Object: ok = v.is_object(); break;
+    case FieldType::PointList:
+      ok = v.is_array() && std::all_of(v.begin(), v.end(), [](const auto& e) { return isNumberArray(e, 2); });
+      break;
   }
   if (ok) return {};
   return std::string("expected ") + fieldTypeName(type) + ", got " + v.dump();
@@ -97,6 +101,12 @@ Vec3 jsonVec3(const nlohmann::json& v) {
 Color jsonColor(const nlohmann::json& v) {
   if (v.is_string()) return Color::fromHex(v.get<std::string>().c_str());
   return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f};
+}
+
+std::vector<Vec2> jsonPoints(const nlohmann::json& v) {
+  std::vector<Vec2> out;
+  for (const auto& p : v) out.push_back(jsonVec2(p));
+  return out;
 }
 
 namespace detail {

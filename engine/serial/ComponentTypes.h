@@ -18,7 +18,7 @@ namespace gf {
 class Component;
 class GameObject;
 
-enum class FieldType { Bool, Int, Float, String, Vec2, Vec3, Color, ObjectRef, ObjectRefList, FloatList,
+enum class FieldType { Bool, Int, Float, String, Vec2, Vec3, Color, ObjectRef, ObjectRefList, FloatList, PointList,
                        Object /* a JSON object a custom field reads itself */ };
 const char* fieldTypeName(FieldType t);
 
@@ -88,6 +88,7 @@ class ComponentTypeBuilder {
 Vec2 jsonVec2(const nlohmann::json& v);
 Vec3 jsonVec3(const nlohmann::json& v);
 Color jsonColor(const nlohmann::json& v);
+std::vector<Vec2> jsonPoints(const nlohmann::json& v);
 
 }  // namespace gf
 

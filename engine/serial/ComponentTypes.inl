@@ -19,6 +19,7 @@ template <> struct FieldKind<Color> { static constexpr FieldType type = FieldTyp
 template <> struct FieldKind<Ref<GameObject>> { static constexpr FieldType type = FieldType::ObjectRef; };
 template <> struct FieldKind<std::vector<Ref<GameObject>>> { static constexpr FieldType type = FieldType::ObjectRefList; };
 template <> struct FieldKind<std::vector<float>> { static constexpr FieldType type = FieldType::FloatList; };
+template <> struct FieldKind<std::vector<Vec2>> { static constexpr FieldType type = FieldType::PointList; };
 
 GameObject* resolveObject(const nlohmann::json& v, const FieldContext& ctx);
 
@@ -27,6 +28,7 @@ void assign(M& member, const nlohmann::json& v, const FieldContext& ctx) {
   if constexpr (std::is_same_v<M, Vec2>) member = jsonVec2(v);
   else if constexpr (std::is_same_v<M, Vec3>) member = jsonVec3(v);
   else if constexpr (std::is_same_v<M, Color>) member = jsonColor(v);
+  else if constexpr (std::is_same_v<M, std::vector<Vec2>>) member = jsonPoints(v);
   else if constexpr (std::is_same_v<M, Ref<GameObject>>) member = Ref<GameObject>(resolveObject(v, ctx));
   else if constexpr (std::is_same_v<M, std::vector<Ref<GameObject>>>) {
     member.clear();
@@ -39,7 +41,11 @@ nlohmann::json readBack(const M& member) {
   if constexpr (std::is_same_v<M, Vec2>) return nlohmann::json::array({member.x, member.y});
   else if constexpr (std::is_same_v<M, Vec3>) return nlohmann::json::array({member.x, member.y, member.z});
   else if constexpr (std::is_same_v<M, Color>) return nlohmann::json::array({member.r, member.g, member.b, member.a});
-  else if constexpr (std::is_same_v<M, Ref<GameObject>>) return member ? nlohmann::json(member->name) : nlohmann::json();
+  else if constexpr (std::is_same_v<M, std::vector<Vec2>>) {
+    auto a = nlohmann::json::array();
+    for (const auto& p : member) a.push_back({p.x, p.y});
+    return a;
+  } else if constexpr (std::is_same_v<M, Ref<GameObject>>) return member ? nlohmann::json(member->name) : nlohmann::json();
   else if constexpr (std::is_same_v<M, std::vector<Ref<GameObject>>>) {
     auto a = nlohmann::json::array();
     for (const auto& r : member) a.push_back(r ? nlohmann::json(r->name) : nlohmann::json());
