@@ -68,24 +68,32 @@ class AtlasTest : public ::testing::Test {
 
 std::vector<std::string> requiredNames() {
   std::vector<std::string> names;
+  auto add = [&](const std::string& prefix, std::initializer_list<const char*> list) {
+    for (const char* n : list) names.push_back(prefix + n);
+  };
   for (int set = 0; set <= 12; ++set)
     for (int ball = 0; ball <= 4; ++ball) names.push_back("Balls/" + std::to_string(set) + std::to_string(ball));
   for (int t = 0; t < 6; ++t) {
     names.push_back("Themes/bg_" + std::to_string(t));
     names.push_back("Themes/floor_" + std::to_string(t));
   }
-  for (const char* n : {"Glass/wine_glass", "Glass/wine_glass_head", "Glass/wine_glass_special",
-                        "Glass/wine_glass_face", "Glass/straw", "Glass/glass_icon", "Glass/glass_icon_wine",
-                        "Liquid/drop", "Liquid/drop_done"})
-    names.push_back(n);
+  add("Glass/", {"wine_glass", "wine_glass_head", "wine_glass_special", "wine_glass_face", "straw", "face_broken"});
   for (int i = 0; i < 3; ++i) {
     names.push_back("Glass/face_" + std::to_string(i));
     names.push_back("Glass/face_scared_" + std::to_string(i));
   }
-  for (int i = 0; i < 5; ++i) names.push_back("Glass/shard_" + std::to_string(i));
-  for (const char* n : {"Pieces/platform", "Pieces/ground", "Pieces/spring", "Pieces/knife", "Pieces/star",
-                        "Pieces/portal_0", "Pieces/portal_1", "Pieces/balloon", "Pieces/hook", "Pieces/rope_link"})
-    names.push_back(n);
+  for (int i = 0; i < 4; ++i) names.push_back("Glass/shard_" + std::to_string(i));
+  add("Liquid/", {"drop", "drop_done"});
+  add("Pieces/", {"platform", "platform_2", "platform_3", "platform_4", "platform_6", "ground", "spring", "knife",
+                  "star", "star_empty", "portal_0", "portal_1", "balloon", "hook", "rope_link", "crate"});
+  add("UI/", {"panel", "panel_inner", "ribbon", "coin", "lock", "star", "star_empty", "star_small", "star_small_empty",
+              "progress_frame", "progress_fill", "wheel", "wheel_segment", "wheel_hub", "wheel_pointer"});
+  for (const char* c : {"green", "orange", "blue", "red", "grey", "purple", "yellow"}) {
+    names.push_back(std::string("UI/button_") + c);
+    names.push_back(std::string("UI/button_round_") + c);
+  }
+  add("UI/icon_", {"pause", "settings", "home", "retry", "next", "skip", "play", "close", "sound", "sound_off", "music",
+                   "music_off", "vibration", "store", "video"});
   return names;
 }
 
@@ -142,14 +150,44 @@ TEST_F(AtlasTest, WorldSizesMatchTheLevelLayout) {
   // Backgrounds must cover the tallest phones the camera grows for.
   for (int t = 0; t < 6; ++t) cases.push_back({"Themes/bg_" + std::to_string(t), 6.5, 7.0, 12.5, 13.0});
   for (int t = 0; t < 6; ++t) cases.push_back({"Themes/floor_" + std::to_string(t), 6.5, 7.0, 0.8, 1.6});
-  cases.push_back({"Glass/wine_glass", 0.5, 0.6, 0.95, 1.05});
-  cases.push_back({"Pieces/platform", 1.0, 1.0, 0.2, 0.2});
+  // The three glass looks replace each other on one object, so they share one box.
+  for (const char* g : {"Glass/wine_glass", "Glass/wine_glass_special", "Glass/wine_glass_face"})
+    cases.push_back({g, 0.6, 0.6, 1.2, 1.2});
+  cases.push_back({"Glass/wine_glass_head", 0.44, 0.48, 0.05, 0.15});  // as wide as the rim it covers
+  // Platforms are laid end to end: whole units long, one thickness.
+  for (const auto& [name, length] : std::vector<std::pair<std::string, double>>{
+           {"Pieces/platform", 1}, {"Pieces/platform_2", 2}, {"Pieces/platform_3", 3}, {"Pieces/platform_4", 4},
+           {"Pieces/platform_6", 6}})
+    cases.push_back({name, length, length, 0.2, 0.2});
+  cases.push_back({"Pieces/star", 0.5, 0.5, 0.5, 0.5});
+  cases.push_back({"Pieces/star_empty", 0.5, 0.5, 0.5, 0.5});
   for (const Case& c : cases) {
     const SpriteRect* r = find(c.name);
     ASSERT_NE(r, nullptr) << c.name;
     const double w = r->w / r->ppu, h = r->h / r->ppu;
     EXPECT_TRUE(w >= c.minW - 0.01 && w <= c.maxW + 0.01) << c.name << " is " << w << " units wide";
     EXPECT_TRUE(h >= c.minH - 0.01 && h <= c.maxH + 0.01) << c.name << " is " << h << " units tall";
+  }
+}
+
+TEST_F(AtlasTest, TintedPicturesArePaleSoTheirTintShows) {
+  // The game multiplies these by the glass or wine colour; a dark picture would swallow the colour.
+  std::vector<std::string> tinted = {"Glass/wine_glass", "Glass/wine_glass_face", "Glass/wine_glass_head",
+                                     "Liquid/drop", "Liquid/drop_done", "UI/wheel_segment"};
+  for (int i = 0; i < 4; ++i) tinted.push_back("Glass/shard_" + std::to_string(i));
+  for (const std::string& name : tinted) {
+    const SpriteRect* r = find(name);
+    ASSERT_NE(r, nullptr) << name;
+    double sum = 0, weight = 0;
+    for (int y = r->y; y < r->y + r->h; ++y)
+      for (int x = r->x; x < r->x + r->w; ++x) {
+        Uint8 cr, cg, cb, ca;
+        SDL_GetRGBA(pixel(r->page, x, y), pages_[r->page]->format, &cr, &cg, &cb, &ca);
+        sum += ca * (0.299 * cr + 0.587 * cg + 0.114 * cb);
+        weight += ca;
+      }
+    ASSERT_GT(weight, 0) << name;
+    EXPECT_GT(sum / weight, 150) << name << " is too dark to take a tint";
   }
 }
 
@@ -187,6 +225,15 @@ TEST_F(AtlasTest, EdgesAreExtrudedIntoThePadding) {
       EXPECT_EQ(pixel(r->page, r->x + r->w, r->y + i), pixel(r->page, r->x + r->w - 1, r->y + i));
     }
     EXPECT_EQ(alpha(r->page, r->x - 1, r->y - 1), 255) << "corner of bg_" << t;
+  }
+  // Floors are solid from side to side at the bottom, and that edge carries on into the padding.
+  for (int t = 0; t < 6; ++t) {
+    const SpriteRect* r = find("Themes/floor_" + std::to_string(t));
+    ASSERT_NE(r, nullptr);
+    for (int i = 0; i < r->w; i += 5) {
+      EXPECT_EQ(alpha(r->page, r->x + i, r->y + r->h - 1), 255) << "floor_" << t << " at " << i;
+      EXPECT_EQ(pixel(r->page, r->x + i, r->y + r->h), pixel(r->page, r->x + i, r->y + r->h - 1));
+    }
   }
 }
 
