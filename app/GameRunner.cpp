@@ -1,9 +1,18 @@
 #include "app/GameRunner.h"
 
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
 #include <regex>
+#include <thread>
 
+#include "app/Demos.h"
+#include "app/GameHooks.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
 
 namespace glassfall {
 
@@ -18,17 +27,72 @@ void parseSize(const std::string& text, int& width, int& height) {
     throw BadInput("--size " + text + " is outside 64x64 .. 8192x8192");
 }
 
+namespace {
+
+void buildStart() {
+  if (gameStarter()) {
+    gameStarter()();
+    return;
+  }
+  auto demo = demos().find("world");
+  if (demo != demos().end()) demo->second();
+}
+
+// Sleeps off what is left of the frame the engine aims at; vsync may already have waited.
+void pace(gf::Engine& engine, std::chrono::steady_clock::time_point frameStart) {
+  int fps = engine.targetFrameRate();
+  if (fps <= 0) return;
+  auto budget = std::chrono::duration<double>(1.0 / fps);
+  auto spent = std::chrono::steady_clock::now() - frameStart;
+  if (spent < budget) std::this_thread::sleep_for(budget - spent);
+}
+
+}  // namespace
+
 int runGame(const CommonOptions& options) {
   int w = 540, h = 960;
   if (!options.size.empty()) parseSize(options.size, w, h);
+  bool window = !options.headless;
+  if (window && !gf::Window::displayAvailable()) {
+    std::printf("No display to open a window on: running headless.\n");
+    window = false;
+  }
+
   gf::EngineConfig config;
-  config.headless = true;
+  config.headless = !window;
   config.screenWidth = w;
   config.screenHeight = h;
   gf::Engine engine{std::move(config)};
-  int frames = options.frames < 0 ? 300 : options.frames;
-  engine.runFrames(frames);
-  std::printf("Ran %d frames headless.\n", frames);
+  if (options.seed >= 0) gf::Random::seed(static_cast<uint64_t>(options.seed));
+
+  gf::RenderSettings settings;
+  settings.window = window;
+  try {
+    gf::RenderSystem::install(engine, settings);
+  } catch (const std::exception& e) {
+    if (!window) throw;
+    // The display went away between the check and the window: still run, without one.
+    std::printf("%s: running headless.\n", e.what());
+    settings.window = false;
+    window = false;
+    gf::RenderSystem::install(engine, settings);
+  }
+  if (!gameStarter()) std::printf("The game's scenes are not wired in yet: showing the world demo.\n");
+  buildStart();
+
+  if (!window) {
+    int frames = options.frames < 0 ? 300 : options.frames;
+    engine.runFrames(frames);
+    std::printf("Ran %d frames headless.\n", frames);
+    return 0;
+  }
+  long long frames = 0;
+  while (!engine.quitRequested() && (options.frames < 0 || frames < options.frames)) {
+    auto start = std::chrono::steady_clock::now();
+    engine.runFrame();
+    ++frames;
+    pace(engine, start);
+  }
   return 0;
 }
 

@@ -34,8 +34,12 @@ Engine::~Engine() {
   // Objects first (their onDestroy may still use systems), then systems.
   scheduler_.clear();
   routines_.clear();
-  for (GameObject* go : std::vector<GameObject*>(objectList_))
-    if (go && !go->transform().parent()) destroyImmediate(go);
+  // Roots by weak handle: destroying one frees its children, which the list also holds.
+  std::vector<Ref<GameObject>> roots;
+  for (GameObject* go : objectList_)
+    if (go && !go->transform().parent()) roots.push_back(Ref<GameObject>(go));
+  for (auto& r : roots)
+    if (r) destroyImmediate(r.get());
   owned_.clear();
   objectList_.clear();
   while (!systems_.empty()) systems_.pop_back();

@@ -45,6 +45,8 @@ class Renderer {
   virtual SDL_Renderer* sdl() const = 0;
 
   virtual TextureHandle textureFromSurface(SDL_Surface* surface) = 0;
+  // A texture that can be drawn into (off-screen targets); null when the back end cannot.
+  virtual TextureHandle makeTargetTexture(int width, int height) = 0;
   // Sprite by name from the atlases; null when there is none (the caller draws nothing).
   virtual const Sprite* sprite(const std::string& name) = 0;
 
@@ -58,6 +60,13 @@ class Renderer {
   // Clipping to a screen rectangle, nested (intersected with the enclosing clip).
   virtual void pushClip(const Rect& pixels) = 0;
   virtual void popClip() = 0;
+
+ protected:
+  // The back end that owns the frame registers itself while it lives.
+  static void setCurrent(Renderer* renderer);
 };
+
+// Float colour (0..1) to 8-bit channels, clamped.
+inline unsigned char colorByte(float v) { return static_cast<unsigned char>(clamp01(v) * 255.0f + 0.5f); }
 
 }  // namespace gf

@@ -102,6 +102,12 @@ void removeDc(Mono& buf) {
   hp.run(buf);
 }
 
+void finish(Mono& buf, double peakDb, double fadeSeconds) {
+  removeDc(buf);
+  normalise(buf, peakDb);
+  fadeOut(buf, fadeSeconds);
+}
+
 Reverb::Reverb(double size, double decay, double damping, int seed)
     : feedback_(static_cast<float>(decay)), damping_(static_cast<float>(damping)) {
   static const int combLengths[] = {1116, 1188, 1277, 1356, 1422, 1491};

@@ -3,6 +3,7 @@
 // noise grains and a small reverb. Everything is plain float arithmetic so a render is
 // reproducible sample for sample.
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -80,10 +81,12 @@ template <class HzFn, class AmpFn>
 void addSweep(Mono& out, double startSec, double durationSec, HzFn hzAt, AmpFn ampAt) {
   int start = samplesFor(startSec);
   int n = samplesFor(durationSec);
+  const int tail = samplesFor(0.005);  // a short ramp at the end, so a cut-off tone never clicks
   double phase = 0;
   for (int i = 0; i < n && start + i < static_cast<int>(out.size()); ++i) {
     double t = static_cast<double>(i) / kRate;
-    if (start + i >= 0) out[start + i] += static_cast<float>(ampAt(t) * std::sin(phase));
+    double ramp = std::min(1.0, static_cast<double>(n - i) / tail);
+    if (start + i >= 0) out[start + i] += static_cast<float>(ramp * ampAt(t) * std::sin(phase));
     phase += kTwoPi * hzAt(t) / kRate;
   }
 }
@@ -98,6 +101,8 @@ void fadeOut(Mono& buf, double seconds);
 void fadeIn(Mono& buf, double seconds);
 // Removes any DC offset that low thumps or asymmetric noise left behind.
 void removeDc(Mono& buf);
+// The last steps of every one-shot: DC removed, peak set to `peakDb` dBFS, a short fade at the end.
+void finish(Mono& buf, double peakDb, double fadeSeconds);
 
 // A small Schroeder reverb (parallel combs into series all-passes). `size` scales the delay
 // lengths, `decay` is the comb feedback; `seed` decorrelates two channels for stereo.

@@ -1,0 +1,99 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace gf {
+
+RenderSystem* RenderSystem::install(Engine& engine, RenderSettings settings) {
+  auto system = std::make_unique<RenderSystem>(std::move(settings));
+  system->open(engine);
+  RenderSystem* raw = system.get();
+  engine.addSystemOwned(std::move(system));
+  return raw;
+}
+
+RenderSystem* RenderSystem::instance() {
+  Engine* e = Engine::instance();
+  return e ? e->system<RenderSystem>() : nullptr;
+}
+
+RenderSystem::RenderSystem(RenderSettings settings) : settings_(std::move(settings)) {}
+
+RenderSystem::~RenderSystem() {
+  renderer_.reset();  // before the window it draws into
+  window_.reset();
+}
+
+void RenderSystem::open(Engine& engine) {
+  if (settings_.window) {
+    window_ = std::make_unique<Window>(settings_.title, engine.screenWidth(), engine.screenHeight(),
+                                       settings_.resizable);
+    renderer_ = SdlRenderer::forWindow(window_->sdl());
+    engine.setScreenSize(renderer_->screenWidth(), renderer_->screenHeight());
+  } else {
+    renderer_ = SdlRenderer::headless(engine.screenWidth(), engine.screenHeight());
+  }
+}
+
+int RenderSystem::addLayer(int order, Layer draw) {
+  int id = nextLayerId_++;
+  layers_.push_back({order, id, std::move(draw)});
+  std::stable_sort(layers_.begin(), layers_.end(),
+                   [](const LayerEntry& a, const LayerEntry& b) { return a.order < b.order; });
+  return id;
+}
+
+void RenderSystem::removeLayer(int id) {
+  std::erase_if(layers_, [id](const LayerEntry& l) { return l.id == id; });
+}
+
+void RenderSystem::onBeginFrame() {
+  if (window_) window_->pollEvents(Engine::get());
+}
+
+void RenderSystem::renderCamera(Camera& camera) {
+  SdlRenderer& r = *renderer_;
+  r.setTarget(camera.targetTexture.get());
+  if (camera.targetTexture && !camera.targetTexture->texture()) return;  // could not be made
+  if (camera.clearFlags == Camera::ClearFlags::SolidColor) r.clear(camera.backgroundColor);
+  for (WorldRenderer* w : WorldRenderer::drawList(camera)) w->draw(r, camera);
+  r.setTarget(nullptr);
+}
+
+void RenderSystem::renderFrame() {
+  Engine& engine = Engine::get();
+  SdlRenderer& r = *renderer_;
+  // Keep the picture the size of the engine's screen (tests and tools change it at run time).
+  if (r.isHeadless())
+    r.resize(engine.screenWidth(), engine.screenHeight());
+  else if (r.screenWidth() != engine.screenWidth() || r.screenHeight() != engine.screenHeight())
+    r.resize(0, 0);
+  r.setTarget(nullptr);
+  r.clear(settings_.screenColor);
+
+  // Off-screen cameras first, so the screen's cameras can show what they drew this frame.
+  std::vector<Camera*> cameras(Camera::allCameras().begin(), Camera::allCameras().end());
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
+    if (at != bt) return at;
+    return a->depth < b->depth;
+  });
+  for (Camera* c : cameras) renderCamera(*c);
+
+  // A copy: a layer may add or remove layers while it draws.
+  std::vector<LayerEntry> layers = layers_;
+  for (auto& layer : layers) layer.draw(r);
+  ++framesRendered_;
+}
+
+void RenderSystem::onRender() {
+  renderFrame();
+  renderer_->present();
+}
+
+}  // namespace gf

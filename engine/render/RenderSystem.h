@@ -1,0 +1,74 @@
+#pragma once
+// Draws the frame: clears the screen, then for every enabled camera (those with target textures
+// first, then the screen's, each group by depth) the world renderers it sees, then the overlay
+// layers (the UI canvas) in increasing order, then presents. In window mode it also owns the
+// window and feeds its events to the engine at the start of each frame.
+//
+// Pure logic tests simply do not install it; nothing else depends on it being there.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Window.h"
+
+namespace gf {
+
+class Camera;
+
+struct RenderSettings {
+  bool window = false;  // false: headless, into an in-memory picture of the engine's screen size
+  std::string title = "Glassfall";
+  bool resizable = true;
+  Color screenColor = Color::black();  // behind everything, where no camera clears
+};
+
+class RenderSystem : public EngineSystem {
+ public:
+  // Adds the system to `engine`. In window mode the window opens at the engine's screen size (in
+  // points) and the engine's screen size becomes the drawable size. Throws std::runtime_error when
+  // SDL cannot open the window or make the renderer.
+  static RenderSystem* install(Engine& engine, RenderSettings settings = {});
+  // The installed system of the running engine, or null.
+  static RenderSystem* instance();
+
+  explicit RenderSystem(RenderSettings settings);
+  ~RenderSystem() override;
+
+  SdlRenderer& renderer() { return *renderer_; }
+  Window* window() { return window_.get(); }
+  bool headless() const { return !window_; }
+
+  using Layer = std::function<void(Renderer&)>;
+  // Overlay drawn after the world, lower orders first (equal orders: first added first).
+  // Returns an id for removeLayer.
+  int addLayer(int order, Layer draw);
+  void removeLayer(int id);
+
+  // The whole frame without presenting it (onRender renders and presents).
+  void renderFrame();
+  void renderCamera(Camera& camera);
+  long long framesRendered() const { return framesRendered_; }
+
+  void onBeginFrame() override;
+  void onRender() override;
+  int order() const override { return 1000; }  // last among the systems
+
+ private:
+  void open(Engine& engine);
+
+  RenderSettings settings_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  struct LayerEntry {
+    int order, id;
+    Layer draw;
+  };
+  std::vector<LayerEntry> layers_;
+  int nextLayerId_ = 1;
+  long long framesRendered_ = 0;
+};
+
+}  // namespace gf

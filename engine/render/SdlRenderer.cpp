@@ -1,0 +1,313 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/render/RenderTexture.h"
+
+namespace gf {
+
+namespace {
+
+SDL_Color toSdl(Color c) { return {colorByte(c.r), colorByte(c.g), colorByte(c.b), colorByte(c.a)}; }
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::headless(int width, int height) {
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  // The software renderer needs a surface of its own; the screen itself is a target texture.
+  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!r->surface_) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
+  r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+  if (!r->renderer_) throw std::runtime_error(std::string("cannot make the software renderer: ") + SDL_GetError());
+  r->makeScreenTexture(width, height);
+  setCurrent(r.get());
+  return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  r->window_ = window;
+  r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                    SDL_RENDERER_TARGETTEXTURE);
+  if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r->renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+  r->refreshScreenSize();
+  r->targetW_ = r->screenW_;
+  r->targetH_ = r->screenH_;
+  setCurrent(r.get());
+  return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+  if (current() == this) setCurrent(nullptr);
+  *alive_ = false;  // SDL_DestroyRenderer frees every texture; late handles must not free them again
+  atlas_ = SpriteAtlas{};
+  screenTexture_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+TextureHandle SdlRenderer::own(SDL_Texture* texture) {
+  if (!texture) return nullptr;
+  std::weak_ptr<bool> alive = alive_;
+  return TextureHandle(texture, [alive](SDL_Texture* t) {
+    auto a = alive.lock();
+    if (a && *a) SDL_DestroyTexture(t);
+  });
+}
+
+void SdlRenderer::makeScreenTexture(int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  screenTexture_ = own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!screenTexture_) throw std::runtime_error(std::string("cannot make the screen picture: ") + SDL_GetError());
+  screenW_ = width;
+  screenH_ = height;
+  bindScreen();
+}
+
+void SdlRenderer::bindScreen() {
+  SDL_SetRenderTarget(renderer_, screenTexture_ ? screenTexture_.get() : nullptr);
+  targetW_ = screenW_;
+  targetH_ = screenH_;
+  clips_.clear();
+  applyClip();
+}
+
+void SdlRenderer::refreshScreenSize() {
+  if (!window_) return;
+  int w = 0, h = 0;
+  // The drawable size: on high-DPI screens larger than the window's size in points.
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+  screenW_ = w;
+  screenH_ = h;
+}
+
+void SdlRenderer::resize(int width, int height) {
+  if (isHeadless()) {
+    if (width != screenW_ || height != screenH_) makeScreenTexture(width, height);
+  } else {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    refreshScreenSize();
+    bindScreen();
+  }
+}
+
+TextureHandle SdlRenderer::textureFromSurface(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  TextureHandle t = own(SDL_CreateTextureFromSurface(renderer_, surface));
+  if (t) {
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  }
+  return t;
+}
+
+TextureHandle SdlRenderer::makeTargetTexture(int width, int height) {
+  TextureHandle t = own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          std::max(1, width), std::max(1, height)));
+  if (t) {
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  }
+  return t;
+}
+
+const Sprite* SdlRenderer::sprite(const std::string& name) {
+  atlas_.loadOnce(*this);
+  return atlas_.find(name);
+}
+
+const Sprite* SdlRenderer::addSprite(const std::string& name, SDL_Surface* surface, float pixelsPerUnit,
+                                     Vec2 pivot) {
+  atlas_.loadOnce(*this);  // so a later first lookup does not load over it
+  Sprite s;
+  s.name = name;
+  s.page = textureFromSurface(surface);
+  if (!s.page) return nullptr;
+  s.w = surface->w;
+  s.h = surface->h;
+  s.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+  s.pivot = pivot;
+  return atlas_.add(std::move(s));
+}
+
+// ---- drawing -------------------------------------------------------------------------------
+
+void SdlRenderer::drawGeometry(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                               const std::vector<int>& indices) {
+  if (clipEmpty_ || vertices.empty()) return;
+  scratch_.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    scratch_[i] = {{v.position.x, v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
+  }
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // flat triangles use the draw mode
+  }
+  SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
+                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::drawSprite(const Sprite& sprite, const Vec2 corners[4], Color tint, bool flipX, bool flipY) {
+  SDL_Texture* tex = sprite.page.get();
+  if (!tex || clipEmpty_ || tint.a <= 0) return;
+  Vec2 e = corners[1] - corners[0];  // along the picture's bottom edge
+  Vec2 f = corners[3] - corners[0];  // up the picture's left edge
+  float ew = e.length(), fh = f.length();
+  if (ew < 1e-3f || fh < 1e-3f) return;
+  Vec2 far = corners[0] + e + f;
+  bool rectangle = std::fabs(Vec2::dot(e, f)) <= 1e-3f * ew * fh && (far - corners[2]).length() < 0.5f;
+  if (rectangle) {
+    // A rotated rectangle: SDL's copy path filters and scales better than the triangle path,
+    // especially in the software renderer.
+    bool mirrored = cross(e, f) > 0;  // y points down on screen, so an unmirrored quad turns clockwise
+    if (mirrored) flipY = !flipY;
+    Vec2 c = (corners[0] + corners[2]) * 0.5f;
+    SDL_FRect dst{c.x - ew * 0.5f, c.y - fh * 0.5f, ew, fh};
+    SDL_Rect src{sprite.x, sprite.y, sprite.w, sprite.h};
+    double angle = std::atan2(e.y, e.x) * kRad2Deg;
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(tex, colorByte(tint.r), colorByte(tint.g), colorByte(tint.b));
+    SDL_SetTextureAlphaMod(tex, colorByte(tint.a));
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  float u0 = float(sprite.x) / tw, u1 = float(sprite.x + sprite.w) / tw;
+  float vTop = float(sprite.y) / th, vBottom = float(sprite.y + sprite.h) / th;
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(vTop, vBottom);
+  std::vector<Vertex> quad{{corners[0], tint, {u0, vBottom}},
+                           {corners[1], tint, {u1, vBottom}},
+                           {corners[2], tint, {u1, vTop}},
+                           {corners[3], tint, {u0, vTop}}};
+  static const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+  drawGeometry(tex, quad, indices);
+}
+
+void SdlRenderer::fillRect(const Rect& pixels, Color color) {
+  if (clipEmpty_ || color.a <= 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_Color c = toSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_FRect r{pixels.x, pixels.y, pixels.w, pixels.h};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::pushClip(const Rect& pixels) {
+  SDL_Rect r{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
+             static_cast<int>(std::ceil(pixels.x + pixels.w) - std::floor(pixels.x)),
+             static_cast<int>(std::ceil(pixels.y + pixels.h) - std::floor(pixels.y))};
+  r.w = std::max(0, r.w);
+  r.h = std::max(0, r.h);
+  clips_.push_back(clips_.empty() ? r : intersect(clips_.back(), r));
+  applyClip();
+}
+
+void SdlRenderer::popClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  applyClip();
+}
+
+void SdlRenderer::applyClip() {
+  if (clips_.empty()) {
+    clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect& r = clips_.back();
+  // SDL treats an empty clip as "no clip", so an empty intersection is handled here: draw nothing.
+  clipEmpty_ = r.w <= 0 || r.h <= 0;
+  if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// ---- frame -----------------------------------------------------------------------------------
+
+void SdlRenderer::clear(Color color) {
+  SDL_Color c = toSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::present() {
+  if (isHeadless())
+    SDL_RenderFlush(renderer_);
+  else
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::setTarget(RenderTexture* target) {
+  if (!target) {
+    bindScreen();
+    return;
+  }
+  if (!target->ensure(*this)) return;
+  SDL_SetRenderTarget(renderer_, target->texture());
+  targetW_ = target->width();
+  targetH_ = target->height();
+  clips_.clear();
+  applyClip();
+}
+
+SurfacePtr SdlRenderer::capture() {
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, screenTexture_ ? screenTexture_.get() : nullptr);
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, screenW_, screenH_, 32, SDL_PIXELFORMAT_RGBA32));
+  if (out && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
+    out.reset();
+  // The screen is opaque: blending translucent art leaves the software renderer's alpha channel
+  // slightly short of full in places, which would show as holes in a saved picture.
+  if (out)
+    for (int y = 0; y < out->h; ++y) {
+      Uint8* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+      for (int x = 0; x < out->w; ++x) row[x * 4 + 3] = 255;
+    }
+  SDL_SetRenderTarget(renderer_, previous);
+  applyClip();
+  return out;
+}
+
+Pixel SdlRenderer::readPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= screenW_ || y >= screenH_) return {};
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, screenTexture_ ? screenTexture_.get() : nullptr);
+  SDL_Rect r{x, y, 1, 1};
+  uint8_t rgba[4] = {0, 0, 0, 0};
+  SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+  SDL_SetRenderTarget(renderer_, previous);
+  applyClip();
+  return {rgba[0], rgba[1], rgba[2], 255};  // opaque, as capture() explains
+}
+
+bool SdlRenderer::savePng(const std::string& path, std::string* error) {
+  SurfacePtr shot = capture();
+  if (!shot) {
+    if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
+    return false;
+  }
+  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    if (error) *error = path + ": " + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace gf

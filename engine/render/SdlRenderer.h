@@ -1,0 +1,98 @@
+#pragma once
+// The SDL back end of Renderer: over a window (accelerated when the system offers it, drawn at
+// the drawable size so high-DPI screens stay sharp) or headless: the software renderer drawing
+// into an in-memory picture of the screen size, which tests read back and tools save as PNG.
+// Headless, the screen is a target texture (a plain surface inside the software renderer), so a
+// new screen size never invalidates the textures already made.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace gf {
+
+class RenderTexture;
+
+struct Pixel {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  bool operator==(const Pixel&) const = default;
+};
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+class SdlRenderer : public Renderer {
+ public:
+  // Throws std::runtime_error when SDL cannot make the renderer.
+  static std::unique_ptr<SdlRenderer> headless(int width, int height);
+  static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Renderer
+  int width() const override { return targetW_; }
+  int height() const override { return targetH_; }
+  SDL_Renderer* sdl() const override { return renderer_; }
+  TextureHandle textureFromSurface(SDL_Surface* surface) override;
+  TextureHandle makeTargetTexture(int width, int height) override;
+  const Sprite* sprite(const std::string& name) override;
+  void drawGeometry(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                    const std::vector<int>& indices = {}) override;
+  void drawSprite(const Sprite& sprite, const Vec2 corners[4], Color tint, bool flipX = false,
+                  bool flipY = false) override;
+  void fillRect(const Rect& pixels, Color color) override;
+  void pushClip(const Rect& pixels) override;
+  void popClip() override;
+
+  // Frame.
+  bool isHeadless() const { return window_ == nullptr; }
+  // Size of the screen (window drawable or headless surface), whatever the current target.
+  int screenWidth() const { return screenW_; }
+  int screenHeight() const { return screenH_; }
+  // Headless: a new screen picture of this size. Window: re-reads the drawable size.
+  void resize(int width, int height);
+  void clear(Color color);
+  void present();
+  // Draws into `target` until set back to null (the screen). Makes the texture on first use.
+  void setTarget(RenderTexture* target);
+
+  // Reading the frame back (screen only).
+  SurfacePtr capture();                 // RGBA32 copy of the screen
+  Pixel readPixel(int x, int y);        // top-left origin; out of range gives a zero pixel
+  bool savePng(const std::string& path, std::string* error = nullptr);
+
+  SpriteAtlas& atlas() { return atlas_; }
+  // Adds a picture as a sprite (whole surface), e.g. for generated art and tests.
+  const Sprite* addSprite(const std::string& name, SDL_Surface* surface, float pixelsPerUnit = 100,
+                          Vec2 pivot = {0.5f, 0.5f});
+
+ private:
+  SdlRenderer() = default;
+  void makeScreenTexture(int width, int height);
+  void applyClip();
+  void refreshScreenSize();
+  void bindScreen();
+  TextureHandle own(SDL_Texture* texture);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;        // headless: the software renderer's own (tiny) surface
+  TextureHandle screenTexture_;           // headless: the screen
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // textures outliving us skip destroy
+  int screenW_ = 0, screenH_ = 0;
+  int targetW_ = 0, targetH_ = 0;
+  std::vector<SDL_Rect> clips_;
+  bool clipEmpty_ = false;
+  std::vector<SDL_Vertex> scratch_;
+  SpriteAtlas atlas_;
+};
+
+}  // namespace gf

@@ -1,0 +1,128 @@
+#include "engine/text/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+
+namespace gf {
+
+namespace {
+const char* familyForScript(Script s) {
+  switch (s) {
+    case Script::Arabic: return "Noto Sans Arabic";
+    case Script::Hebrew: return "Noto Sans Hebrew";
+    case Script::Devanagari: return "Noto Sans Devanagari";
+    case Script::Thai: return "Noto Sans Thai";
+    default: return nullptr;
+  }
+}
+
+// Too many open sizes would hold a glyph cache each; best-fit searches open several.
+constexpr size_t kMaxOpenFaces = 64;
+}  // namespace
+
+FontLibrary& FontLibrary::instance() {
+  static FontLibrary lib;
+  return lib;
+}
+
+FontLibrary::~FontLibrary() { clear(); }
+
+bool FontLibrary::available() {
+  if (!triedInit_) {
+    triedInit_ = true;
+    ok_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!ok_) std::fprintf(stderr, "glassfall: text disabled, SDL_ttf: %s\n", TTF_GetError());
+  }
+  return ok_;
+}
+
+void FontLibrary::clear() {
+  if (TTF_WasInit() > 0)
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  fonts_.clear();
+}
+
+std::string FontLibrary::findFile(const std::string& family, bool bold) {
+  auto key = std::make_tuple(family, bold);
+  if (auto it = files_.find(key); it != files_.end()) return it->second;
+  std::string path;
+  if (FcInit()) {
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+      FcChar8* file = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char*>(file);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+  }
+  files_[key] = path;
+  return path;
+}
+
+std::string FontLibrary::findFileForCharacter(char32_t c) {
+  if (auto it = characterFiles_.find(c); it != characterFiles_.end()) return it->second;
+  std::string path;
+  if (FcInit()) {
+    FcPattern* pat = FcPatternCreate();
+    FcCharSet* cs = FcCharSetCreate();
+    FcCharSetAddChar(cs, static_cast<FcChar32>(c));
+    FcPatternAddCharSet(pat, FC_CHARSET, cs);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+      FcChar8* file = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char*>(file);
+      FcPatternDestroy(match);
+    }
+    FcCharSetDestroy(cs);
+    FcPatternDestroy(pat);
+  }
+  characterFiles_[c] = path;
+  return path;
+}
+
+std::string FontLibrary::fileFor(const ScriptInfo& script, const std::string& family, bool bold) {
+  if (const char* f = familyForScript(script.script)) return findFile(f, bold);
+  if (script.script == Script::Other && script.firstOther) {
+    std::string file = findFileForCharacter(script.firstOther);
+    if (!file.empty()) return file;
+  }
+  return findFile(family.empty() ? defaultFamily : family, bold);
+}
+
+TTF_Font* FontLibrary::font(const ScriptInfo& script, const std::string& family, bool bold, int pixelSize) {
+  if (pixelSize <= 0 || !available()) return nullptr;
+  std::string file = fileFor(script, family, bold);
+  if (file.empty()) return nullptr;
+  Key key{file, pixelSize, script.rightToLeft, script.script == Script::Other ? "" : script.tag};
+  if (script.script == Script::Other && script.rightToLeft) key.tag = script.tag;
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (fonts_.size() >= kMaxOpenFaces) clear();  // callers never hold a face across calls
+  TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+  if (!f) {
+    std::fprintf(stderr, "glassfall: cannot open font %s: %s\n", file.c_str(), TTF_GetError());
+    return nullptr;
+  }
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  TTF_SetFontKerning(f, 1);
+  // Shaping: the direction puts the first letter of a right-to-left text on the right; the script
+  // lets HarfBuzz join Arabic and order Devanagari vowel signs.
+  TTF_SetFontDirection(f, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  if (!key.tag.empty()) TTF_SetFontScriptName(f, key.tag.c_str());
+  fonts_[key] = f;
+  return f;
+}
+
+}  // namespace gf

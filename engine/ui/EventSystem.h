@@ -1,0 +1,60 @@
+#pragma once
+// Gives the pointer to the UI. Each frame (after update, before lateUpdate) it lays out the
+// canvases, finds the topmost raycast target under the pointer (canvases by sorting order, then
+// hierarchy order, later siblings on top) and delivers down, up, click, enter/exit and drag
+// events to the handler components of that element or its ancestors.
+//
+// A full-screen element behind the buttons (a gameplay touch area) therefore gets a press only
+// where no button is on top; game code can also ask isPointerOver(element) or pointerOverUi().
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace gf {
+
+class Component;
+class Graphic;
+
+class EventSystem : public EngineSystem {
+ public:
+  // Adds the system to the engine (once); returns it.
+  static EventSystem* install(Engine& engine);
+  static EventSystem* instance();  // the running engine's, or null
+
+  // Movement (pixels) before a press becomes a drag. Scaled with the screen's shorter side
+  // against a 1080-pixel reference, so a finger needs the same travel on every screen.
+  float dragThreshold = 10;
+
+  // The topmost raycast target under a screen point, or null.
+  GameObject* raycast(Vec2 screen) const;
+  // Whether the pointer is over any raycast target now.
+  bool pointerOverUi() const;
+  // Whether the topmost element under the pointer is `element` or one of its descendants.
+  bool isPointerOver(const GameObject* element) const;
+  // What took the current press (null when none or not pressed).
+  GameObject* pressedObject() const;
+  bool dragging() const { return dragging_; }
+
+  // Runs one step of pointer handling (the engine calls it every frame).
+  void process();
+  void onAnimate() override { process(); }
+  void onSceneUnloaded(Scene&) override;
+
+ private:
+  float threshold() const;
+  void release(PointerEventData& data, GameObject* over);
+  void cancelPress();
+
+  Ref<Component> press_;      // handler that took the press (down, or click when no down handler)
+  Ref<GameObject> rawPress_;  // element hit by the press
+  Ref<Component> drag_;       // drag handler found at press time
+  Ref<GameObject> hover_;     // element whose enter handler last heard an enter
+  Ref<Component> hoverHandler_;
+  bool eligibleForClick_ = false;
+  bool dragging_ = false;
+  bool pressing_ = false;
+  Vec2 pressPosition_{};
+  Vec2 lastPosition_{};
+};
+
+}  // namespace gf
