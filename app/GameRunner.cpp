@@ -13,6 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/storage/StorageError.h"
+#include "scenes/GameSession.h"
 
 namespace glassfall {
 
@@ -29,15 +31,6 @@ void parseSize(const std::string& text, int& width, int& height) {
 
 namespace {
 
-void buildStart() {
-  if (gameStarter()) {
-    gameStarter()();
-    return;
-  }
-  auto demo = demos().find("world");
-  if (demo != demos().end()) demo->second();
-}
-
 // Sleeps off what is left of the frame the engine aims at; vsync may already have waited.
 void pace(gf::Engine& engine, std::chrono::steady_clock::time_point frameStart) {
   int fps = engine.targetFrameRate();
@@ -50,35 +43,25 @@ void pace(gf::Engine& engine, std::chrono::steady_clock::time_point frameStart) 
 }  // namespace
 
 int runGame(const CommonOptions& options) {
-  int w = 540, h = 960;
-  if (!options.size.empty()) parseSize(options.size, w, h);
   bool window = !options.headless;
   if (window && !gf::Window::displayAvailable()) {
     std::printf("No display to open a window on: running headless.\n");
     window = false;
   }
-
-  gf::EngineConfig config;
-  config.headless = !window;
-  config.screenWidth = w;
-  config.screenHeight = h;
-  gf::Engine engine{std::move(config)};
-  if (options.seed >= 0) gf::Random::seed(static_cast<uint64_t>(options.seed));
-
-  gf::RenderSettings settings;
-  settings.window = window;
+  std::unique_ptr<GameSession> session;
   try {
-    gf::RenderSystem::install(engine, settings);
+    session = std::make_unique<GameSession>(sessionOptions(options, !window));
+  } catch (const gf::StorageError&) {
+    throw;
   } catch (const std::exception& e) {
     if (!window) throw;
     // The display went away between the check and the window: still run, without one.
     std::printf("%s: running headless.\n", e.what());
-    settings.window = false;
     window = false;
-    gf::RenderSystem::install(engine, settings);
+    session = std::make_unique<GameSession>(sessionOptions(options, true));
   }
-  if (!gameStarter()) std::printf("The game's scenes are not wired in yet: showing the world demo.\n");
-  buildStart();
+  gf::Engine& engine = session->engine();
+  session->bootToHome();
 
   if (!window) {
     int frames = options.frames < 0 ? 300 : options.frames;
@@ -94,6 +77,19 @@ int runGame(const CommonOptions& options) {
     pace(engine, start);
   }
   return 0;
+}
+
+}  // namespace glassfall
+
+namespace glassfall {
+
+SessionOptions sessionOptions(const CommonOptions& common, bool headless) {
+  SessionOptions s;
+  s.dataDir = common.dataDir;
+  s.seed = common.seed;
+  s.headless = headless;
+  if (!common.size.empty()) parseSize(common.size, s.width, s.height);
+  return s;
 }
 
 }  // namespace glassfall

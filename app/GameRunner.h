@@ -17,3 +17,10 @@ int runGame(const CommonOptions& options);
 void parseSize(const std::string& text, int& width, int& height);
 
 }  // namespace glassfall
+
+#include "scenes/GameSession.h"
+
+namespace glassfall {
+// The session settings the command line asks for.
+SessionOptions sessionOptions(const CommonOptions& common, bool headless);
+}  // namespace glassfall

@@ -8,11 +8,13 @@
 
 #include "app/Command.h"
 #include "app/Demos.h"
-#include "app/GameHooks.h"
+#include "app/GameScreens.h"
+#include "app/ScratchFolder.h"
 #include "app/GameRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderSystem.h"
+#include "scenes/GameSession.h"
 
 namespace glassfall {
 
@@ -23,6 +25,7 @@ struct ScreenshotArgs {
   std::string demo = "world";
   bool uiDemo = false;
   std::string screen;
+  int level = 1;
   int frames = 30;  // half a second: particles in flight, bodies settled a little
 };
 
@@ -30,6 +33,30 @@ std::string demoNames() {
   std::string names;
   for (const auto& [name, build] : demos()) names += (names.empty() ? "" : ", ") + name;
   return names.empty() ? "none" : names;
+}
+
+// A screen of the real game, driven there headless in a scratch data folder (unless one is given).
+int shootScreen(const ScreenshotArgs& args, const CommonOptions& common, int frames) {
+  CommonOptions options = common;
+  std::unique_ptr<ScratchFolder> scratch;
+  if (options.dataDir.empty()) {
+    scratch = std::make_unique<ScratchFolder>();
+    options.dataDir = scratch->path().string();
+  }
+  if (options.seed < 0) options.seed = 1;
+  GameSession session(sessionOptions(options, true));
+  session.bootToHome();
+  std::string problem = driveToScreen(args.screen, args.level);
+  if (!problem.empty()) throw BadInput(problem);
+  session.engine().runFrames(frames);
+  std::string error;
+  auto* render = gf::RenderSystem::instance();
+  if (!render || !render->renderer().savePng(args.out, &error)) {
+    std::fprintf(stderr, "glassfall screenshot: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("Wrote %s: screen %s.\n", args.out.c_str(), args.screen.c_str());
+  return 0;
 }
 
 int runScreenshot(const ScreenshotArgs& args, const CommonOptions& common) {
@@ -41,6 +68,8 @@ int runScreenshot(const ScreenshotArgs& args, const CommonOptions& common) {
   if (args.screen.empty() && !demos().count(demo))
     throw BadInput("no demo \"" + demo + "\" (demos: " + demoNames() + ")");
 
+  if (!args.screen.empty()) return shootScreen(args, common, frames);
+
   gf::EngineConfig config;
   config.headless = true;
   config.screenWidth = w;
@@ -50,11 +79,7 @@ int runScreenshot(const ScreenshotArgs& args, const CommonOptions& common) {
   gf::Random::seed(common.seed >= 0 ? static_cast<uint64_t>(common.seed) : 1);
   gf::RenderSystem* render = gf::RenderSystem::install(engine);
 
-  if (!args.screen.empty()) {
-    if (!screenBuilder()(args.screen)) throw BadInput("no screen \"" + args.screen + "\"");
-  } else {
-    demos().at(demo)();
-  }
+  demos().at(demo)();
   engine.runFrames(frames);
 
   std::string error;
@@ -75,9 +100,9 @@ GLASSFALL_COMMAND("screenshot", "Render a demo headless and save it as a PNG",
                     sub.add_option("--out", args->out, "PNG file to write")->required();
                     sub.add_option("--demo", args->demo, "Demo to build (default world)");
                     sub.add_flag("--ui-demo", args->uiDemo, "Same as --demo ui");
-                    // Offered once the game registers its screens.
-                    if (screenBuilder())
-                      sub.add_option("--screen", args->screen, "Game screen to build instead of a demo");
+                    sub.add_option("--screen", args->screen, "Game screen to drive to instead of a demo: " + screenNames());
+                    sub.add_option("--level", args->level, "Level of the gameplay, lost and complete screens (default 1)");
+                    sub.add_option("--data-dir", common.dataDir, "Data folder (default: a scratch folder)");
                     return [args, &common] { return runScreenshot(*args, common); };
                   });
 

@@ -42,6 +42,7 @@ Engine::~Engine() {
     if (r) destroyImmediate(r.get());
   owned_.clear();
   objectList_.clear();
+  joining_.clear();
   while (!systems_.empty()) systems_.pop_back();
   scenes_.reset();
   Input::reset();
@@ -64,9 +65,27 @@ void Engine::setScreenSize(int w, int h) {
 }
 
 void Engine::addSystemOwned(std::unique_ptr<EngineSystem> s) {
+  // A system that appears while the hooks run (audio on the first sound of a contact, say) waits
+  // for the next hook, so the list never changes under a loop over it.
+  if (systemLoopDepth_ > 0) {
+    joining_.push_back(std::move(s));
+    return;
+  }
   systems_.push_back(std::move(s));
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+template <class Fn>
+void Engine::forEachSystem(Fn fn) {
+  if (systemLoopDepth_ == 0 && !joining_.empty()) {
+    auto joining = std::move(joining_);
+    joining_.clear();
+    for (auto& s : joining) addSystemOwned(std::move(s));
+  }
+  ++systemLoopDepth_;
+  for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+  --systemLoopDepth_;
 }
 
 size_t Engine::liveBehaviourCount() const { return live_.size() - liveHoles_; }
@@ -294,7 +313,7 @@ void Engine::runFrame() {
   time_.time += dt * time_.timeScale;
   ++time_.frameCount;
 
-  for (auto& s : systems_) s->onBeginFrame();
+  forEachSystem([](EngineSystem& s) { s.onBeginFrame(); });
   Input::beginFrame();
 
   if (scenes_->hasPendingLoad()) {
@@ -308,7 +327,7 @@ void Engine::runFrame() {
     fixedAccumulator_ -= step;
     time_.inFixedStep = true;
     forEachLive([](Component* c) { c->fixedUpdate(); }, true);
-    for (auto& s : systems_) s->onFixedStep(static_cast<float>(step));
+    forEachSystem([step](EngineSystem& s) { s.onFixedStep(static_cast<float>(step)); });
     time_.fixedTime += step;
     time_.inFixedStep = false;
   }
@@ -326,12 +345,12 @@ void Engine::runFrame() {
       if (d.object) markDestroy(d.object.get());
   }
   routines_.run(time_.time, time_.unscaledTime, time_.timeScale <= 0.0f);
-  for (auto& s : systems_) s->onAnimate();
+  forEachSystem([](EngineSystem& s) { s.onAnimate(); });
   forEachLive([](Component* c) { c->lateUpdate(); }, true);
 
   flushDestroys();
   inFrame_ = false;
-  for (auto& s : systems_) s->onRender();
+  forEachSystem([](EngineSystem& s) { s.onRender(); });
 }
 
 int Screen::width() { return Engine::get().screenWidth(); }

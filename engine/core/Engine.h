@@ -77,6 +77,8 @@ class Engine {
   T* system() const {
     for (auto& s : systems_)
       if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    for (auto& s : joining_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
   }
   void addSystemOwned(std::unique_ptr<EngineSystem> s);
@@ -124,6 +126,11 @@ class Engine {
   RoutineRunner routines_;
   TimeState time_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  // Systems added while a hook runs over the list: they join at the next hook.
+  std::vector<std::unique_ptr<EngineSystem>> joining_;
+  int systemLoopDepth_ = 0;
+  template <class Fn>
+  void forEachSystem(Fn fn);
   int screenWidth_, screenHeight_;
   uint64_t screenVersion_ = 0;
   int targetFrameRate_ = 60;

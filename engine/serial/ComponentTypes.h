@@ -72,8 +72,9 @@ template <class T>
 class ComponentTypeBuilder {
  public:
   explicit ComponentTypeBuilder(std::string name);
-  template <class M>
-  ComponentTypeBuilder& field(const std::string& name, M T::*member);
+  // `member` may belong to a base class of T (a renderer's sortingOrder).
+  template <class M, class Owner>
+  ComponentTypeBuilder& field(const std::string& name, M Owner::*member);
   // A field that goes through code (a setter, or a value held elsewhere).
   ComponentTypeBuilder& custom(const std::string& name, FieldType type,
                                std::function<void(T&, const nlohmann::json&, const FieldContext&)> apply);

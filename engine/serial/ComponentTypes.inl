@@ -63,8 +63,9 @@ ComponentTypeBuilder<T>::ComponentTypeBuilder(std::string name) {
 }
 
 template <class T>
-template <class M>
-ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::field(const std::string& name, M T::*member) {
+template <class M, class Owner>
+ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::field(const std::string& name, M Owner::*member) {
+  static_assert(std::is_base_of_v<Owner, T>, "the member belongs to another type");
   FieldInfo f;
   f.name = name;
   f.type = detail::FieldKind<M>::type;

@@ -155,7 +155,8 @@ void ScrollRect::onBeginDrag(PointerEventData& e) {
   RectTransform* v = view();
   if (!v || !content) return;
   updateBounds();
-  pointerStart_ = v->inverseTransformPoint(e.position);
+  // From where the finger went down, so the content stays under it (the drag threshold is not lost).
+  pointerStart_ = v->inverseTransformPoint(e.pressPosition);
   contentStart_ = content->anchoredPosition();
   dragging_ = true;
 }

@@ -57,10 +57,21 @@ void appendConvex(std::vector<Vertex>& out, const Polygon& poly, const std::func
   std::vector<Vertex> v;
   v.reserve(n);
   for (Vec2 p : poly) v.push_back(vertexAt(p));
-  for (size_t i = 1; i + 1 < n; ++i) {
-    out.push_back(v[0]);
-    out.push_back(v[i]);
-    out.push_back(v[i + 1]);
+  // A zigzag strip from the topmost vertex: each triangle spans one thin band across the shape.
+  // The software rasterizer walks every triangle's bounding box, so a fan of long slivers (each
+  // box nearly the whole shape) would cost many times the shape's area.
+  size_t top = 0;
+  for (size_t i = 1; i < n; ++i)
+    if (v[i].position.y < v[top].position.y) top = i;
+  std::vector<size_t> order{top};
+  for (size_t k = 1; order.size() < n; ++k) {
+    order.push_back((top + k) % n);
+    if (order.size() < n) order.push_back((top + n - k) % n);
+  }
+  for (size_t i = 0; i + 2 < n; ++i) {
+    out.push_back(v[order[i]]);
+    out.push_back(v[order[i + 1]]);
+    out.push_back(v[order[i + 2]]);
   }
   if (featherPx <= 0) return;
   // Outward normals in screen space; the screen winding decides which side is out.

@@ -1,0 +1,264 @@
+#include "canvas/GameCanvasControl.h"
+
+#include <chrono>
+#include <cstdint>
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "core/LevelControl.h"
+#include "core/PrefKeys.h"
+#include "core/ThemeManager.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "services/SDKManager.h"
+#include "canvas/DateTicks.h"
+
+namespace glassfall {
+
+namespace {
+void setActive(const gf::Ref<gf::GameObject>& go, bool on) {
+  if (go) go->setActive(on);
+}
+gf::Button* buttonOf(const gf::Ref<gf::GameObject>& go) { return go ? go->getComponent<gf::Button>() : nullptr; }
+int activeScene() { return gf::Engine::get().scenes().activeSceneIndex(); }
+}  // namespace
+
+float GameCanvasControl::cameraSizeFor(int width, int height) {
+  float r = float(height) / float(width);
+  return r > 1.7777778f ? r * 5.0f / 1.7777778f : 5.0f;
+}
+
+void GameCanvasControl::FitCamera() {
+  if (gf::Camera* cam = gf::Camera::main()) cam->orthographicSize = cameraSizeFor(gf::Screen::width(), gf::Screen::height());
+}
+
+void GameCanvasControl::awake() {
+  gf::Engine::get().setTargetFrameRate(60);
+  if (!Instance) Instance = this;
+  else if (Instance.get() != this) {
+    duplicate_ = true;
+    gf::destroy(gameObject());
+    return;
+  }
+  gf::dontDestroyOnLoad(gameObject());
+  FitCamera();
+}
+
+void GameCanvasControl::onEnable() {
+  if (duplicate_) return;
+  sceneLoaded_ = gf::Engine::get().scenes().sceneLoaded.subscribe([this](gf::Scene&) { onSceneLoaded(); });
+}
+
+void GameCanvasControl::onDisable() { sceneLoaded_ = {}; }
+
+void GameCanvasControl::onSceneLoaded() {
+  if (GameManager::Instance) GameManager::Instance->LevelOver = false;
+  if (activeScene() != 0 && FromPlayButton) {
+    FromPlayButton = false;
+    ShowGamePlayPanel();
+  }
+  FitCamera();
+  if (levelNumberText)
+    if (auto* text = levelNumberText->getComponent<gf::Text>()) text->text = "LEVEL " + std::to_string(activeScene());
+}
+
+void GameCanvasControl::start() {
+  if (duplicate_) return;
+  if (Keys::sysString.get().empty() || !DateTicks::parse(Keys::sysString.get())) {
+    SaveCurrentTime();
+    return;
+  }
+  if (CalculateTimeSpan() >= 18.0) {
+    if (lockHomeButtons) lockHomeButtons();
+    SaveCurrentTime();
+    invoke("ActivateHomePanelWheel", 1.25f, [this] { ActivateHomePanelWheel(); });
+  }
+}
+
+void GameCanvasControl::update() {
+  if (LevelControl::Instance) BallPanelActivity();
+  startScene = activeScene() == 0;
+}
+
+void GameCanvasControl::AnimateButtonAndDecide(gf::GameObject* GivenButton, std::function<void()> action) {
+  if (!GivenButton) return;
+  gf::Transform* t = &GivenButton->transform();
+  if (gf::Tweens::isTweening(t)) return;
+  if (AudioManager::Instance) AudioManager::Instance->PlayButtonSFX(false);
+  float initial = t->localScale().x;
+  gf::Sequence press = gf::sequence();
+  press.append(gf::doScale(*t, gf::Vec3{0.9f * initial, 0.9f * initial, 0.9f * initial}, 0.1f));
+  press.append(gf::doScale(*t, gf::Vec3{initial, initial, initial}, 0.1f));
+  press.append(gf::doScale(*t, gf::Vec3{initial, initial, initial}, 0.0f).setDelay(0.1f));
+  press.setUpdate(true).onComplete(std::move(action));
+}
+
+void GameCanvasControl::AnimateButtonPress(gf::GameObject* GivenButton, std::function<void()> action) {
+  if (!GivenButton) return;
+  gf::Transform* t = &GivenButton->transform();
+  if (gf::Tweens::isTweening(t)) return;
+  if (AudioManager::Instance) AudioManager::Instance->PlayButtonSFX(false);
+  float initial = t->localScale().x;
+  gf::Sequence press = gf::sequence();
+  press.append(gf::doScale(*t, gf::Vec3{0.95f * initial, 0.95f * initial, 0.95f * initial}, 0.1f));
+  press.append(gf::doScale(*t, gf::Vec3{initial, initial, initial}, 0.1f));
+  press.setUpdate(true).onComplete(std::move(action));
+}
+
+void GameCanvasControl::ShowGamePlayPanel() {
+  setActive(pausePanel, false);
+  setActive(GamePanel, true);
+  setActive(HomePanel, false);
+  setActive(LevelCompletePanel, false);
+}
+
+void GameCanvasControl::ShowHomePanel() {
+  setActive(pausePanel, false);
+  setActive(GamePanel, false);
+  setActive(HomePanel, true);
+  setActive(LevelCompletePanel, false);
+}
+
+void GameCanvasControl::ShowLevelCompletePanel() {
+  setActive(pausePanel, false);
+  CloseRetryButton(false);
+  setActive(GamePanel, false);
+  setActive(HomePanel, false);
+  setActive(LevelPanel, false);
+  setActive(LevelSetPanel, false);
+  setActive(LevelCompletePanel, true);
+}
+
+void GameCanvasControl::OpenLevelPanel() { setActive(LevelSetPanel, true); }
+
+void GameCanvasControl::CloseLevelPanel() {
+  setActive(LevelPanel, false);
+  setActive(LevelSetPanel, false);
+  gf::Engine::get().time().timeScale = 1;
+}
+
+void GameCanvasControl::CloseLevelButtonForButton() {
+  if (auto* b = buttonOf(RetryButtonBig)) b->interactable = false;
+  if (RetryButtonBig) RetryButtonBig->transform().setLocalScale({0, 0, 0});
+  setActive(RetryButtonSmall, true);
+  setActive(LevelPanel, false);
+  setActive(LevelSetPanel, false);
+}
+
+void GameCanvasControl::OnPlayButtonClicked() {
+  int level = Keys::CurrentLevel.get();
+  if (level == 0) {
+    level = 1;
+    Keys::CurrentLevel.set(1);
+  }
+  gf::Engine::get().scenes().loadScene(level);
+}
+
+void GameCanvasControl::OpenRetryButton() {
+  if (!GameManager::Instance || !GameManager::Instance->LevelOver) return;
+  if (auto* b = buttonOf(RetryButtonBig)) b->interactable = true;
+  setActive(RetryButtonSmall, false);
+  if (RetryButtonBig)
+    gf::doScale(RetryButtonBig->transform(), gf::Vec3{1, 1, 1}, 0.25f).setEase(gf::Ease::OutBack).setId("RetryOpen");
+  if (SDKManager::Instance) SDKManager::Instance->levelFailedEvent(activeScene());
+}
+
+void GameCanvasControl::CloseRetryButton(bool) {
+  gf::Tweens::kill("RetryOpen");
+  setActive(RetryButtonSmall, true);
+  if (auto* b = buttonOf(RetryButtonBig)) b->interactable = false;
+  if (RetryButtonBig) gf::doScale(RetryButtonBig->transform(), gf::Vec3{0, 0, 0}, 0.25f).setEase(gf::Ease::InBack);
+}
+
+void GameCanvasControl::OnRetryButtonClicked() { ReloadLevel(false); }
+
+void GameCanvasControl::ReloadLevel(bool fromButton) {
+  int current = Keys::CurrentLevel.get();
+  if (SDKManager::Instance) {
+    if (fromButton) {
+      if (!(GameManager::Instance && GameManager::Instance->LevelOver)) SDKManager::Instance->levelFailedEvent(current);
+      SDKManager::Instance->levelSratEvent(current);
+    } else {
+      SDKManager::Instance->levelSratEvent(activeScene());
+    }
+  }
+  gf::Engine::get().scenes().loadScene(current);
+  CloseRetryButton(true);
+  if (GameManager::Instance) GameManager::Instance->permitDrop = true;
+}
+
+void GameCanvasControl::OnNextButtonCliked() {
+  if (GameManager::Instance) GameManager::Instance->OnNextButtonPressed();
+}
+
+void GameCanvasControl::BallPanelActivity() {
+  LevelControl* level = LevelControl::Instance.get();
+  if (!BallPanel || !level) return;
+  auto children = BallPanel->childObjects();
+  for (gf::GameObject* c : children) c->setActive(false);
+  int n = level->numberOfBall, d = level->ballDropped;
+  ThemeManager* themes = ThemeManager::Instance.get();
+  for (int i = 0; i < n && i < int(children.size()); ++i) {
+    auto* image = children[i]->getComponent<gf::Image>();
+    if (image) {
+      int entry = n - 1 - i;
+      if (themes && entry >= 0 && entry < 5) image->sprite = themes->BallSprite[entry];
+      image->color = gf::Color{1, 1, 1, 1};
+    }
+    children[i]->setActive(true);
+  }
+  for (int i = n - 1; i >= n - d && i >= 0; --i)
+    if (i < int(children.size()))
+      if (auto* image = children[i]->getComponent<gf::Image>()) image->color = gf::Color{1, 1, 1, 0.5f};
+}
+
+void GameCanvasControl::OnTouchDetect() {
+  TouchDetected = true;
+  if (HandHint)
+    if (auto* image = HandHint->getComponent<gf::Image>())
+      gf::tweenFloat(gf::Ref<gf::Object>(image), [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 0.0f, 0.5f);
+}
+
+void GameCanvasControl::OnTouchNotDetect() { TouchDetected = false; }
+
+void GameCanvasControl::OpenReviewPanel() {
+  if (showReview) showReview();
+}
+
+void GameCanvasControl::Show_iOS_Native_Dialouge(const std::string& title, const std::string& message,
+                                                 const std::string& actionName, bool) {
+  if (showMessage) showMessage(title, message, actionName);
+}
+
+void GameCanvasControl::OnHomeLevelSelectButtonPressed() {
+  AnimateButtonAndDecide(HomeButtonLevelSelect.get(), [this] { setActive(LevelSetPanel, false); });
+}
+
+void GameCanvasControl::OnBackButtonPressed() {
+  AnimateButtonAndDecide(BackButtonLevelSelect.get(), [this] {
+    setActive(LevelPanel, false);
+    setActive(LevelSetPanel, true);
+  });
+}
+
+void GameCanvasControl::SaveCurrentTime() { Keys::sysString.set(DateTicks::format(DateTicks::now())); }
+
+double GameCanvasControl::CalculateTimeSpan() const {
+  auto stored = DateTicks::parse(Keys::sysString.get());
+  if (!stored) return 0;
+  return DateTicks::hoursBetween(*stored, DateTicks::now());
+}
+
+void GameCanvasControl::ActivateHomePanelWheel() {
+  if (openBonusWheel) openBonusWheel();
+}
+
+}  // namespace glassfall

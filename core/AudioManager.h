@@ -1,0 +1,45 @@
+#pragma once
+// Music, the named sound effects, the scratch-card loop, and whether vibration is on.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace gf {
+class AudioSource;
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+}
+
+namespace glassfall {
+
+class AudioManager : public gf::Behaviour {
+ public:
+  static inline gf::Ref<AudioManager> Instance;
+
+  bool vibrationOn = true;
+  gf::Ref<gf::AudioSource> ASMusic, ASSFX, ASSC;
+  gf::AudioClipPtr BGMusic, ButtonSFX, starSFX, BadgeSFX, ConfettiSFX, BallPlatfromSFX, BallBallSFX,
+      CoinGrabSFX, spinWheelSpin, spinWheelPrize, ropeBreakSFX, SpringSFX, ScratchSFX;
+  std::vector<gf::AudioClipPtr> BallHitGlassSFX, GlassBreakSFX;
+
+  void awake() override;
+  void onEnable() override;
+
+  void playSFX(const std::string& SFXName, float volume);
+  void PlayButtonSFX(bool soundButton);
+  void TurfOffMusic(bool offOn);
+  void TurfOffSound(bool offOn);
+  void BGMusicActivity(bool onORoff);
+  void playScratchCardSound(bool playOrPause);
+
+  // Loads the clips the build synthesized and makes the three sources (the start scene does this).
+  void loadDefaultClips();
+
+ private:
+  gf::AudioClipPtr clipFor(const std::string& name) const;
+  bool duplicate_ = false;
+};
+
+}  // namespace glassfall

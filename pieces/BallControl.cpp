@@ -1,0 +1,169 @@
+#include "pieces/BallControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/GameCanvasControl.h"
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "core/LevelControl.h"
+#include "core/ThemeManager.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/Sequence.h"
+#include "pieces/MoveableObjectControl.h"
+#include "platform/Haptics.h"
+
+namespace glassfall {
+
+namespace {
+float pointerWorldX() {
+  gf::Camera* cam = gf::Camera::main();
+  if (!cam) return 0;
+  gf::Vec2 p = gf::Input::mousePosition();
+  return cam->screenToWorld(p).x;
+}
+float screenEdgeX() {
+  gf::Camera* cam = gf::Camera::main();
+  if (!cam) return 2.8f;
+  return cam->screenToWorld({float(gf::Screen::width()), float(gf::Screen::height())}).x;
+}
+bool touchOnPlayArea() { return GameCanvasControl::Instance && GameCanvasControl::Instance->TouchDetected; }
+bool permitDrop() { return GameManager::Instance && GameManager::Instance->permitDrop; }
+bool panelNotActive() { return !GameManager::Instance || GameManager::Instance->levelCompletePanelNotActive; }
+}  // namespace
+
+void BallControl::onEnable() {
+  rb = getComponent<gf::Rigidbody2D>();
+  if (GameManager::Instance) GameManager::Instance->permitDrop = true;
+  if (rb) currentRotation = rb->rotation();
+}
+
+void BallControl::takeSprite() {
+  ThemeManager* themes = ThemeManager::Instance.get();
+  LevelControl* level = LevelControl::Instance.get();
+  if (!themes || !level) return;
+  int k = level->ballDropped;
+  if (k < 0 || k >= int(themes->BallSprite.size()) || themes->BallSprite[k].empty()) return;
+  if (auto* sprite = getComponent<gf::SpriteRenderer>()) sprite->spriteName = themes->BallSprite[k];
+  SpriteSet = true;
+}
+
+void BallControl::start() {
+  LevelControl* level = LevelControl::Instance.get();
+  doNotGrabStar = level && level->ballDoNotGrabStar;
+  takeSprite();
+  float size = level ? level->ballSize : 1.0f;
+  gf::doScale(*transform(), gf::Vec3{size, size, size}, 0.25f).setEase(gf::Ease::OutBack);
+}
+
+void BallControl::update() {
+  if (!SpriteSet) takeSprite();
+  if (gf::Input::getMouseButtonUp() && !ballDropped && permitDrop() && dragStarted) {
+    ballDropped = true;
+    DropTheBall();
+  }
+  const bool held = gf::Input::getMouseButton();
+  if (held && !dragStarted && touchOnPlayArea()) {
+    dragStarted = true;
+    recordedPosition = pointerWorldX();
+  }
+  if (held && !ballDropped && permitDrop() && dragStarted && touchOnPlayArea()) {
+    if (gf::Transform* guide = transform()->child(0)) guide->gameObject()->setActive(true);
+    float p = pointerWorldX();
+    float edge = screenEdgeX();
+    gf::Vec3 pos = transform()->position();
+    float x = pos.x + 1.5f * (p - recordedPosition);
+    x = std::clamp(x, -(edge - 0.225f), edge - 0.225f);
+    transform()->setPosition({x, pos.y, 0});
+    recordedPosition = p;
+  }
+}
+
+void BallControl::DropTheBall() {
+  if (GameManager::Instance) GameManager::Instance->permitDrop = false;
+  if (gf::Transform* guide = transform()->child(0)) guide->gameObject()->setActive(false);
+  if (rb) rb->setBodyType(gf::RigidbodyType2D::Dynamic);
+  LevelControl* level = LevelControl::Instance.get();
+  if (!level) return;
+  level->ballDropped += 1;
+  if (level->ballDropped < level->numberOfBall) invoke("LaunchAnotherBall", 0.5f, [this] { LaunchAnotherBall(); });
+}
+
+void BallControl::LaunchAnotherBall() {
+  if (GameManager::Instance) GameManager::Instance->GenerateBall();
+}
+
+void BallControl::fixedUpdate() {
+  if (!rb) return;
+  gf::Vec2 v = rb->velocity();
+  currentRotation -= 5 * v.x;
+  rb->setRotation(currentRotation);
+  if (std::fabs(v.y) > MaxVelocity) MaxVelocity = std::min(std::fabs(v.y), 12.0f);
+  if (MaxVelocity > 1.5f) shouldPlaySound = true;
+}
+
+void BallControl::onCollisionEnter2D(const gf::Collision2D& collision) {
+  gf::GameObject* other = collision.gameObject;
+  if (!other) return;
+  AudioManager* audio = AudioManager::Instance.get();
+  if (audio && panelNotActive()) {
+    bool played = false;
+    if (other->compareTag("Ball") && shouldPlaySound) {
+      audio->playSFX("BallBallSFX", 1);
+      played = true;
+    } else if (other->compareTag("MoveObject") && shouldPlaySound) {
+      auto* move = other->getComponent<MoveableObjectControl>();
+      if (move && move->Ball) audio->playSFX("BallBallSFX", 1);
+      else audio->playSFX("BallPlatfromSFX", MaxVelocity / 6);
+      played = true;
+    } else if (other->compareTag("Ballon") || other->compareTag("Spring") || !shouldPlaySound) {
+      shouldPlaySound = false;
+      MaxVelocity = 0;
+    } else {
+      audio->playSFX("BallPlatfromSFX", MaxVelocity / 6);
+      played = true;
+    }
+    if (played) {
+      if (audio->vibrationOn) Haptics::current().pulse(HapticPulse::LightImpact);
+      shouldPlaySound = false;
+      MaxVelocity = 0;
+    }
+  }
+  if (other->compareTag("Ground")) Grounded = true;
+  else if (other->compareTag("Ball")) {
+    auto* ball = other->getComponent<BallControl>();
+    if (ball && ball->Grounded) Grounded = true;
+  } else if (other->compareTag("MoveObject")) {
+    auto* move = other->getComponent<MoveableObjectControl>();
+    if (move && move->Grounded) Grounded = true;
+  }
+}
+
+void BallControl::onTriggerEnter2D(gf::Collider2D&) {
+  // Stars are collected here once the level pieces that carry them exist.
+  if (doNotGrabStar) return;
+}
+
+gf::ComponentType BallControl::fieldTable() {
+  return gf::ComponentTypeBuilder<BallControl>("BallControl").field("doNotGrabStar", &BallControl::doNotGrabStar).build();
+}
+
+void SpecialBallCondition::update() {
+  for (gf::GameObject* ball : gf::GameObject::findGameObjectsWithTag("Ball"))
+    if (auto* body = ball->getComponent<gf::Rigidbody2D>()) body->setMass(mass);
+}
+
+gf::ComponentType SpecialBallCondition::fieldTable() {
+  return gf::ComponentTypeBuilder<SpecialBallCondition>("SpecialBallCondition").field("mass", &SpecialBallCondition::mass).build();
+}
+
+}  // namespace glassfall

@@ -1,0 +1,51 @@
+#pragma once
+// The ball the player drags along the top and lets go: it falls, rolls, makes its hit sounds,
+// and remembers whether it has touched the ground (a grounded ball breaks glasses).
+#include "engine/scene/Component.h"
+#include "engine/serial/ComponentTypes.h"
+
+namespace gf {
+class Rigidbody2D;
+}
+
+namespace glassfall {
+
+class BallControl : public gf::Behaviour {
+ public:
+  gf::Ref<gf::Rigidbody2D> rb;
+  bool ballDropped = false;
+  float recordedPosition = 0;
+  bool dragStarted = false;
+  bool doNotGrabStar = false;
+  bool Grounded = false;
+  bool SpriteSet = false;
+  float currentRotation = 0;
+  float MaxVelocity = 0;
+  bool shouldPlaySound = false;
+
+  void onEnable() override;
+  void start() override;
+  void update() override;
+  void fixedUpdate() override;
+  void onCollisionEnter2D(const gf::Collision2D& collision) override;
+  void onTriggerEnter2D(gf::Collider2D& other) override;
+
+  void DropTheBall();
+  void LaunchAnotherBall();
+
+  static gf::ComponentType fieldTable();
+
+ private:
+  void takeSprite();
+  gf::Vec3 templateScale_{1, 1, 1};
+};
+
+// Sets the mass of every ball of the level.
+class SpecialBallCondition : public gf::Behaviour {
+ public:
+  float mass = 5;
+  void update() override;
+  static gf::ComponentType fieldTable();
+};
+
+}  // namespace glassfall

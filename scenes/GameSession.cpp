@@ -1,0 +1,82 @@
+#include "scenes/GameSession.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "canvas/GameCanvasControl.h"
+#include "core/GameManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/serial/DataError.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "platform/AnalyticsSink.h"
+#include "scenes/LevelComponents.h"
+#include "scenes/LevelLoader.h"
+#include "scenes/LevelPrefabs.h"
+#include "scenes/StartScene.h"
+
+namespace glassfall {
+
+void installGame() {
+  registerLevelComponents();
+  LevelPrefabs::install();
+  auto& scenes = gf::Engine::get().scenes();
+  scenes.setProvider(0, 0, [](int) { StartScene::build(); }, [](int) { return std::string("Start"); });
+  scenes.setProvider(1, 400, [](int level) { LevelLoader::load(level); },
+                     [](int level) { return "Level" + std::to_string(level); });
+  scenes.setSceneCount(401);
+  // A level that cannot be built is reported and the player goes back home; the game goes on.
+  scenes.setLoadErrorHandler([](int index, const std::exception& error) {
+    std::fprintf(stderr, "glassfall: %s\n", error.what());
+    if (GameManager::Instance) GameManager::Instance->LevelOver = true;
+    if (GameCanvasControl::Instance) {
+      GameCanvasControl::Instance->Show_iOS_Native_Dialouge("Level " + std::to_string(index),
+                                                            "This level could not be loaded.", "OK", false);
+      GameCanvasControl::Instance->ShowHomePanel();
+    }
+    gf::Engine::get().scenes().loadScene(0);
+  });
+}
+
+GameSession::GameSession(const SessionOptions& options) {
+  gf::EngineConfig config;
+  config.headless = options.headless;
+  config.screenWidth = options.width;
+  config.screenHeight = options.height;
+  engine_ = std::make_unique<gf::Engine>(std::move(config));
+  auto dir = gf::DataDir::ensure(options.dataDir);
+  gf::Prefs::open(dir);
+  AnalyticsSink::setFolder(dir);
+  uint64_t seed = options.seed >= 0 ? uint64_t(options.seed)
+                                    : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  gf::Random::seed(seed);
+  gf::RenderSettings render;
+  render.window = !options.headless;
+  gf::RenderSystem::install(*engine_, render);
+  gf::EventSystem::install(*engine_);
+  gf::Physics2D::system();  // added up front: systems must not join while the frame loops over them
+  installGame();
+}
+
+GameSession::~GameSession() {
+  engine_.reset();
+  gf::Prefs::close();
+  AnalyticsSink::setFolder({});
+}
+
+int GameSession::levelCount() const { return LevelLoader::levelCount(); }
+
+void GameSession::bootToHome() {
+  engine_->scenes().loadScene(0);
+  engine_->runFrames(3);
+}
+
+void GameSession::finishCeremony(double limitSeconds) { engine_->advance(limitSeconds > 3 ? 3 : limitSeconds); }
+
+}  // namespace glassfall

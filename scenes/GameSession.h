@@ -1,0 +1,41 @@
+#pragma once
+// One run of the game: the engine, the data folder and store, the renderer and audio back ends,
+// the scenes (start scene at 0, levels 1..400) and every component level files may name. The
+// window, the headless tools and the test harness all start the game through it.
+#include <memory>
+#include <string>
+
+
+namespace gf {
+class Engine;
+}
+
+namespace glassfall {
+
+struct SessionOptions {
+  std::string dataDir;  // empty: the player's data folder
+  long long seed = -1;  // -1: from the clock
+  bool headless = true;
+  int width = 540, height = 960;
+};
+
+class GameSession {
+ public:
+  explicit GameSession(const SessionOptions& options);
+  ~GameSession();
+
+  gf::Engine& engine() { return *engine_; }
+  int levelCount() const;
+  // Loads the start scene and runs until its home screen is up.
+  void bootToHome();
+  // After a win: runs until the level-complete panel has finished its ceremony.
+  void finishCeremony(double limitSeconds = 15);
+
+ private:
+  std::unique_ptr<gf::Engine> engine_;
+};
+
+// Registers level components, prefabs and scene providers on the running engine (once per engine).
+void installGame();
+
+}  // namespace glassfall

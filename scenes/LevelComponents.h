@@ -1,0 +1,5 @@
+#pragma once
+namespace glassfall {
+// Registers the field tables of every component level files may name (idempotent).
+void registerLevelComponents();
+}  // namespace glassfall
