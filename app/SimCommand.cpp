@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/Command.h"
+#include "app/FilmRecorder.h"
 #include "app/GameRunner.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelAutoplay.h"
@@ -34,6 +35,7 @@ struct SimArgs {
   int level = 1;
   std::string drops;
   double seconds = -1;
+  std::string filmDir;  // a picture every tenth of a second goes here
 };
 
 int runSim(const SimArgs& args, const CommonOptions& common) {
@@ -44,6 +46,8 @@ int runSim(const SimArgs& args, const CommonOptions& common) {
   std::vector<float> drops = args.drops.empty() ? info.solutionDrops : parseDrops(args.drops);
   double limit = args.seconds > 0 ? args.seconds : info.solutionSeconds + 10;
   session.bootToHome();
+  std::unique_ptr<FilmRecorder> film;
+  if (!args.filmDir.empty()) film = std::make_unique<FilmRecorder>(args.filmDir);
   AutoplayResult result = LevelAutoplay::play(args.level, drops, limit);
   if (result.won) session.finishCeremony();
   std::printf("%s\n", result.describe().c_str());
@@ -59,6 +63,7 @@ GLASSFALL_COMMAND("sim", "Play a level headless with the given drops and report 
                     sub.add_option("--drops", args->drops, "World x of each release, comma separated (default: the level's own solution)");
                     sub.add_option("--seconds", args->seconds, "Longest game time to play (default: the solution's time + 10 s)");
                     sub.add_option("--data-dir", common.dataDir, "Data folder");
+                    sub.add_option("--film", args->filmDir, "Contact sheet PNG of the run, a picture every tenth of a second");
                     sub.add_option("--seed", common.seed, "Random seed");
                     return [args, &common] { return runSim(*args, common); };
                   });

@@ -62,7 +62,7 @@ bool LevelAutoplay::dropAt(float x) {
   gf::Vec2 start{at.x, at.y - 1.5f};
   gf::Vec2 end{at.x + (x - at.x) / 1.5f, start.y};
   gf::ScriptedPointer::down(toScreen(start));
-  engine().runFrame();
+  engine().runFrames(2);  // the touch reaches the play area, then the ball takes the drag
   const int steps = 8;
   for (int i = 1; i <= steps; ++i) {
     gf::ScriptedPointer::move(toScreen(gf::lerp(start, end, float(i) / steps)));

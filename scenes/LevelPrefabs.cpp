@@ -93,10 +93,10 @@ GameObject* buildGlass(bool face) {
   GameObject* go = GameObject::create(face ? "FaceGlass" : "WineGlass");
   go->tag = "WineGlass";
   auto* body = go->addComponent<gf::Rigidbody2D>();
-  body->setMass(1);
+  body->setMass(0.4f);  // light next to a ball, so a knock tips it
   body->setSharedMaterial(glassMaterial());
   sprite(go, face ? "Glass/wine_glass_face" : "Glass/wine_glass", kGlassOrder);
-  box(go, {0.48f, 0.05f}, {0, -0.55f});  // foot
+  box(go, {0.36f, 0.05f}, {0, -0.55f});  // foot: a little narrower than drawn, so a knock tips the glass
   box(go, {0.06f, 0.42f}, {0, -0.31f});  // stem
   auto* bowl = go->addComponent<gf::PolygonCollider2D>();
   bowl->setPoints({{-0.24f, 0.14f}, {-0.14f, 0.0f}, {0, -0.06f}, {0.14f, 0.0f}, {0.24f, 0.14f}});

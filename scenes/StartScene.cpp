@@ -20,6 +20,7 @@
 #include "pieces/UICamera.h"
 #include "scenes/GameplayTouchArea.h"
 #include "scenes/LevelPrefabs.h"
+#include "scenes/PanelBuilders.h"
 #include "services/AdController.h"
 #include "services/SDKManager.h"
 
@@ -77,7 +78,7 @@ gf::Prefab themeManagerPrefab() {
                                   }};
             themes->floor = {"Floor", [] {
                                GameObject* fl = GameObject::create("Floor");
-                               fl->transform().setLocalPosition({0, -4.6f / 0.6f, 0});
+                               fl->transform().setLocalPosition({0, -4.48f, 0});  // its lip level with the ground's top
                                auto* s = fl->addComponent<gf::SpriteRenderer>("Themes/floor_0");
                                s->sortingOrder = -50;
                                s->size = {6.8f / 0.6f, 1.2f / 0.6f};
@@ -104,7 +105,8 @@ GameObject* buildCanvas() {
   auto* hit = touch->addComponent<gf::Image>();
   hit->color = gf::Color::clear();  // invisible, but it takes the touches no button takes
   touch->addComponent<GameplayTouchArea>();
-  control->GamePanel = gf::Ref<GameObject>(touch);
+  PanelContext context{&go->transform(), control};
+  for (auto& [order, panel] : panelBuilders()) panel.second(context);
   return go;
 }
 

@@ -64,7 +64,21 @@ Vec2 Rigidbody2D::position() const {
   return body_ ? toVec(body_->GetPosition()) : transform()->position().xy();
 }
 
+// Game code may have moved the transform since the last step; a body call made before the next
+// step (a rotation set in fixedUpdate, say) must start from there, not undo it.
+void Rigidbody2D::pullMovedTransform() {
+  if (!body_) return;
+  Transform& t = *transform();
+  if (t.changeStamp() == stamp_) return;
+  stamp_ = t.changeStamp();
+  Vec2 p = t.position().xy();
+  body_->SetTransform(toB2(p), t.rotation() * kDeg2Rad);
+  if (type_ != RigidbodyType2D::Static) body_->SetAwake(true);
+  frozenPosition_ = p;
+}
+
 void Rigidbody2D::setPosition(Vec2 p) {
+  pullMovedTransform();
   frozenPosition_ = p;
   if (!body_) {
     transform()->setPosition({p, transform()->position().z});
@@ -78,6 +92,7 @@ void Rigidbody2D::setPosition(Vec2 p) {
 float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2Deg : transform()->rotation(); }
 
 void Rigidbody2D::setRotation(float degrees) {
+  pullMovedTransform();
   if (!body_) {
     transform()->setRotation(degrees);
     return;

@@ -105,6 +105,7 @@ class Rigidbody2D : public Component {
   friend class PhysicsSystem;
   friend class Collider2D;
   void applyMassData();
+  void pullMovedTransform();
   int toB2Type() const;
 
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;

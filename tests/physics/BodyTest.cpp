@@ -99,6 +99,21 @@ TEST_F(PhysicsBodyTest, MovingTheTransformMovesTheBody) {
   EXPECT_LT(rb->position().y, -0.5f) << "a sleeping ball whose support moved falls";
 }
 
+// A held ball is dragged by its transform in update while fixedUpdate spins its body: the spin
+// must not put the ball back where the body last was.
+TEST_F(PhysicsBodyTest, SettingTheRotationKeepsATransformMoveOfTheSameFrame) {
+  GameObject* go = ball("Held", {0, 2});
+  auto* rb = go->getComponent<Rigidbody2D>();
+  rb->setBodyType(RigidbodyType2D::Kinematic);
+  run(0.1);
+  go->transform().setPosition({1.5f, 2, 0});
+  rb->setRotation(30);
+  EXPECT_NEAR(go->transform().position().x, 1.5f, 1e-5f);
+  engine.runFrame();
+  EXPECT_NEAR(rb->position().x, 1.5f, 1e-5f);
+  EXPECT_NEAR(rb->rotation(), 30, 1e-3f);
+}
+
 TEST_F(PhysicsBodyTest, SleepingBodiesWakeWhenTheirSupportGoes) {
   GameObject* shelf = block("Shelf", {0, 0}, {4, 0.2f});
   std::vector<Rigidbody2D*> drops;

@@ -1,0 +1,60 @@
+#include "app/FilmRecorder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace glassfall {
+
+class FilmRecorder::Camera : public gf::EngineSystem {
+ public:
+  int order() const override { return 1000; }  // after the frame is drawn
+  void onRender() override {
+    if (!active || frame_++ % 6 != 0 || shots.size() >= 64) return;
+    auto* render = gf::RenderSystem::instance();
+    if (!render) return;
+    auto frame = render->renderer().capture();
+    if (!frame) return;
+    int w = frame->w / 4, h = frame->h / 4;
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect dst{0, 0, w, h};
+    SDL_BlitScaled(frame.get(), nullptr, small, &dst);
+    shots.push_back(small);
+  }
+  bool active = true;
+  std::vector<SDL_Surface*> shots;
+
+ private:
+  int frame_ = 0;
+};
+
+FilmRecorder::FilmRecorder(std::string sheetPath) {
+  system_ = gf::Engine::get().addSystem<Camera>();
+  sheet_ = std::move(sheetPath);
+}
+
+FilmRecorder::~FilmRecorder() {
+  if (!system_) return;
+  system_->active = false;
+  auto& shots = system_->shots;
+  if (shots.empty()) return;
+  const int cols = 8, w = shots[0]->w, h = shots[0]->h;
+  const int rows = int(shots.size() + cols - 1) / cols;
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * w, rows * h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (size_t i = 0; i < shots.size(); ++i) {
+    SDL_Rect at{int(i % cols) * w, int(i / cols) * h, w, h};
+    SDL_BlitSurface(shots[i], nullptr, sheet, &at);
+    SDL_FreeSurface(shots[i]);
+  }
+  shots.clear();
+  if (IMG_SavePNG(sheet, sheet_.c_str()) != 0) std::fprintf(stderr, "glassfall: cannot write %s: %s\n", sheet_.c_str(), SDL_GetError());
+  SDL_FreeSurface(sheet);
+}
+
+}  // namespace glassfall
