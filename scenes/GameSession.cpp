@@ -23,6 +23,11 @@
 
 namespace glassfall {
 
+std::string& lastLevelLoadError() {
+  static std::string message;
+  return message;
+}
+
 void installGame() {
   registerLevelComponents();
   LevelPrefabs::install();
@@ -34,6 +39,7 @@ void installGame() {
   // A level that cannot be built is reported and the player goes back home; the game goes on.
   scenes.setLoadErrorHandler([](int index, const std::exception& error) {
     std::fprintf(stderr, "glassfall: %s\n", error.what());
+    lastLevelLoadError() = error.what();
     if (GameManager::Instance) GameManager::Instance->LevelOver = true;
     if (GameCanvasControl::Instance) {
       GameCanvasControl::Instance->Show_iOS_Native_Dialouge("Level " + std::to_string(index),

@@ -37,5 +37,7 @@ class GameSession {
 
 // Registers level components, prefabs and scene providers on the running engine (once per engine).
 void installGame();
+// The message of the last level that could not be built (empty when none failed yet).
+std::string& lastLevelLoadError();
 
 }  // namespace glassfall
