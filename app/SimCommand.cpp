@@ -39,7 +39,9 @@ struct SimArgs {
 };
 
 int runSim(const SimArgs& args, const CommonOptions& common) {
-  GameSession session(sessionOptions(common, /*headless=*/true));
+  SessionOptions options = sessionOptions(common, /*headless=*/true);
+  options.render = !args.filmDir.empty();  // nothing to look at: play without drawing
+  GameSession session(options);
   if (args.level < 1 || args.level > session.levelCount())
     throw BadInput("--level " + std::to_string(args.level) + ": there are levels 1.." + std::to_string(session.levelCount()));
   LevelInfo info = LevelLoader::readInfo(args.level);

@@ -17,6 +17,7 @@ struct SessionOptions {
   long long seed = -1;  // -1: from the clock
   bool headless = true;
   int width = 540, height = 960;
+  bool render = true;  // false: no pictures at all (fast headless play)
 };
 
 class GameSession {
