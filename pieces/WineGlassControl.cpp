@@ -137,13 +137,18 @@ void WineGlassControl::onCollisionEnter2D(const gf::Collision2D& collision) {
     auto* ball = other->getComponent<BallControl>();
     if (ball && ball->Grounded && !broken() && h) h->DestroyWineGlass();
   } else if (other->compareTag("Wall")) {
+    ++wallContacts_;
     if (!broken()) walled = true;
   }
 }
 
 void WineGlassControl::onCollisionExit2D(const gf::Collision2D& collision) {
+  // Each of the glass's colliders reports its own contact with the wall: the glass has left the
+  // wall only when the last of them has.
   gf::GameObject* other = collision.gameObject;
-  if (other && other->compareTag("Wall")) walled = false;
+  if (!other || !other->compareTag("Wall")) return;
+  if (wallContacts_ > 0) --wallContacts_;
+  if (wallContacts_ == 0) walled = false;
 }
 
 gf::ComponentType WineGlassControl::fieldTable() {

@@ -48,6 +48,7 @@ class WineGlassControl : public gf::Behaviour {
   void placeFace();
   void showFace(bool frightened);
   float speed() const;
+  int wallContacts_ = 0;  // collider pairs touching a wall now
 };
 
 }  // namespace glassfall

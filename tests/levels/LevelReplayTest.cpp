@@ -12,7 +12,7 @@ class LevelReplayTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelReplayTest, IsWonByItsRecordedDrops) {
   const int level = GetParam();
-  gftest::GameHarness game(216, 384);  // a small screen: the picture does not matter here
+  gftest::GameHarness game(540, 960, /*render=*/false);  // the picture does not matter here
   if (level > glassfall::LevelLoader::levelCount()) GTEST_SKIP() << "no level " << level << " yet";
   auto info = glassfall::LevelLoader::readInfo(level);
   for (uint64_t seed : {1u, 2u, 3u}) {

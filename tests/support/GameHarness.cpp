@@ -14,7 +14,7 @@
 
 namespace gftest {
 
-GameHarness::GameHarness(int width, int height) {
+GameHarness::GameHarness(int width, int height, bool render) {
   std::string pattern = (std::filesystem::temp_directory_path() / "glassfall-game-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   dataDir_ = pattern;
@@ -29,6 +29,7 @@ GameHarness::GameHarness(int width, int height) {
   options.headless = true;
   options.width = width;
   options.height = height;
+  options.render = render;
   session_ = std::make_unique<glassfall::GameSession>(options);
   session_->bootToHome();
 }

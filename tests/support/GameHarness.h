@@ -26,7 +26,8 @@ namespace gftest {
 
 class GameHarness {
  public:
-  explicit GameHarness(int width = 1080, int height = 1920);
+  // render false: nothing is drawn (fast; for tests that only play).
+  explicit GameHarness(int width = 1080, int height = 1920, bool render = true);
   ~GameHarness();
 
   gf::Engine& engine();
