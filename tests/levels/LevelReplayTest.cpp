@@ -12,16 +12,14 @@ class LevelReplayTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelReplayTest, IsWonByItsRecordedDrops) {
   const int level = GetParam();
-  gftest::GameHarness game(540, 960, /*render=*/false);  // the picture does not matter here
-  if (level > glassfall::LevelLoader::levelCount()) GTEST_SKIP() << "no level " << level << " yet";
-  auto info = glassfall::LevelLoader::readInfo(level);
-  for (uint64_t seed : {1u, 2u, 3u}) {
-    gf::Random::seed(seed);
+  for (long long seed : {1, 2, 3}) {
+    // As `glassfall sim --level N --seed S` plays it; the picture does not matter here.
+    gftest::GameHarness game(540, 960, /*render=*/false, seed);
+    if (level > glassfall::LevelLoader::levelCount()) GTEST_SKIP() << "no level " << level << " yet";
+    auto info = glassfall::LevelLoader::readInfo(level);
     auto result = game.play(level, info.solutionDrops, info.solutionSeconds + 10);
     EXPECT_TRUE(result.won) << result.describe() << " (seed " << seed << ")";
     EXPECT_LE(result.ballsDropped, int(info.solutionDrops.size()));
-    game.engine().scenes().loadScene(0);
-    game.frames(2);
   }
 }
 

@@ -14,7 +14,7 @@
 
 namespace gftest {
 
-GameHarness::GameHarness(int width, int height, bool render) {
+GameHarness::GameHarness(int width, int height, bool render, long long seed) {
   std::string pattern = (std::filesystem::temp_directory_path() / "glassfall-game-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   dataDir_ = pattern;
@@ -25,7 +25,7 @@ GameHarness::GameHarness(int width, int height, bool render) {
   glassfall::AnalyticsSink::clearAll();
   glassfall::SessionOptions options;
   options.dataDir = dataDir_.string();
-  options.seed = 7;
+  options.seed = seed;
   options.headless = true;
   options.width = width;
   options.height = height;

@@ -27,7 +27,7 @@ namespace gftest {
 class GameHarness {
  public:
   // render false: nothing is drawn (fast; for tests that only play).
-  explicit GameHarness(int width = 1080, int height = 1920, bool render = true);
+  explicit GameHarness(int width = 1080, int height = 1920, bool render = true, long long seed = 7);
   ~GameHarness();
 
   gf::Engine& engine();
