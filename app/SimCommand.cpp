@@ -8,6 +8,7 @@
 #include "app/GameRunner.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelAutoplay.h"
+#include "engine/serial/DataError.h"
 #include "scenes/LevelLoader.h"
 
 namespace glassfall {
@@ -34,9 +35,20 @@ std::vector<float> parseDrops(const std::string& text) {
 struct SimArgs {
   int level = 1;
   std::string drops;
-  double seconds = -1;
+  double seconds = 30;
+  bool solution = false;  // play the drops the level file records
   std::string filmDir;  // a picture every tenth of a second goes here
 };
+
+int runSim(const SimArgs& args, const CommonOptions& common);
+
+int runSimChecked(const SimArgs& args, const CommonOptions& common) {
+  try {
+    return runSim(args, common);
+  } catch (const gf::DataError& e) {
+    throw BadInput(e.what());  // a bad level file is bad input: exit 2
+  }
+}
 
 int runSim(const SimArgs& args, const CommonOptions& common) {
   SessionOptions options = sessionOptions(common, /*headless=*/true);
@@ -44,16 +56,19 @@ int runSim(const SimArgs& args, const CommonOptions& common) {
   GameSession session(options);
   if (args.level < 1 || args.level > session.levelCount())
     throw BadInput("--level " + std::to_string(args.level) + ": there are levels 1.." + std::to_string(session.levelCount()));
-  LevelInfo info = LevelLoader::readInfo(args.level);
-  std::vector<float> drops = args.drops.empty() ? info.solutionDrops : parseDrops(args.drops);
-  double limit = args.seconds > 0 ? args.seconds : info.solutionSeconds + 10;
+  std::vector<float> drops = args.solution ? LevelLoader::readInfo(args.level).solutionDrops : parseDrops(args.drops);
+  if (args.seconds <= 0) throw BadInput("--seconds must be above 0");
   session.bootToHome();
   std::unique_ptr<FilmRecorder> film;
   if (!args.filmDir.empty()) film = std::make_unique<FilmRecorder>(args.filmDir);
-  AutoplayResult result = LevelAutoplay::play(args.level, drops, limit);
+  lastLevelLoadError().clear();
+  AutoplayResult result = LevelAutoplay::play(args.level, drops, args.seconds);
+  if (!lastLevelLoadError().empty()) throw BadInput(lastLevelLoadError());
+  // A win runs the level-complete ceremony to its end, so the data folder then holds what a
+  // player's would: coins, best stars, current level and unlocks.
   if (result.won) session.finishCeremony();
-  std::printf("%s\n", result.describe().c_str());
-  return result.won ? 0 : 1;
+  std::printf("%s\n", result.json().c_str());
+  return 0;
 }
 
 }  // namespace
@@ -62,12 +77,13 @@ GLASSFALL_COMMAND("sim", "Play a level headless with the given drops and report 
                   [](CLI::App& sub, CommonOptions& common) -> std::function<int()> {
                     auto args = std::make_shared<SimArgs>();
                     sub.add_option("--level", args->level, "Level number")->required();
-                    sub.add_option("--drops", args->drops, "World x of each release, comma separated (default: the level's own solution)");
-                    sub.add_option("--seconds", args->seconds, "Longest game time to play (default: the solution's time + 10 s)");
+                    sub.add_option("--drops", args->drops, "World x of each release, comma separated (none: no ball is released)");
+                    sub.add_flag("--solution", args->solution, "Play the drops the level file records");
+                    sub.add_option("--seconds", args->seconds, "Game time to run after the last drop (default 30)");
                     sub.add_option("--data-dir", common.dataDir, "Data folder");
                     sub.add_option("--film", args->filmDir, "Contact sheet PNG of the run, a picture every tenth of a second");
                     sub.add_option("--seed", common.seed, "Random seed");
-                    return [args, &common] { return runSim(*args, common); };
+                    return [args, &common] { return runSimChecked(*args, common); };
                   });
 
 }  // namespace glassfall

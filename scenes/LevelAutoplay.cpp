@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "pieces/BallControl.h"
+#include "pieces/WineGlassHeadControl.h"
 #include "services/SDKManager.h"
 
 namespace glassfall {
@@ -44,6 +45,16 @@ std::string AutoplayResult::describe() const {
   else
     std::snprintf(buf, sizeof buf, "level %d: %s, %d ball%s dropped, %.2f s", level, outcome, ballsDropped,
                   ballsDropped == 1 ? "" : "s", seconds);
+  return buf;
+}
+
+std::string AutoplayResult::json() const {
+  char buf[256];
+  const char* result = won ? "won" : lost ? "lost" : "undecided";
+  std::string starText = won ? std::to_string(stars) : "null";
+  std::snprintf(buf, sizeof buf,
+                "{\"level\":%d,\"result\":\"%s\",\"stars\":%s,\"ballsDropped\":%d,\"glasses\":%d,\"broken\":%d,\"seconds\":%.2f}",
+                level, result, starText.c_str(), ballsDropped, glasses, broken, seconds);
   return buf;
 }
 
@@ -93,11 +104,18 @@ AutoplayResult LevelAutoplay::play(int level, const std::vector<float>& drops, d
   engine().runFrame();
   double started = engine().time().time;
   for (float x : drops) {
-    if (decided() || engine().time().time - started > limitSeconds) break;
+    if (decided()) break;
     dropAt(x);
   }
-  while (!decided() && engine().time().time - started < limitSeconds) engine().runFrame();
+  double lastDrop = engine().time().time;
+  while (!decided() && engine().time().time - lastDrop < limitSeconds) engine().runFrame();
   r.seconds = engine().time().time - started;
+  for (gf::GameObject* g : gf::GameObject::findGameObjectsWithTag("WineGlass")) {
+    ++r.glasses;
+    gf::Transform* rim = g->transform().child(0);
+    auto* head = rim ? rim->gameObject()->getComponent<WineGlassHeadControl>() : nullptr;
+    if (head && head->taken) ++r.broken;
+  }
   LevelControl* lc = LevelControl::Instance.get();
   r.ballsDropped = lc ? lc->ballDropped : 0;
   if (decided()) {

@@ -247,6 +247,8 @@ LevelInfo readInfoFrom(const json& doc, const std::string& file) {
   };
   int balls = intField("numberOfBall");
   int required = intField("ballRequired");
+  info.numberOfBall = balls;
+  info.ballRequired = required;
   if (balls < 1 || balls > 5) fail("levelControl.numberOfBall", "a level gives 1 to 5 balls, not " + std::to_string(balls));
   if (required < 1 || required > balls)
     fail("levelControl.ballRequired", "must be 1.." + std::to_string(balls) + " (numberOfBall), not " + std::to_string(required));

@@ -22,6 +22,7 @@ namespace glassfall {
 struct LevelInfo {
   int level = 0;
   std::string title;
+  int numberOfBall = 1, ballRequired = 1;
   std::vector<float> solutionDrops;  // world x of each release
   float solutionSeconds = 12;
 };

@@ -19,7 +19,8 @@ TEST_P(LevelReplayTest, IsWonByItsRecordedDrops) {
     auto info = glassfall::LevelLoader::readInfo(level);
     auto result = game.play(level, info.solutionDrops, info.solutionSeconds + 10);
     EXPECT_TRUE(result.won) << result.describe() << " (seed " << seed << ")";
-    EXPECT_LE(result.ballsDropped, int(info.solutionDrops.size()));
+    EXPECT_LE(result.ballsDropped, info.ballRequired) << "won within the balls that give 3 stars";
+    EXPECT_EQ(result.stars, 3);
   }
 }
 

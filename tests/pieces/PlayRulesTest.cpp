@@ -243,3 +243,49 @@ TEST(FirstRunTest, DefaultsAreStoredOnceOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayRulesTest, ATapReleasesTheBallWhereItStands) {
+  useLevels({level(R"("numberOfBall": 1, "ballRequired": 1)", "")});
+  game.loadLevel(1);
+  game.frames(3);
+  gf::GameObject* ball = gf::GameObject::find("Ball");
+  float x = ball->transform().position().x;
+  game.tap({200, 400});
+  game.advance(0.5);
+  EXPECT_TRUE(ball->getComponent<BallControl>()->ballDropped);
+  EXPECT_NEAR(ball->transform().position().x, x, 0.01f) << "released straight down";
+  EXPECT_LT(ball->transform().position().y, 3.0f) << "and falling";
+}
+
+TEST_F(PlayRulesTest, AGlassBreakingAfterTheLossStillWinsTheLevel) {
+  useLevels({level(R"("numberOfBall": 1, "ballRequired": 1)",
+                   R"({"name": "Ledge", "prefab": "Platform", "position": [-1.5, 0]},
+                      {"name": "Glass", "prefab": "WineGlass", "position": [-1.5, 0.68]})")});
+  game.loadLevel(1);
+  ASSERT_TRUE(LevelAutoplay::dropAt(2.0));
+  game.advance(4.5);
+  ASSERT_TRUE(GameManager::Instance->LevelOver) << "lost: the glass rests";
+  rimOf("Glass")->DestroyWineGlass();  // a late knock
+  EXPECT_EQ(GameCanvasControl::Instance->currentStarCount, 3);
+  EXPECT_TRUE(GameManager::allGlassesTaken());
+}
+
+TEST_F(PlayRulesTest, TheWaitingTimerEndsALevelWhoseTrackedObjectsStillMove) {
+  // With the tracked-objects test on, a crate that keeps sliding holds the loss back until the
+  // 4 s waiting timer runs out.
+  useLevels({level(R"("numberOfBall": 1, "ballRequired": 1, "checkForSpecialGameOver": true)",
+                   R"({"name": "Ledge", "prefab": "Platform", "position": [-1.5, 0]},
+                      {"name": "Glass", "prefab": "WineGlass", "position": [-1.5, 0.68]},
+                      {"name": "Crate", "prefab": "Crate", "position": [1.5, 2.0], "body": {"gravityScale": 0, "velocity": [0, 0.5]}})")});
+  game.loadLevel(1);
+  ASSERT_TRUE(LevelAutoplay::dropAt(0.0));
+  game.advance(3.5);
+  EXPECT_FALSE(GameManager::Instance->LevelOver) << "the crate still drifts: not settled";
+  game.advance(1.0);
+  EXPECT_TRUE(GameManager::Instance->LevelOver) << "4 s after the last ball";
+  EXPECT_TRUE(LevelControl::Instance->SpecialLevelOver);
+}
+
+}  // namespace
