@@ -46,6 +46,19 @@ TEST(TimeTest, InvokeRunsOnGameTimeAndCanBeCancelled) {
   EXPECT_EQ(cancelled, 0);
 }
 
+TEST(TimeTest, InvokeWaitsWhileTheGameIsPaused) {
+  Engine engine;
+  auto* b = GameObject::create("b")->addComponent<Behaviour>();
+  int fired = 0;
+  b->invoke("Later", 0.3f, [&] { ++fired; });
+  engine.time().timeScale = 0;
+  engine.advance(1.0);
+  EXPECT_EQ(fired, 0) << "invokes run on game time";
+  engine.time().timeScale = 1;
+  engine.advance(0.35);
+  EXPECT_EQ(fired, 1);
+}
+
 TEST(TimeTest, InvokeIsDroppedWithItsOwner) {
   Engine engine;
   GameObject* go = GameObject::create("b");
