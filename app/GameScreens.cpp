@@ -4,9 +4,16 @@
 #include <map>
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameManager.h"
 #include "engine/core/Engine.h"
 #include "scenes/LevelAutoplay.h"
 #include "scenes/LevelLoader.h"
+#include "engine/scene/GameObject.h"
+#include "screens/home/LevelSetButtonControl.h"
+#include "screens/complete/LevelCompletePanelControl.h"
+#include "engine/ui/Button.h"
+#include "screens/home/HomePanelControl.h"
+#include "screens/hud/GamePlayPanelControl.h"
 
 namespace glassfall {
 
@@ -17,6 +24,23 @@ bool levelExists(int level) { return level >= 1 && level <= LevelLoader::levelCo
 const std::map<std::string, std::function<std::string(int)>>& screens() {
   static const std::map<std::string, std::function<std::string(int)>> list = {
       {"home", [](int) { return std::string(); }},
+      {"level-sets",
+       [](int) {
+         if (GameCanvasControl::Instance) GameCanvasControl::Instance->OpenLevelPanel();
+         gf::Engine::get().advance(0.5);
+         return std::string();
+       }},
+      {"levels",
+       [](int level) {
+         if (GameCanvasControl::Instance) GameCanvasControl::Instance->OpenLevelPanel();
+         gf::Engine::get().advance(0.2);
+         gf::GameObject* card = gf::GameObject::find("LevelSetButton" + std::to_string((level - 1) / 10));
+         auto* set = card ? card->getComponent<LevelSetButtonControl>() : nullptr;
+         if (!set) return std::string("no level-set button for level ") + std::to_string(level);
+         set->MakeDecision();
+         gf::Engine::get().advance(0.5);
+         return std::string();
+       }},
       {"gameplay",
        [](int level) {
          LevelAutoplay::play(level, {}, 0.5);
@@ -35,7 +59,64 @@ const std::map<std::string, std::function<std::string(int)>>& screens() {
          LevelInfo info = LevelLoader::readInfo(level);
          auto r = LevelAutoplay::play(level, info.solutionDrops, info.solutionSeconds + 10);
          if (!r.won) return "level " + std::to_string(level) + " was not won by its solution";
-         gf::Engine::get().advance(2.0);
+         // The panel opens 1.5 s after the win; show it once its ceremony is over.
+         for (double t = 0; t < 15; t += gf::Engine::get().time().unscaledDeltaTime) {
+           auto* panel = LevelCompletePanelControl::Instance.get();
+           if (panel && panel->ceremonyFinished()) break;
+           gf::Engine::get().runFrame();
+         }
+         gf::Engine::get().advance(0.5);  // the last confetti settles
+         return std::string();
+       }},
+      {"skipped",
+       [](int level) {
+         LevelAutoplay::play(level, {}, 0.5);
+         // As a skip token ends the level: over, no stars, the panel at once.
+         if (GameManager::Instance) {
+           GameManager::Instance->permitDrop = false;
+           GameManager::Instance->LevelOver = true;
+         }
+         if (!GameCanvasControl::Instance) return std::string("no game canvas");
+         GameCanvasControl::Instance->currentStarCount = 0;
+         GameCanvasControl::Instance->ShowLevelCompletePanel();
+         for (double t = 0; t < 10; t += gf::Engine::get().time().unscaledDeltaTime) {
+           auto* panel = LevelCompletePanelControl::Instance.get();
+           if (panel && panel->ceremonyFinished()) break;
+           gf::Engine::get().runFrame();
+         }
+         gf::Engine::get().advance(0.3);
+         return std::string();
+       }},
+      {"pause",
+       [](int level) {
+         LevelAutoplay::play(level, {}, 0.5);
+         auto* hud = GamePlayPanelControl::Instance.get();
+         auto* button = hud && hud->PauseButton ? hud->PauseButton->getComponent<gf::Button>() : nullptr;
+         if (!button) return std::string("no pause button on the gameplay panel");
+         button->press();
+         gf::Engine::get().advance(1.0);  // press, then the panel scales in on unscaled time
+         return std::string();
+       }},
+      {"settings",
+       [](int) {
+         if (!HomePanelControl::Instance) return std::string("no home screen");
+         HomePanelControl::Instance->OnSettingsButtonPressed();
+         gf::Engine::get().advance(1.0);
+         return std::string();
+       }},
+      {"popup",
+       [](int) {
+         if (!GameCanvasControl::Instance) return std::string("no game canvas");
+         GameCanvasControl::Instance->Show_iOS_Native_Dialouge(
+             "No Internet", "We're having trouble connecting to the internet. Please try again later.", "Ok", false);
+         gf::Engine::get().advance(0.6);
+         return std::string();
+       }},
+      {"review",
+       [](int) {
+         if (!GameCanvasControl::Instance) return std::string("no game canvas");
+         GameCanvasControl::Instance->OpenReviewPanel();
+         gf::Engine::get().advance(0.6);
          return std::string();
        }},
   };

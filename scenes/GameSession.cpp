@@ -20,6 +20,7 @@
 #include "scenes/LevelLoader.h"
 #include "scenes/LevelPrefabs.h"
 #include "scenes/StartScene.h"
+#include "screens/complete/LevelCompletePanelControl.h"
 
 namespace glassfall {
 
@@ -85,6 +86,18 @@ void GameSession::bootToHome() {
   engine_->runFrames(3);
 }
 
-void GameSession::finishCeremony(double limitSeconds) { engine_->advance(limitSeconds > 3 ? 3 : limitSeconds); }
+void GameSession::finishCeremony(double limitSeconds) {
+  // The panel opens 1.5 s after the win; the limit guards a ceremony that never ends (the level
+  // was left, or there is no panel).
+  double waited = 0;
+  auto finished = [] {
+    auto* panel = LevelCompletePanelControl::Instance.get();
+    return panel && panel->ceremonyFinished();
+  };
+  while (waited < limitSeconds && !finished()) {
+    engine_->runFrame();
+    waited += engine_->time().unscaledDeltaTime;
+  }
+}
 
 }  // namespace glassfall

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "canvas/GameCanvasControl.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -86,6 +87,8 @@ glassfall::AutoplayResult GameHarness::play(int level, const std::vector<float>&
 }
 
 void GameHarness::loadLevel(int level) {
+  // A level is always played on the gameplay panel, whose play area takes the touches.
+  if (glassfall::GameCanvasControl::Instance) glassfall::GameCanvasControl::Instance->ShowGamePlayPanel();
   engine().scenes().loadScene(level);
   frames(2);
 }

@@ -1,0 +1,74 @@
+#include "scenes/panels/CoinCounterLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "screens/complete/ShowCoin.h"
+
+namespace glassfall {
+
+namespace {
+gf::RectTransform* rectOf(gf::GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
+
+gf::GameObject* element(const std::string& name, gf::Transform* parent, gf::Vec2 anchor, gf::Vec2 pos, gf::Vec2 size) {
+  gf::GameObject* go = gf::GameObject::createWith<gf::RectTransform>(name, parent);
+  gf::RectTransform* rt = rectOf(go);
+  rt->setAnchors(anchor, anchor);
+  rt->setPivot(anchor);
+  rt->setSizeDelta(size);
+  rt->setAnchoredPosition(pos);
+  return go;
+}
+}  // namespace
+
+gf::GameObject* CoinCounterLayout::build(gf::Transform* parent, const std::string& name, gf::Vec2 anchor,
+                                         gf::Vec2 position) {
+  gf::GameObject* pill = element(name, parent, anchor, position, {kWidth, kHeight});
+  auto* back = pill->addComponent<gf::Image>();
+  back->color = gf::Color::fromHex("#3b2a5e").withAlpha(0.82f);
+  back->cornerRadius = kHeight / 2;
+  back->gradientBottom = gf::Color{0.8f, 0.8f, 0.85f, 1};
+  auto* rim = pill->addComponent<gf::Shadow>();
+  rim->effectDistance = {0, -6};
+  rim->effectColor = {0.1f, 0.05f, 0.2f, 0.35f};
+  pill->addComponent<gf::Button>();
+
+  // First child: the icon the coins fly to.
+  gf::GameObject* icon = element("CoinIcon", &pill->transform(), {0, 0.5f}, {-14, 0}, {124, 124});
+  auto* coin = icon->addComponent<gf::Image>();
+  coin->sprite = "UI/coin";
+  coin->preserveAspect = true;
+  coin->raycastTarget = false;
+
+  gf::GameObject* count = element("CoinText", &pill->transform(), {1, 0.5f}, {-34, 0}, {kWidth - 150, kHeight});
+  auto* text = count->addComponent<gf::Text>();
+  text->fontSize = 58;
+  text->bold = true;
+  text->color = gf::Color::white();
+  text->alignment = gf::Text::Anchor::MiddleRight;
+  text->horizontalOverflow = gf::Text::HorizontalOverflow::Overflow;
+  text->raycastTarget = false;
+  auto* outline = count->addComponent<gf::Shadow>();
+  outline->effectDistance = {0, -3};
+  outline->effectColor = {0.1f, 0.05f, 0.2f, 0.5f};
+
+  auto* counter = pill->addComponent<ShowCoin>();
+  counter->CoinText = gf::Ref<gf::Text>(text);
+  return pill;
+}
+
+gf::GameObject* CoinCounterLayout::flyingCoin() {
+  gf::GameObject* go = gf::GameObject::createWith<gf::RectTransform>("FlyingCoin");
+  rectOf(go)->setSizeDelta({96, 96});
+  auto* image = go->addComponent<gf::Image>();
+  image->sprite = "UI/coin";
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  go->transform().setLocalScale({0, 0, 1});  // unseen until its flight sets off
+  return go;
+}
+
+}  // namespace glassfall

@@ -1,0 +1,202 @@
+// The home screen's layout: coin counter and settings along the top, the title, the decorative
+// glass in the player's glass colour, Play and the level selection at the bottom, flanked by the
+// store and the wheel; the free-coins video offer sits by the coin counter.
+#include "canvas/GameCanvasControl.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/PanelBuilders.h"
+#include "screens/complete/ShowCoin.h"
+#include "screens/home/HomePanelControl.h"
+#include "screens/home/HomeWineControl.h"
+#include "screens/home/IndicatorAnimation.h"
+#include "screens/home/UiKit.h"
+
+namespace glassfall {
+
+namespace {
+
+using namespace ui;
+using gf::Color;
+using gf::GameObject;
+using gf::Vec2;
+
+using Handler = void (HomePanelControl::*)();
+
+void onPress(GameObject* button, HomePanelControl* control, Handler handler) {
+  gf::Ref<HomePanelControl> ref(control);
+  button->getComponent<gf::Button>()->onClick.addListener(control, [ref, handler] {
+    if (ref) (ref.get()->*handler)();
+  });
+}
+
+// A round button with an icon and a caption under it.
+GameObject* roundButton(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, const Palette& p,
+                        const std::string& icon, const std::string& text, float iconSize = 96) {
+  GameObject* go = centred(name, parent, anchor, pos, {156, 156});
+  pill(go, p, 78);
+  GameObject* rim = fill("Rim", &go->transform());
+  auto* ring = box(rim, Color{1, 1, 1, 0.18f}, 78, Color{1, 1, 1, 0});
+  ring->raycastTarget = false;
+  sprite(centred("Icon", &go->transform(), {0.5f, 0.5f}, {0, 4}, {iconSize, iconSize}), icon);
+  if (!text.empty()) {
+    GameObject* cap = centred("Caption", &go->transform(), {0.5f, 0}, {0, -34}, {220, 50});
+    caption(cap, text, 38, p.rim);
+  }
+  return go;
+}
+
+void buildTitle(gf::Transform* root, HomePanelControl* control) {
+  GameObject* title = centred("Title", root, {0.5f, 1}, {0, -390}, {940, 260});
+  // Depth first, then the face with its rim, then a gloss over the upper half of the letters.
+  GameObject* depth = centred("TitleDepth", &title->transform(), {0.5f, 0.5f}, {0, -14}, {940, 220});
+  label(depth, "Glassfall", 190, Color::fromHex("#5e2a7e"));
+  GameObject* face = centred("TitleFace", &title->transform(), {0.5f, 0.5f}, {0, 0}, {940, 220});
+  label(face, "Glassfall", 190, Color::white());
+  shadow(face, {6, 6}, Color::fromHex("#e0456a"), true);
+  GameObject* ribbon = centred("Tagline", &title->transform(), {0.5f, 0}, {0, -40}, {560, 86});
+  box(ribbon, Color::fromHex("#ff8a5c"), 43, Color::fromHex("#f0546e"))->raycastTarget = false;
+  shadow(ribbon, {0, -8}, kShadow);
+  caption(fill("Text", &ribbon->transform()), "BREAK EVERY GLASS", 40, Color::fromHex("#b8324c"));
+
+}
+
+void buildGlass(gf::Transform* root, HomePanelControl* control) {
+  // The world-unit art at 500 canvas units per unit: the glass box is 0.6 x 1.2.
+  GameObject* stage = centred("HomeGlassStage", root, {0.5f, 0.5f}, {0, 40}, {600, 700});
+  GameObject* glow = centred("Glow", &stage->transform(), {0.5f, 0.5f}, {0, 20}, {520, 520});
+  box(glow, Color{1, 1, 1, 0.22f}, 260, Color{1, 1, 1, 0.05f})->raycastTarget = false;
+  GameObject* floorShadow = centred("GlassShadow", &stage->transform(), {0.5f, 0.5f}, {0, -290}, {260, 64});
+  sprite(floorShadow, "UI/shadow", Color{1, 1, 1, 0.8f});
+
+  GameObject* glass = centred("HomeGlass", &stage->transform(), {0.5f, 0.5f}, {0, 0}, {300, 600});
+  sprite(glass, "Glass/wine_glass");
+  sprite(fill("Wine", &glass->transform()), "Glass/wine_fill");
+  GameObject* lip = centred("Ornament", &glass->transform(), {0.5f, 0.5f}, {0, 275}, {230, 50});
+  sprite(lip, "Glass/wine_glass_head");
+  glass->addComponent<HomeWineControl>();
+
+  // Two balls on their way down, a hint of what comes.
+  sprite(centred("BallA", &stage->transform(), {0.5f, 0.5f}, {-230, 250}, {120, 120}), "Balls/00");
+  sprite(centred("BallB", &stage->transform(), {0.5f, 0.5f}, {235, 170}, {90, 90}), "Balls/02");
+
+  // A sticker on the glass's bowl.
+  GameObject* badge = centred("SpecialBadge", &stage->transform(), {0.5f, 0.5f}, {-215, -60}, {140, 140});
+  sprite(badge, "UI/badge_special");
+  badge->setActive(false);  // dropped in by the panel the first time it shows
+  control->SpecialBadge = badge;
+}
+
+void buildTopBar(gf::Transform* root, HomePanelControl* control) {
+  GameObject* coin = element("CoinButtton", root, {0, 1}, {40, -50}, {330, 110});
+  box(coin, kCream, 55, kLilac);
+  shadow(coin, {0, -8}, kShadow);
+  coin->addComponent<gf::Button>();
+  GameObject* icon = centred("Coin", &coin->transform(), {0, 0.5f}, {52, 0}, {96, 96});
+  sprite(icon, "UI/coin");
+  GameObject* count = element("CoinCount", &coin->transform(), {0, 0.5f}, {110, 0}, {160, 90});
+  auto* counter = count->addComponent<ShowCoin>();
+  counter->CoinText = gf::Ref<gf::Text>(label(count, "0", 52, kInk, gf::Text::Anchor::MiddleLeft));
+  GameObject* plus = centred("Plus", &coin->transform(), {1, 0.5f}, {-44, 0}, {68, 68});
+  box(plus, green().top, 34, green().bottom)->raycastTarget = false;
+  caption(fill("Text", &plus->transform()), "+", 56, green().rim);
+  control->CoinButtton = coin;
+  control->Coin = icon;
+  onPress(coin, control, &HomePanelControl::OnCoinButttonPressed);
+
+  GameObject* settings = roundButton("SettingsButton", root, {1, 1}, {-110, -105}, purple(), "UI/icon_settings", "");
+  control->SettingsButton = settings;
+  onPress(settings, control, &HomePanelControl::OnSettingsButtonPressed);
+
+  GameObject* video = roundButton("FreeCoinsButton", root, {0, 1}, {470, -105}, pink(), "UI/icon_video", "FREE", 88);
+  video->addComponent<IndicatorAnimation>();
+  control->FreeCoinsButton = video;
+  onPress(video, control, &HomePanelControl::OnFreeCoinsButtonPressed);
+}
+
+void buildBottom(gf::Transform* root, HomePanelControl* control) {
+  GameObject* play = centred("PlayButton", root, {0.5f, 0}, {0, 520}, {600, 200});
+  pill(play, green(), 100);
+  GameObject* gloss = element("Gloss", &play->transform(), {0.5f, 1}, {0, -14}, {540, 70});
+  box(gloss, Color{1, 1, 1, 0.28f}, 35, Color{1, 1, 1, 0.05f})->raycastTarget = false;
+  sprite(centred("Icon", &play->transform(), {0.5f, 0.5f}, {-150, 0}, {104, 104}), "UI/icon_play");
+  caption(centred("Caption", &play->transform(), {0.5f, 0.5f}, {40, 0}, {300, 150}), "PLAY", 100,
+          green().rim);
+  control->PlayButton = play;
+  onPress(play, control, &HomePanelControl::OnPlayButtonPressed);
+
+  GameObject* levels = centred("LevelSelectButton", root, {0.5f, 0}, {0, 300}, {460, 140});
+  pill(levels, blue(), 70);
+  caption(fill("Caption", &levels->transform()), "LEVELS", 68, blue().rim);
+  control->LevelSelectButton = levels;
+  onPress(levels, control, &HomePanelControl::OnLevelSelectButtonPressed);
+
+  // The store's first child is its attention badge, so it is made before the icon.
+  GameObject* store = centred("StoreButton", root, {0, 0}, {130, 330}, {156, 156});
+  pill(store, orange(), 78);
+  GameObject* badge = centred("StoreBadge", &store->transform(), {1, 1}, {-14, -14}, {56, 56});
+  box(badge, pink().top, 28, pink().bottom)->raycastTarget = false;
+  caption(fill("Text", &badge->transform()), "!", 40, pink().rim);
+  badge->setActive(false);
+  sprite(centred("Icon", &store->transform(), {0.5f, 0.5f}, {0, 4}, {96, 96}), "UI/icon_store");
+  caption(centred("Caption", &store->transform(), {0.5f, 0}, {0, -34}, {220, 50}), "STORE", 38, orange().rim);
+  control->StoreButton = store;
+  onPress(store, control, &HomePanelControl::OnStoreButtonPressed);
+
+  GameObject* wheel = roundButton("WheelButton", root, {1, 0}, {-130, 330}, purple(), "UI/wheel", "SPIN", 120);
+  control->WheelButton = wheel;
+  onPress(wheel, control, &HomePanelControl::OnWheelButtonPressed);
+}
+
+// The canvas's bonus-spin check locks the buttons for as long as the wheel is pending; without a
+// wheel panel to clear it the lock is lifted when the wheel would have opened.
+void wireBonusSpin(GameCanvasControl* canvas, HomePanelControl* control) {
+  gf::Ref<HomePanelControl> home(control);
+  canvas->lockHomeButtons = [home] {
+    if (home) home->HomeButtonsLocked = true;
+  };
+  canvas->openBonusWheel = [home] {
+    if (!home) return;
+    if (home->FortuneWheelPanel) home->FortuneWheelPanel->setActive(true);
+    else home->HomeButtonsLocked = false;
+  };
+}
+
+PanelRegistrar home{20, "Home", [](PanelContext& c) {
+                      GameObject* panel = fill("HomePanel", c.canvas);
+                      auto* control = panel->addComponent<HomePanelControl>();
+                      gf::Transform* root = &panel->transform();
+                      buildTitle(root, control);
+                      buildGlass(root, control);
+                      buildTopBar(root, control);
+                      buildBottom(root, control);
+                      c.control->HomePanel = panel;
+                      wireBonusSpin(c.control, control);
+                    }};
+
+// Panels built after this one (store, settings, coin shop, wheel) are found by name once they all
+// exist.
+gf::GameObject* findIn(gf::Transform* root, const std::string& name) {
+  for (gf::GameObject* child : root->gameObject()->childObjects()) {
+    if (child->name == name) return child;
+    if (gf::GameObject* deeper = findIn(&child->transform(), name)) return deeper;
+  }
+  return nullptr;
+}
+
+PanelRegistrar homeLinks{95, "HomeLinks", [](PanelContext& c) {
+                           GameObject* panel = c.control->HomePanel.get();
+                           auto* control = panel ? panel->getComponent<HomePanelControl>() : nullptr;
+                           if (!control) return;
+                           auto link = [&](gf::Ref<GameObject>& field, std::initializer_list<const char*> names) {
+                             for (const char* n : names)
+                               if (!field)
+                                 if (GameObject* found = findIn(c.canvas, n)) field = found;
+                           };
+                           link(control->StorePanel, {"StorePanel"});
+                           link(control->SettingPanel, {"SettingsPanel", "SettingPanel"});
+                           link(control->shopPanel, {"ShopPanel", "shopPanel", "CoinShopPanel"});
+                           link(control->FortuneWheelPanel, {"FortuneWheelPanel"});
+                         }};
+
+}  // namespace
+
+}  // namespace glassfall

@@ -1,0 +1,382 @@
+// The level-complete panel: a card over the finished level with the level's name on a ribbon, the
+// star row and badge (or the skip banner), the total-stars label, the coins just earned and the
+// reward offer; the coin counter and home button along the top; Next and the row of Retry, Store
+// and Levels below the card. Everything that scales in starts at scale 0.
+#include <array>
+
+#include "canvas/GameCanvasControl.h"
+#include "core/GameManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "scenes/PanelBuilders.h"
+#include "scenes/panels/CoinCounterLayout.h"
+#include "screens/complete/LevelCompletePanelControl.h"
+#include "screens/complete/StarPanelActivity.h"
+#include "screens/complete/TrophyPanelControl.h"
+#include "screens/complete/UiParticleBurst.h"
+
+namespace glassfall {
+
+namespace {
+
+using gf::Color;
+using gf::GameObject;
+using gf::Vec2;
+
+gf::RectTransform* rectOf(GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
+
+GameObject* element(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                    Vec2 pivot = {-1, -1}) {
+  GameObject* go = GameObject::createWith<gf::RectTransform>(name, parent);
+  gf::RectTransform* rt = rectOf(go);
+  rt->setAnchors(anchor, anchor);
+  rt->setPivot(pivot.x < 0 ? anchor : pivot);
+  rt->setSizeDelta(size);
+  rt->setAnchoredPosition(pos);
+  return go;
+}
+
+GameObject* fill(const std::string& name, gf::Transform* parent) {
+  GameObject* go = GameObject::createWith<gf::RectTransform>(name, parent);
+  rectOf(go)->stretchToParent();
+  return go;
+}
+
+gf::Image* box(GameObject* go, Color color, float radius, Color bottom = Color::white()) {
+  auto* img = go->addComponent<gf::Image>();
+  img->color = color;
+  img->cornerRadius = radius;
+  img->gradientBottom = bottom;
+  return img;
+}
+
+gf::Image* picture(GameObject* go, const std::string& sprite) {
+  auto* img = go->addComponent<gf::Image>();
+  img->sprite = sprite;
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  return img;
+}
+
+void shadow(GameObject* go, Vec2 distance, Color color, bool outline = false) {
+  auto* s = go->addComponent<gf::Shadow>();
+  s->effectDistance = distance;
+  s->effectColor = color;
+  s->outline = outline;
+}
+
+gf::Text* label(GameObject* go, const std::string& s, float size, Color color,
+                gf::Text::Anchor align = gf::Text::Anchor::MiddleCenter) {
+  auto* t = go->addComponent<gf::Text>();
+  t->text = s;
+  t->fontSize = size;
+  t->color = color;
+  t->alignment = align;
+  t->bold = true;
+  t->horizontalOverflow = gf::Text::HorizontalOverflow::Overflow;
+  t->raycastTarget = false;
+  return t;
+}
+
+const Color kInk = Color::fromHex("#4a3b66");
+const Color kCream = Color::fromHex("#fffaf2");
+const Color kShade{0.15f, 0.08f, 0.3f, 0.35f};
+
+struct Palette {
+  Color top, bottom, rim;
+};
+const Palette kGreen{Color::fromHex("#7ddc5a"), Color::fromHex("#3fae3a"), Color::fromHex("#2e8a2c")};
+const Palette kOrange{Color::fromHex("#ffb347"), Color::fromHex("#f07f1e"), Color::fromHex("#c45f12")};
+const Palette kBlue{Color::fromHex("#6fb6ff"), Color::fromHex("#3f7de0"), Color::fromHex("#2c5bb0")};
+const Palette kPurple{Color::fromHex("#b48cff"), Color::fromHex("#8a63d2"), Color::fromHex("#6442a8")};
+const Palette kPink{Color::fromHex("#ff8a9c"), Color::fromHex("#f0546e"), Color::fromHex("#b8324c")};
+
+// A rounded button with a gradient, a darker rim below, and the button behaviour.
+GameObject* button(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, const Palette& p,
+                   float radius) {
+  GameObject* go = element(name, parent, anchor, pos, size, {0.5f, 0.5f});
+  Color top = p.top;
+  box(go, top, radius, Color{p.bottom.r / std::max(top.r, 0.01f), p.bottom.g / std::max(top.g, 0.01f),
+                             p.bottom.b / std::max(top.b, 0.01f), 1});
+  shadow(go, {0, -10}, p.rim);
+  go->addComponent<gf::Button>();
+  go->transform().setLocalScale({0, 0, 1});
+  return go;
+}
+
+gf::Text* caption(GameObject* on, const std::string& s, float size, Vec2 offset = {}) {
+  GameObject* go = fill("Label", &on->transform());
+  rectOf(go)->setAnchoredPosition(offset);
+  gf::Text* t = label(go, s, size, Color::white());
+  shadow(go, {0, -4}, {0, 0, 0, 0.28f});
+  return t;
+}
+
+GameObject* icon(GameObject* on, const std::string& sprite, Vec2 pos, float size) {
+  GameObject* go = element("Icon", &on->transform(), {0.5f, 0.5f}, pos, {size, size});
+  picture(go, sprite);
+  return go;
+}
+
+// Three by three small tiles: the level-selection glyph.
+void gridGlyph(GameObject* on, float size) {
+  GameObject* grid = element("Icon", &on->transform(), {0.5f, 0.5f}, {0, 0}, {size, size});
+  float cell = size / 3;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      GameObject* tile = element("Tile", &grid->transform(), {0, 1}, {c * cell + 3, -(r * cell) - 3}, {cell - 6, cell - 6},
+                                 {0, 1});
+      box(tile, Color::white(), 6)->raycastTarget = false;
+    }
+}
+
+gf::Prefab sparkle() {
+  return {"StarSparkle", [] {
+            GameObject* go = GameObject::createWith<gf::RectTransform>("StarSparkle");
+            rectOf(go)->setSizeDelta({10, 10});
+            auto* b = go->addComponent<UiParticleBurst>();
+            b->count = 14;
+            b->sprite = "UI/star_small";
+            b->speedMin = 380;
+            b->speedMax = 720;
+            b->gravity = -600;
+            b->drag = 2.5f;
+            b->lifetimeMin = 0.45f;
+            b->lifetimeMax = 0.8f;
+            b->sizeMin = {26, 26};
+            b->sizeMax = {48, 48};
+            b->palette = {Color::white(), Color::fromHex("#fff3b0"), Color::fromHex("#ffd54a")};
+            return go;
+          }};
+}
+
+gf::Prefab confetti() {
+  return {"BadgeConfetti", [] {
+            GameObject* go = GameObject::createWith<gf::RectTransform>("BadgeConfetti");
+            rectOf(go)->setSizeDelta({10, 10});
+            auto* b = go->addComponent<UiParticleBurst>();
+            b->count = 70;
+            b->speedMin = 700;
+            b->speedMax = 1500;
+            b->direction = 90;
+            b->spread = 150;
+            b->gravity = -1500;
+            b->drag = 1.6f;
+            b->lifetimeMin = 1.2f;
+            b->lifetimeMax = 1.9f;
+            b->sizeMin = {18, 28};
+            b->sizeMax = {28, 44};
+            b->palette = {Color::fromHex("#f0546e"), Color::fromHex("#ffc94a"), Color::fromHex("#7ddc5a"),
+                          Color::fromHex("#6fb6ff"), Color::fromHex("#b48cff"), Color::white()};
+            return go;
+          }};
+}
+
+gf::Prefab flyingCoin() { return {"FlyingCoin", [] { return CoinCounterLayout::flyingCoin(); }}; }
+
+template <class F>
+void onClick(GameObject* go, F fn) {
+  if (auto* b = go->getComponent<gf::Button>()) b->onClick.addListener(fn);
+}
+
+void build(PanelContext& c) {
+  GameObject* root = fill("LevelCompletePanel", c.canvas);
+  root->setActive(false);  // opened by the canvas when a level is won or skipped
+  gf::Transform* r = &root->transform();
+
+  GameObject* dim = fill("Dim", r);
+  box(dim, Color::fromHex("#1c0f33").withAlpha(0.35f), 0, Color{1, 1, 1, 2.0f});
+
+  // The card.
+  GameObject* card = element("Card", r, {0.5f, 0.5f}, {0, 140}, {920, 1000});
+  box(card, kCream, 70, Color::fromHex("#efe3ff"));
+  shadow(card, {0, -18}, kShade);
+  gf::Transform* k = &card->transform();
+
+  GameObject* ribbon = element("TitleRibbon", k, {0.5f, 1}, {0, 10}, {760, 190}, {0.5f, 0.5f});
+  box(ribbon, kPink.top, 95, Color{0.94f, 0.6f, 0.7f, 1});
+  shadow(ribbon, {0, -12}, kPink.rim);
+  GameObject* title = fill("CompleteLevelText", &ribbon->transform());
+  gf::Text* levelText = label(title, "LEVEL 1", 92, Color::white());
+  shadow(title, {3, 3}, kPink.rim, true);
+
+  // Star row and badge.
+  GameObject* starPanel = element("StarPanel", k, {0.5f, 1}, {0, -110}, {860, 520}, {0.5f, 1});
+  auto* row = starPanel->addComponent<StarPanelActivity>();
+  const std::array<Vec2, 3> spots{Vec2{-265, -200}, Vec2{0, -150}, Vec2{265, -200}};
+  const std::array<float, 3> sizes{220, 280, 220};
+  const std::array<float, 3> tilt{14, 0, -14};
+  for (int j = 0; j < 3; ++j) {
+    GameObject* slot = element("StarSlot" + std::to_string(j), &starPanel->transform(), {0.5f, 1}, spots[j],
+                               {sizes[j] * 0.8f, sizes[j] * 0.8f}, {0.5f, 0.5f});
+    picture(slot, "UI/star_empty");
+    slot->transform().setLocalRotation(tilt[j]);
+  }
+  for (int j = 0; j < 3; ++j) {
+    GameObject* star = element("Star" + std::to_string(j), &starPanel->transform(), {0.5f, 1}, spots[j],
+                               {sizes[j], sizes[j]}, {0.5f, 0.5f});
+    gf::Image* img = picture(star, "UI/star");
+    img->color.a = 0;
+    star->transform().setLocalRotation(tilt[j]);
+    star->transform().setLocalScale({StarPanelActivity::kStarRestScale, StarPanelActivity::kStarRestScale, 1});
+    row->stars[size_t(j)] = gf::Ref<gf::Image>(img);
+  }
+  GameObject* badge = element("CompleteBadge", &starPanel->transform(), {0.5f, 1}, {0, -410}, {620, 124}, {0.5f, 0.5f});
+  gf::Image* badgeImage = box(badge, kGreen.top, 62, Color{0.55f, 0.8f, 0.6f, 1});
+  badgeImage->color.a = 0;
+  badgeImage->raycastTarget = false;
+  GameObject* badgeText = fill("BadgeText", &badge->transform());
+  label(badgeText, "COMPLETED!", 66, Color::white())->color.a = 0;
+  badge->transform().setLocalScale({StarPanelActivity::kBadgeRestScale, StarPanelActivity::kBadgeRestScale, 1});
+  row->CompleteBadge = gf::Ref<gf::Image>(badgeImage);
+  row->StarParticle = sparkle();
+  row->ConfettiParticle = confetti();
+  row->LevelCompletePanel = gf::Ref<GameObject>(root);
+  starPanel->setActive(false);
+
+  GameObject* skip = element("SkipPanel", k, {0.5f, 1}, {0, -410 - 110}, {680, 124}, {0.5f, 0.5f});
+  box(skip, kOrange.top, 62, Color{0.85f, 0.6f, 0.5f, 1})->raycastTarget = false;
+  GameObject* skipText = fill("SkipText", &skip->transform());
+  rectOf(skipText)->setAnchoredPosition({44, 0});
+  label(skipText, "LEVEL SKIPPED", 58, Color::white());
+  icon(skip, "UI/icon_skip", {-262, 0}, 72);
+  skip->transform().setLocalScale({0, 0, 1});
+  skip->setActive(false);
+
+  // The coins just earned.
+  GameObject* coinPanel = element("StarCoinPanel", k, {0.5f, 1}, {0, -670}, {320, 104}, {0.5f, 0.5f});
+  box(coinPanel, Color::fromHex("#fff0c2"), 52, Color::fromHex("#ffe08a"))->raycastTarget = false;
+  icon(coinPanel, "UI/coin", {-110, 0}, 96);
+  GameObject* coinText = element("StarCoinText", &coinPanel->transform(), {0.5f, 0.5f}, {36, 0}, {220, 104});
+  gf::Text* starCoinText = label(coinText, "0", 56, Color::fromHex("#b8701a"));
+  GameObject* plus = element("Plus", &coinPanel->transform(), {0.5f, 0.5f}, {-40, 2}, {40, 104});
+  label(plus, "+", 56, Color::fromHex("#b8701a"));
+  coinPanel->transform().setLocalScale({0, 0, 1});
+  coinPanel->setActive(false);
+
+  // The reward offer.
+  GameObject* reward = button("CompleteRewardButton", k, {0.5f, 1}, {0, -850}, {600, 136}, kPurple, 68);
+  icon(reward, "UI/icon_video", {-220, 0}, 88);
+  caption(reward, "FREE GIFT", 60, {40, 0});
+  reward->setActive(false);
+
+  // Along the top.
+  GameObject* top = fill("TopPanel", r);
+  GameObject* home = button("CompleteHomeButton", &top->transform(), {0, 1}, {110, -115}, {150, 150}, kBlue, 75);
+  home->transform().setLocalScale({1, 1, 1});
+  icon(home, "UI/icon_home", {0, 4}, 92);
+  GameObject* coins = CoinCounterLayout::build(&top->transform(), "CompleteCoinButton", {1, 1}, {-44, -62});
+  // Stars over all levels, between the two.
+  GameObject* trophy = element("TrophyPanel", &top->transform(), {0.5f, 1}, {0, -62}, {290, 100});
+  box(trophy, Color::fromHex("#3b2a5e").withAlpha(0.82f), 50, Color{0.8f, 0.8f, 0.85f, 1})->raycastTarget = false;
+  shadow(trophy, {0, -6}, {0.1f, 0.05f, 0.2f, 0.35f});
+  icon(trophy, "UI/star_small", {-100, 2}, 80);
+  GameObject* trophyText = element("TrophyText", &trophy->transform(), {0.5f, 0.5f}, {36, 0}, {200, 100});
+  gf::Text* trophyLabel = label(trophyText, "0/1200", 44, Color::white());
+  shadow(trophyText, {0, -3}, {0.1f, 0.05f, 0.2f, 0.5f});
+  trophy->addComponent<TrophyPanelControl>()->levelPassedText = gf::Ref<gf::Text>(trophyLabel);
+  top->setActive(false);
+
+  // Next, then Retry, Store and Levels.
+  GameObject* buttons = fill("ButtonPanel", r);
+  gf::Transform* b = &buttons->transform();
+  GameObject* next = button("CompleteNextButton", b, {0.5f, 0.5f}, {0, -560}, {600, 176}, kGreen, 88);
+  caption(next, "NEXT", 84, {-36, 0});
+  icon(next, "UI/icon_next", {170, 0}, 96);
+  GameObject* retry = button("CompleteRetryButton", b, {0.5f, 0.5f}, {-250, -790}, {164, 164}, kOrange, 82);
+  icon(retry, "UI/icon_retry", {0, 0}, 96);
+  GameObject* store = button("CompleteStoreButton", b, {0.5f, 0.5f}, {0, -790}, {164, 164}, kBlue, 82);
+  GameObject* hint = element("StoreBadge", &store->transform(), {1, 1}, {-22, -22}, {56, 56}, {0.5f, 0.5f});
+  box(hint, kPink.top, 28, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
+  label(fill("Mark", &hint->transform()), "!", 40, Color::white());
+  icon(store, "UI/icon_store", {0, 0}, 96);
+  GameObject* levels = button("CompleteLevelsButton", b, {0.5f, 0.5f}, {250, -790}, {164, 164}, kPurple, 82);
+  gridGlyph(levels, 84);
+  buttons->setActive(false);
+  // The store hint is the store button's first child.
+  hint->transform().setSiblingIndex(0);
+
+  // The extra-star offer. The reset puts every direct child at scale 0 and the offer scales
+  // children 2 (the card with its title and the way out), 3 (the stars) and 4 (collect) back in;
+  // 0 and 1 are the glow behind the stars, left for a scene animation.
+  GameObject* extra = fill("ExtraStarPanel", r);
+  box(extra, Color::fromHex("#1c0f33").withAlpha(0.55f), 0);
+  GameObject* glow = element("Glow", &extra->transform(), {0.5f, 0.5f}, {0, 60}, {760, 760});
+  box(glow, Color::fromHex("#fff3b0").withAlpha(0.35f), 380)->raycastTarget = false;
+  GameObject* glowCore = element("GlowCore", &extra->transform(), {0.5f, 0.5f}, {0, 60}, {460, 460});
+  box(glowCore, Color::fromHex("#fff3b0").withAlpha(0.45f), 230)->raycastTarget = false;
+  GameObject* offerCard = element("OfferCard", &extra->transform(), {0.5f, 0.5f}, {0, 0}, {900, 1000});
+  box(offerCard, kCream, 70, Color::fromHex("#efe3ff"));
+  shadow(offerCard, {0, -18}, kShade);
+  GameObject* offerTitle = element("Title", &offerCard->transform(), {0.5f, 1}, {0, 10}, {760, 170}, {0.5f, 0.5f});
+  box(offerTitle, kPink.top, 85, Color{0.94f, 0.6f, 0.7f, 1})->raycastTarget = false;
+  label(fill("Text", &offerTitle->transform()), "ALL THREE STARS?", 64, Color::white());
+  GameObject* skipOffer = button("ExtraStarSkipButton", &offerCard->transform(), {0.5f, 0}, {0, 110}, {380, 104},
+                                 {Color::fromHex("#c9bfdc"), Color::fromHex("#a99cc4"), Color::fromHex("#8a7cab")}, 52);
+  skipOffer->transform().setLocalScale({1, 1, 1});
+  caption(skipOffer, "NO, THANKS", 44);
+  GameObject* offerStars = element("Stars", &extra->transform(), {0.5f, 0.5f}, {0, 120}, {640, 260});
+  for (int j = 0; j < 3; ++j)
+    picture(element("Star", &offerStars->transform(), {0.5f, 0.5f}, {(j - 1) * 210.0f, j == 1 ? 30.0f : 0.0f},
+                    {j == 1 ? 230.0f : 190.0f, j == 1 ? 230.0f : 190.0f}),
+            "UI/star");
+  GameObject* collect = button("StarCollectButton", &extra->transform(), {0.5f, 0.5f}, {0, -200}, {560, 150}, kGreen, 75);
+  icon(collect, "UI/icon_video", {-190, 0}, 88);
+  caption(collect, "COLLECT", 66, {40, 0});
+  extra->setActive(false);
+
+  // The gift burst of the 150-coin offer.
+  GameObject* gift = element("GiftGivingPanel", r, {0.5f, 0.5f}, {0, 0}, {360, 160});
+  box(gift, Color::fromHex("#fff0c2"), 80, Color::fromHex("#ffe08a"))->raycastTarget = false;
+  shadow(gift, {0, -10}, kShade);
+  icon(gift, "UI/coin", {-110, 0}, 110);
+  label(element("Amount", &gift->transform(), {0.5f, 0.5f}, {40, 0}, {220, 160}), "+150", 70, Color::fromHex("#b8701a"));
+  gift->transform().setLocalScale({0, 0, 1});
+  gift->setActive(false);
+
+  auto* control = root->addComponent<LevelCompletePanelControl>();
+  control->StarPanel = gf::Ref<GameObject>(starPanel);
+  control->SkipPanel = gf::Ref<GameObject>(skip);
+  control->ExtraStarPanel = gf::Ref<GameObject>(extra);
+  control->TopPanel = gf::Ref<GameObject>(top);
+  control->starCoinPanel = gf::Ref<GameObject>(coinPanel);
+  control->ButtonPanel = gf::Ref<GameObject>(buttons);
+  control->HomeButton = gf::Ref<GameObject>(home);
+  control->CoinButton = gf::Ref<GameObject>(coins);
+  control->StarCollectButon = gf::Ref<GameObject>(collect);
+  control->SkipButton = gf::Ref<GameObject>(skipOffer);
+  control->RewardVideoButton = gf::Ref<GameObject>(reward);
+  control->NextButton = gf::Ref<GameObject>(next);
+  control->RetryButton = gf::Ref<GameObject>(retry);
+  control->ThemeButton = gf::Ref<GameObject>(store);
+  control->LevelButton = gf::Ref<GameObject>(levels);
+  control->LevelNumberText = gf::Ref<gf::Text>(levelText);
+  control->StarCoinText = gf::Ref<gf::Text>(starCoinText);
+  control->Coin = flyingCoin();
+  control->GiftGivingPanel = gf::Ref<GameObject>(gift);
+
+  gf::Ref<LevelCompletePanelControl> ctl(control);
+  onClick(next, [ctl] { if (ctl) ctl->OnNextButtonPressed(); });
+  onClick(retry, [ctl] { if (ctl) ctl->OnRetryButtonPressed(); });
+  onClick(home, [ctl] { if (ctl) ctl->OnHomeButtonPressed(); });
+  onClick(store, [ctl] { if (ctl) ctl->OnStoreButtonPressed(); });
+  onClick(levels, [ctl] { if (ctl) ctl->OnLevelButtonPressed(); });
+  onClick(coins, [ctl] { if (ctl) ctl->OnCoinButtonPressed(); });
+  onClick(reward, [ctl] { if (ctl) ctl->OnRewardVideoButtonPressed(); });
+  onClick(collect, [ctl] { if (ctl) ctl->OnStarCollectButtonPressed(); });
+  onClick(skipOffer, [ctl] { if (ctl) ctl->OnSkipButtonPressed(); });
+
+  c.control->LevelCompletePanel = gf::Ref<GameObject>(root);
+  GameManager* gm = GameManager::Instance ? GameManager::Instance.get() : GameObject::findObjectOfType<GameManager>();
+  if (gm) gm->LevelCompletePanel = gf::Ref<GameObject>(root);
+}
+
+PanelRegistrar registrar{40, "LevelComplete", build};
+
+}  // namespace
+
+}  // namespace glassfall

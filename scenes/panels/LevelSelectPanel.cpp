@@ -1,0 +1,293 @@
+// The level selection's layout: the level-set panel (a scrolling grid of set cards, one per ten
+// levels, with coming-soon cards after the last shipped level) and over it the level panel of one
+// set (its range, progress and stars, and a scrolling grid of ten level buttons). Both show the
+// theme's background picture.
+#include <algorithm>
+#include <string>
+
+#include "canvas/GameCanvasControl.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "scenes/LevelLoader.h"
+#include "scenes/PanelBuilders.h"
+#include "screens/home/ButtonControl.h"
+#include "screens/home/GenerateSmallButtons.h"
+#include "screens/home/LevelPictures.h"
+#include "screens/home/LevelSetButtonControl.h"
+#include "screens/home/LevelSetPanelControl.h"
+#include "screens/home/UiKit.h"
+
+namespace glassfall {
+
+namespace {
+
+using namespace ui;
+using gf::Color;
+using gf::GameObject;
+using gf::Vec2;
+
+const Color kStarOn = Color::white();
+const Color kStarOff{0.42f, 0.36f, 0.55f, 0.45f};
+const Color kLockWash{0.22f, 0.14f, 0.36f, 0.6f};
+
+// The theme picture, sized to cover 16:9 and taller screens, under a soft wash.
+GameObject* backdrop(gf::Transform* panel, LevelSetPanelControl* holder) {
+  GameObject* bg = centred("Background", panel, {0.5f, 0.5f}, {0, 0}, {1216, 2340});
+  auto* image = bg->addComponent<gf::Image>();
+  image->sprite = "Themes/bg_0";
+  image->color = Color{0.9f, 0.88f, 1.0f, 1};  // a touch of lilac, so the cards stand out
+  holder->BackgroundImages.push_back(bg);
+  return bg;
+}
+
+GameObject* roundIconButton(const std::string& name, gf::Transform* parent, Vec2 pos, const Palette& p,
+                            const std::string& icon, float iconTurn = 0) {
+  GameObject* go = centred(name, parent, {0, 1}, pos, {140, 140});
+  pill(go, p, 70);
+  GameObject* glyph = centred("Icon", &go->transform(), {0.5f, 0.5f}, {0, 2}, {84, 84});
+  sprite(glyph, icon);
+  glyph->transform().setLocalRotation(iconTurn);
+  return go;
+}
+
+GameObject* titleRibbon(gf::Transform* panel, const std::string& text, gf::Text** out = nullptr) {
+  GameObject* ribbon = centred("TitleRibbon", panel, {0.5f, 1}, {40, -120}, {640, 130});
+  box(ribbon, Color::fromHex("#ff8a5c"), 65, Color::fromHex("#f0546e"))->raycastTarget = false;
+  shadow(ribbon, {0, -10}, kShadow);
+  gf::Text* t = caption(fill("Title", &ribbon->transform()), text, 64, Color::fromHex("#b8324c"));
+  if (out) *out = t;
+  return ribbon;
+}
+
+// A scroll view filling the panel below its header; returns the content holder.
+GameObject* scrollArea(gf::Transform* panel, float top, gf::ScrollRect** out) {
+  GameObject* view = GameObject::createWith<gf::RectTransform>("ScrollView", panel);
+  rectOf(view)->setAnchors({0, 0}, {1, 1});
+  rectOf(view)->setOffsets({40, 40}, {-40, -top});
+  auto* viewImage = view->addComponent<gf::Image>();
+  viewImage->color = Color::clear();  // catches the drags between the cards
+  view->addComponent<gf::Mask>()->showMaskGraphic = false;
+  auto* scroll = view->addComponent<gf::ScrollRect>();
+  GameObject* content = GameObject::createWith<gf::RectTransform>("Content", &view->transform());
+  gf::RectTransform* crt = rectOf(content);
+  crt->setAnchors({0, 1}, {1, 1});
+  crt->setPivot({0.5f, 1});
+  crt->setSizeDelta({0, 0});
+  content->addComponent<gf::ContentSizeFitter>()->verticalFit = gf::ContentSizeFitter::FitMode::PreferredSize;
+  scroll->content = crt;
+  *out = scroll;
+  return content;
+}
+
+gf::GridLayoutGroup* grid(GameObject* content, Vec2 cell, Vec2 spacing, float padTop) {
+  auto* g = content->addComponent<gf::GridLayoutGroup>();
+  g->cellSize = cell;
+  g->spacing = spacing;
+  g->constraint = gf::GridLayoutGroup::Constraint::FixedColumnCount;
+  g->constraintCount = 2;
+  g->childAlignment = gf::Alignment::UpperCenter;
+  g->padding = {0, 0, padTop, 60};
+  return g;
+}
+
+// One set card: picture, range and stars; a lock over the picture until the set is reached.
+void setCard(gf::Transform* parent, int set, bool comingSoon, GameObject* setPanel, GameObject* levelPanel,
+             GameObject* generator) {
+  GameObject* card = GameObject::createWith<gf::RectTransform>("LevelSetButton" + std::to_string(set), parent);
+  rectOf(card)->setSizeDelta({470, 480});
+  box(card, kCream, 44, kLilac);
+  shadow(card, {0, -12}, kShadow);
+  auto* button = card->addComponent<gf::Button>();
+  auto* control = card->addComponent<LevelSetButtonControl>();
+  control->Index = set;
+  control->comingSoon = comingSoon;
+  control->LevelSetButtonPanel = setPanel;
+  control->SmallButtonPanel = levelPanel;
+  control->SmallButtonGenerator = generator;
+  gf::Transform* c = &card->transform();
+
+  GameObject* frame = centred("Frame", c, {0.5f, 1}, {0, -174}, {434, 312});
+  box(frame, Color::fromHex("#d9cdef"), 26)->raycastTarget = false;
+  GameObject* shot = centred("ScreenShot", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {418, 296});
+  auto* picture = box(shot, Color::white(), 18, Color::fromHex("#e9e0f7"));
+  picture->raycastTarget = false;
+  control->ScreenShot = picture;
+
+  GameObject* layer = centred("LockLayer", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {434, 312});
+  box(layer, kLockWash, 26)->raycastTarget = false;
+  GameObject* lock = centred("Lock", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {108, 132});
+  sprite(lock, "UI/lock");
+  control->Lock = lock;
+  control->LockLayer = layer;
+  if (comingSoon || set == 0) {
+    layer->setActive(false);
+    lock->setActive(false);
+  }
+
+  GameObject* soon = centred("ComingSoon", c, {0.5f, 0}, {0, 84}, {440, 80});
+  control->comingSoonText = gf::Ref<gf::Text>(label(soon, "COMING SOON", 46, Color::fromHex("#8a63d2")));
+  soon->setActive(false);
+  if (comingSoon) {
+    GameObject* mark = centred("Mark", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200});
+    caption(mark, "?", 180, Color::fromHex("#8a63d2"));
+  }
+
+  GameObject* range = centred("LevelRange", c, {0.5f, 0}, {0, 108}, {440, 70});
+  control->levelRangeText = gf::Ref<gf::Text>(label(range, "", 54, kInk));
+  GameObject* starIcon = centred("StarImage", c, {0.5f, 0}, {-62, 46}, {56, 56});
+  sprite(starIcon, "UI/star_small");
+  control->starImage = starIcon;
+  GameObject* stars = element("StarCollected", c, {0.5f, 0}, {-26, 16}, {200, 60});
+  rectOf(stars)->setPivot({0, 0});
+  control->starCollectedText = gf::Ref<gf::Text>(label(stars, "0/30", 44, kInk, gf::Text::Anchor::MiddleLeft));
+
+  // Parts of the card this game never shows (no star goal opens a set).
+  for (const char* name : {"NeededStars", "ToUnlock"}) {
+    GameObject* hidden = centred(name, c, {0.5f, 0}, {0, 60}, {300, 50});
+    gf::Text* t = label(hidden, "", 36, kInk);
+    hidden->setActive(false);
+    (std::string(name) == "NeededStars" ? control->neededStarsToUnlockText : control->toUnlockText) = gf::Ref<gf::Text>(t);
+  }
+  GameObject* unlockStar = centred("UnlockStar", c, {0.5f, 0}, {0, 60}, {50, 50});
+  sprite(unlockStar, "UI/star_small");
+  unlockStar->setActive(false);
+  control->unlockStarImage = unlockStar;
+
+  gf::Ref<LevelSetButtonControl> ref(control);
+  button->onClick.addListener(control, [ref] {
+    if (ref) ref->OnLevelSetButtonPressed();
+  });
+}
+
+// The template of one small level button.
+gf::Prefab smallButton() {
+  return {"LevelButton", [] {
+            GameObject* go = GameObject::createWith<gf::RectTransform>("LevelButton");
+            rectOf(go)->setSizeDelta({440, 680});
+            box(go, kCream, 40, kLilac);
+            shadow(go, {0, -12}, kShadow);
+            auto* button = go->addComponent<gf::Button>();
+            auto* control = go->addComponent<ButtonControl>();
+            control->starCompleteColor = kStarOn;
+            control->StarUncommpleteColor = kStarOff;
+            gf::Transform* t = &go->transform();
+
+            GameObject* frame = centred("Frame", t, {0.5f, 1}, {0, -284}, {336, 536});
+            box(frame, Color::fromHex("#d9cdef"), 24)->raycastTarget = false;
+            GameObject* shot = centred("LevelSS", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {316, 516});
+            auto* picture = box(shot, Color::white(), 16, Color::fromHex("#e9e0f7"));
+            picture->raycastTarget = false;
+            control->levelSS = picture;
+            GameObject* layer = centred("LockLayer", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {336, 536});
+            box(layer, kLockWash, 24)->raycastTarget = false;
+            GameObject* lock = centred("Lock", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {108, 132});
+            sprite(lock, "UI/lock");
+            control->LockLayerImage = layer;
+            control->LockImage = lock;
+
+            GameObject* badge = centred("Number", t, {0, 1}, {62, -50}, {112, 112});
+            box(badge, purple().top, 56, purple().bottom)->raycastTarget = false;
+            shadow(badge, {0, -6}, kShadow);
+            control->leveltext = gf::Ref<gf::Text>(caption(fill("Text", &badge->transform()), "", 56, purple().rim));
+
+            for (int i = 0; i < 3; ++i) {
+              float y = i == 1 ? 54 : 46;  // the middle star a little higher
+              GameObject* star = centred("Star" + std::to_string(i), t, {0.5f, 0}, {(i - 1) * 96.0f, y}, {84, 84});
+              auto* image = sprite(star, "UI/star_small", kStarOff);
+              control->stars[i] = image;
+            }
+            gf::Ref<ButtonControl> ref(control);
+            button->onClick.addListener(control, [ref] {
+              if (ref) ref->OnButtonClicked();
+            });
+            return go;
+          }};
+}
+
+// Header of the level panel: back button, range ribbon, a progress bar of levels passed and the
+// set's stars.
+void levelHeader(gf::Transform* panel, GenerateSmallButtons* generator, GameCanvasControl* canvas) {
+  GameObject* back = roundIconButton("BackButton", panel, {110, -120}, blue(), "UI/icon_next", 180);
+  canvas->BackButtonLevelSelect = back;
+  gf::Ref<GameCanvasControl> cref(canvas);
+  back->getComponent<gf::Button>()->onClick.addListener(canvas, [cref] {
+    if (cref) cref->OnBackButtonPressed();
+  });
+  gf::Text* title = nullptr;
+  titleRibbon(panel, "LEVEL 1 - 10", &title);
+  generator->levelRangeText = gf::Ref<gf::Text>(title);
+
+  GameObject* bar = centred("Progress", panel, {0.5f, 1}, {-150, -270}, {520, 64});
+  box(bar, Color::fromHex("#e4dcf2"), 32, Color::fromHex("#d3c6ea"))->raycastTarget = false;
+  shadow(bar, {0, -6}, kShadow);
+  GameObject* fillGo = fill("Fill", &bar->transform());
+  auto* fillImage = box(fillGo, green().top, 32, green().bottom);
+  fillImage->type = gf::Image::Type::Filled;
+  fillImage->fillAmount = 0;
+  fillImage->raycastTarget = false;
+  generator->FillImage = fillImage;
+  generator->levelPassedText = gf::Ref<gf::Text>(label(fill("Passed", &bar->transform()), "0/10", 40, kInk));
+
+  GameObject* pillGo = centred("StarsPill", panel, {0.5f, 1}, {250, -270}, {220, 84});
+  box(pillGo, kCream, 42, kLilac)->raycastTarget = false;
+  shadow(pillGo, {0, -6}, kShadow);
+  sprite(centred("Star", &pillGo->transform(), {0, 0.5f}, {46, 0}, {64, 64}), "UI/star_small");
+  GameObject* count = element("Count", &pillGo->transform(), {0, 0.5f}, {90, 0}, {120, 70});
+  generator->StarCollectedText = gf::Ref<gf::Text>(label(count, "0/30", 42, kInk, gf::Text::Anchor::MiddleLeft));
+}
+
+// How many set cards: every set with a level file, then coming-soon cards to fill the grid.
+int setCards(int sets) { return std::max(8, sets + (sets % 2 == 0 ? 2 : 3)); }
+
+PanelRegistrar levelSelect{30, "LevelSelection", [](PanelContext& c) {
+  // The set grid.
+  GameObject* setPanel = fill("LevelSetPanel", c.canvas);
+  auto* holder = setPanel->addComponent<LevelSetPanelControl>();
+  GameObject* setBody = fill("Content", &setPanel->transform());
+  holder->Content = setBody;
+  backdrop(&setBody->transform(), holder);
+  GameObject* homeButton = roundIconButton("HomeButtonLevelSelect", &setBody->transform(), {110, -120}, purple(),
+                                           "UI/icon_home");
+  c.control->HomeButtonLevelSelect = homeButton;
+  gf::Ref<GameCanvasControl> cref(c.control);
+  homeButton->getComponent<gf::Button>()->onClick.addListener(c.control, [cref] {
+    if (cref) cref->OnHomeLevelSelectButtonPressed();
+  });
+  titleRibbon(&setBody->transform(), "LEVELS");
+  gf::ScrollRect* setScroll = nullptr;
+  GameObject* setContent = scrollArea(&setBody->transform(), 240, &setScroll);
+  grid(setContent, {470, 480}, {40, 44}, 30);
+
+  // The panel of one set, over the grid.
+  GameObject* levelPanel = fill("LevelPanel", c.canvas);
+  holder->LevelPanel = levelPanel;
+  backdrop(&levelPanel->transform(), holder);
+  gf::ScrollRect* levelScroll = nullptr;
+  GameObject* levelContent = scrollArea(&levelPanel->transform(), 330, &levelScroll);
+  levelContent->name = "SmallButtons";
+  grid(levelContent, {440, 680}, {40, 40}, 20);
+  auto* generator = levelContent->addComponent<GenerateSmallButtons>();
+  generator->LevelButton = smallButton();
+  generator->levelContent = levelScroll;
+  levelHeader(&levelPanel->transform(), generator, c.control);
+
+  const int levels = LevelLoader::levelCount();
+  const int sets = (levels + 9) / 10;
+  const int cards = setCards(sets);
+  for (int set = 0; set < cards; ++set) {
+    if (set < int(holder->LevelSS.size()) && set < sets) holder->LevelSS[set] = LevelPictures::setPicture(set);
+    setCard(&setContent->transform(), set, set >= sets, setPanel, levelPanel, levelContent);
+  }
+
+  setPanel->setActive(false);
+  levelPanel->setActive(false);
+  c.control->LevelSetPanel = setPanel;
+  c.control->LevelPanel = levelPanel;
+}};
+
+}  // namespace
+
+}  // namespace glassfall

@@ -1,0 +1,141 @@
+#include "scenes/panels/SettingsLayout.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+
+namespace glassfall::SettingsLayout {
+
+using gf::Color;
+using gf::GameObject;
+using gf::Vec2;
+
+const Palette kGreen{Color::fromHex("#7ddc5a"), Color::fromHex("#3fae3a"), Color::fromHex("#2e8a2c")};
+const Palette kOrange{Color::fromHex("#ffb347"), Color::fromHex("#f07f1e"), Color::fromHex("#c45f12")};
+const Palette kBlue{Color::fromHex("#6fb6ff"), Color::fromHex("#3f7de0"), Color::fromHex("#2c5bb0")};
+const Palette kPurple{Color::fromHex("#b48cff"), Color::fromHex("#8a63d2"), Color::fromHex("#6442a8")};
+const Palette kPink{Color::fromHex("#ff8a9c"), Color::fromHex("#f0546e"), Color::fromHex("#b8324c")};
+const Palette kGrey{Color::fromHex("#c9bfdc"), Color::fromHex("#a99cc4"), Color::fromHex("#8a7cab")};
+const Palette kYellow{Color::fromHex("#ffd54a"), Color::fromHex("#f5b014"), Color::fromHex("#c98a0c")};
+const Color kInk = Color::fromHex("#4a3b66");
+const Color kCream = Color::fromHex("#fffaf2");
+const Color kShade{0.15f, 0.08f, 0.3f, 0.35f};
+
+namespace {
+gf::RectTransform* rectOf(GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
+// gradientBottom multiplies the top colour, so the bottom colour is reached by the ratio.
+Color ratio(Color top, Color bottom) {
+  return {bottom.r / std::max(top.r, 0.01f), bottom.g / std::max(top.g, 0.01f), bottom.b / std::max(top.b, 0.01f), 1};
+}
+}  // namespace
+
+GameObject* element(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot) {
+  GameObject* go = GameObject::createWith<gf::RectTransform>(name, parent);
+  gf::RectTransform* rt = rectOf(go);
+  rt->setAnchors(anchor, anchor);
+  rt->setPivot(pivot);
+  rt->setSizeDelta(size);
+  rt->setAnchoredPosition(pos);
+  return go;
+}
+
+GameObject* fill(const std::string& name, gf::Transform* parent) {
+  GameObject* go = GameObject::createWith<gf::RectTransform>(name, parent);
+  rectOf(go)->stretchToParent();
+  return go;
+}
+
+gf::Image* box(GameObject* go, Color color, float radius, Color bottom) {
+  auto* img = go->addComponent<gf::Image>();
+  img->color = color;
+  img->cornerRadius = radius;
+  img->gradientBottom = bottom;
+  return img;
+}
+
+gf::Image* picture(GameObject* go, const std::string& sprite) {
+  auto* img = go->addComponent<gf::Image>();
+  img->sprite = sprite;
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  return img;
+}
+
+void shadow(GameObject* go, Vec2 distance, Color color, bool outline) {
+  auto* s = go->addComponent<gf::Shadow>();
+  s->effectDistance = distance;
+  s->effectColor = color;
+  s->outline = outline;
+}
+
+gf::Text* label(GameObject* go, const std::string& s, float size, Color color) {
+  auto* t = go->addComponent<gf::Text>();
+  t->text = s;
+  t->fontSize = size;
+  t->color = color;
+  t->alignment = gf::Text::Anchor::MiddleCenter;
+  t->bold = true;
+  t->horizontalOverflow = gf::Text::HorizontalOverflow::Overflow;
+  t->raycastTarget = false;
+  return t;
+}
+
+GameObject* dim(gf::Transform* parent, float alpha) {
+  GameObject* go = fill("Dim", parent);
+  // Oversized, so that the dim still covers the screen while its panel scales in from the centre.
+  rectOf(go)->setOffsets({-1200, -1600}, {1200, 1600});
+  box(go, Color::fromHex("#1c0f33").withAlpha(alpha), 0);
+  return go;
+}
+
+GameObject* card(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 size, const std::string& title,
+                 const Palette& ribbon) {
+  GameObject* go = element(name, parent, {0.5f, 0.5f}, pos, size);
+  box(go, kCream, 70, Color::fromHex("#efe3ff"));
+  shadow(go, {0, -18}, kShade);
+  GameObject* band = element("TitleRibbon", &go->transform(), {0.5f, 1}, {0, 10}, {size.x - 180, 170});
+  box(band, ribbon.top, 85, ratio(ribbon.top, ribbon.bottom))->raycastTarget = false;
+  shadow(band, {0, -12}, ribbon.rim);
+  GameObject* text = fill("TitleText", &band->transform());
+  label(text, title, 80, Color::white());
+  shadow(text, {3, 3}, ribbon.rim, true);
+  return go;
+}
+
+GameObject* button(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 size, const Palette& p) {
+  GameObject* go = element(name, parent, {0.5f, 0.5f}, pos, size);
+  box(go, p.top, std::min(size.x, size.y) / 2, ratio(p.top, p.bottom));
+  shadow(go, {0, -10}, p.rim);
+  go->addComponent<gf::Button>();
+  return go;
+}
+
+gf::Text* caption(GameObject* on, const std::string& s, float size, Vec2 offset) {
+  GameObject* go = fill("Label", &on->transform());
+  rectOf(go)->setAnchoredPosition(offset);
+  gf::Text* t = label(go, s, size, Color::white());
+  shadow(go, {0, -4}, {0, 0, 0, 0.28f});
+  return t;
+}
+
+GameObject* icon(GameObject* on, const std::string& sprite, Vec2 pos, float size) {
+  GameObject* go = element("Icon", &on->transform(), {0.5f, 0.5f}, pos, {size, size});
+  picture(go, sprite);
+  return go;
+}
+
+GameObject* switchButton(const std::string& name, gf::Transform* parent, Vec2 pos, const Palette& p,
+                         const std::string& iconSprite, const std::string& text) {
+  GameObject* go = button(name, parent, pos, {190, 190}, p);
+  icon(go, iconSprite, {0, 4}, 112);  // first child: the state is its alpha
+  GameObject* under = element("Caption", &go->transform(), {0.5f, 0}, {0, -44}, {260, 60});
+  label(under, text, 44, kInk);
+  return go;
+}
+
+}  // namespace glassfall::SettingsLayout

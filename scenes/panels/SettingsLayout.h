@@ -1,0 +1,47 @@
+#pragma once
+// Building blocks shared by the pause, settings and pop-up layouts: the cream card with its
+// ribbon title, gradient buttons with a darker rim, round switch buttons whose first child is the
+// icon, and the dim behind a panel.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace gf {
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace gf
+
+namespace glassfall::SettingsLayout {
+
+struct Palette {
+  gf::Color top, bottom, rim;
+};
+extern const Palette kGreen, kOrange, kBlue, kPurple, kPink, kGrey, kYellow;
+extern const gf::Color kInk, kCream, kShade;
+
+gf::GameObject* element(const std::string& name, gf::Transform* parent, gf::Vec2 anchor, gf::Vec2 pos, gf::Vec2 size,
+                        gf::Vec2 pivot = {0.5f, 0.5f});
+gf::GameObject* fill(const std::string& name, gf::Transform* parent);
+gf::Image* box(gf::GameObject* go, gf::Color color, float radius, gf::Color bottom = gf::Color::white());
+gf::Image* picture(gf::GameObject* go, const std::string& sprite);
+void shadow(gf::GameObject* go, gf::Vec2 distance, gf::Color color, bool outline = false);
+gf::Text* label(gf::GameObject* go, const std::string& s, float size, gf::Color color);
+
+// A full-screen dim that also takes every touch not meant for the panel.
+gf::GameObject* dim(gf::Transform* parent, float alpha);
+// The card, centred at `pos`, with `title` on a ribbon across its top edge.
+gf::GameObject* card(const std::string& name, gf::Transform* parent, gf::Vec2 pos, gf::Vec2 size,
+                     const std::string& title, const Palette& ribbon);
+// A rounded gradient button with a rim below it and the button behaviour.
+gf::GameObject* button(const std::string& name, gf::Transform* parent, gf::Vec2 pos, gf::Vec2 size, const Palette& p);
+// A caption over a button (white, with a soft drop shadow).
+gf::Text* caption(gf::GameObject* on, const std::string& s, float size, gf::Vec2 offset = {});
+gf::GameObject* icon(gf::GameObject* on, const std::string& sprite, gf::Vec2 pos, float size);
+// A round button whose first child is its icon (the switches show their state by its alpha),
+// with a small caption below it.
+gf::GameObject* switchButton(const std::string& name, gf::Transform* parent, gf::Vec2 pos, const Palette& p,
+                             const std::string& iconSprite, const std::string& text);
+
+}  // namespace glassfall::SettingsLayout

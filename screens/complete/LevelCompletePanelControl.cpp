@@ -1,0 +1,379 @@
+#include "screens/complete/LevelCompletePanelControl.h"
+
+#include <algorithm>
+
+#include "canvas/GameCanvasControl.h"
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "core/Level_json_manager.h"
+#include "core/PrefKeys.h"
+#include "core/ThemeManager.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "platform/Haptics.h"
+#include "screens/complete/CoinFlight.h"
+#include "screens/complete/ShowCoin.h"
+#include "screens/complete/StarPanelActivity.h"
+#include "services/AdController.h"
+#include "services/SDKManager.h"
+
+namespace glassfall {
+
+namespace {
+
+constexpr const char* kFocusId = "CollectButtonFocusAnimation";
+
+void show(const gf::Ref<gf::GameObject>& go, bool on) {
+  if (go) go->setActive(on);
+}
+void scaleNow(const gf::Ref<gf::GameObject>& go, float s) {
+  if (go) go->transform().setLocalScale({s, s, go->transform().localScale().z});
+}
+gf::Tween scaleTo(const gf::Ref<gf::GameObject>& go, float s, float duration) {
+  if (!go) return {};
+  return gf::doScale(go->transform(), gf::Vec3{s, s, go->transform().localScale().z}, duration);
+}
+bool tweening(const gf::Ref<gf::GameObject>& go) { return go && gf::Tweens::isTweening(&go->transform()); }
+
+gf::GameObject* child(const gf::Ref<gf::GameObject>& go, size_t i) {
+  if (!go) return nullptr;
+  gf::Transform* c = go->transform().child(i);
+  return c ? c->gameObject() : nullptr;
+}
+
+StarPanelActivity* starRow(const gf::Ref<gf::GameObject>& panel) {
+  return panel ? panel->getComponent<StarPanelActivity>() : nullptr;
+}
+ShowCoin* counterOf(const gf::Ref<gf::GameObject>& button) {
+  return button ? button->getComponentInChildren<ShowCoin>(true) : nullptr;
+}
+
+GameCanvasControl* canvas() { return GameCanvasControl::Instance.get(); }
+GameManager* game() { return GameManager::Instance.get(); }
+Level_json_manager* progress() { return Level_json_manager::Instance.get(); }
+SDKManager* sdk() { return SDKManager::Instance.get(); }
+
+}  // namespace
+
+int LevelCompletePanelControl::offerKindFor(int level) {
+  if (level >= 16 && (level - 16) % 10 == 0) return 2;
+  if (level % 5 == 0) return 1;
+  return 0;
+}
+
+bool LevelCompletePanelControl::isReviewLevel(int level) { return level == 20 || (level > 20 && (level - 20) % 15 == 0); }
+
+bool LevelCompletePanelControl::isReviewPromptLevel(int level) {
+  return level == 20 || (level > 20 && (level - 20) % 45 == 0);
+}
+
+// ---- Opening and closing ----
+
+void LevelCompletePanelControl::onEnable() {
+  Instance = this;
+  restOpened_ = false;
+  if (gf::Engine::get().scenes().activeSceneIndex() != 0) {
+    if (GameManager* gm = game()) gm->currentLevelRetryNumber = 0;
+    resetLevelCompletePanel();
+    numberOfStars = canvas() ? canvas()->currentStarCount : 0;
+    if (StarPanelActivity* row = starRow(StarPanel)) row->DisplayStar(numberOfStars);
+    show(StarPanel, true);
+    // Still the level just finished: the current level only advances when the rest opens.
+    if (LevelNumberText) LevelNumberText->text = "LEVEL " + std::to_string(Keys::CurrentLevel.get());
+  }
+  sceneLoaded_ = gf::Engine::get().scenes().sceneLoaded.subscribe([this](gf::Scene&) { OnSceneLoaded(); });
+}
+
+void LevelCompletePanelControl::onDisable() {
+  resetLevelCompletePanel();
+  if (StarPanelActivity* row = starRow(StarPanel)) row->ResetStarPanel();
+  sceneLoaded_ = {};
+  restOpened_ = false;
+  coinsInFlight_ = 0;
+}
+
+void LevelCompletePanelControl::OnSceneLoaded() {
+  if (GameManager* gm = game()) gm->LevelOver = false;
+  if (GameCanvasControl* c = canvas()) {
+    if (gf::Engine::get().scenes().activeSceneIndex() != 0)
+      c->ShowGamePlayPanel();
+    else
+      c->ShowHomePanel();
+  }
+}
+
+void LevelCompletePanelControl::resetLevelCompletePanel() {
+  show(TopPanel, false);
+  show(StarPanel, false);
+  scaleNow(SkipPanel, 0);
+  show(SkipPanel, false);
+  show(ExtraStarPanel, false);
+  gf::Tweens::kill(kFocusId);
+  if (ExtraStarPanel)
+    for (gf::GameObject* c : ExtraStarPanel->childObjects()) c->transform().setLocalScale({0, 0, 1});
+  show(RewardVideoButton, false);
+  scaleNow(RewardVideoButton, 0);
+  for (auto* b : {&NextButton, &RetryButton, &ThemeButton, &LevelButton}) scaleNow(*b, 0);
+  show(starCoinPanel, false);
+  scaleNow(starCoinPanel, 0);
+  scaleNow(GiftGivingPanel, 0);
+  show(GiftGivingPanel, false);
+  show(ButtonPanel, false);
+}
+
+void LevelCompletePanelControl::update() {
+  gf::GameObject* badge = child(ThemeButton, 0);
+  if (!badge) return;
+  ThemeManager* themes = ThemeManager::Instance.get();
+  bool somethingToBuy = themes && (themes->BallCanBeBought || themes->WineCanBeBought || themes->ThemeCanBeBought);
+  bool want = somethingToBuy || Keys::LCStoreButtonPressed.get() == 0;
+  if (badge->activeSelf() != want) badge->setActive(want);
+}
+
+// ---- Badge or skip banner ----
+
+void LevelCompletePanelControl::DecideBasedOnStarCount(int numberOfStar) {
+  if (!game() || !game()->LevelOver) return;  // the level was left while the stars were stamping
+  if (numberOfStar != 0) {
+    if (StarPanelActivity* row = starRow(StarPanel)) row->CompleteBadgeAnimation();
+    return;
+  }
+  if (SDKManager* s = sdk()) s->levelSkipEvent(Keys::CurrentLevel.get());
+  if (SkipPanel) {
+    gf::Ref<LevelCompletePanelControl> self(this);
+    scaleTo(SkipPanel, 1, 0.25f).setEase(gf::Ease::OutBack).onComplete([self] {
+      if (self) self->OpenRestOfThePanel();
+    });
+    show(SkipPanel, true);
+  } else {
+    OpenRestOfThePanel();
+  }
+}
+
+void LevelCompletePanelControl::OpenExtraStarPanel() {
+  gf::GameObject* collect = child(ExtraStarPanel, 4);
+  if (gf::GameObject* c3 = child(ExtraStarPanel, 3))
+    gf::doScale(c3->transform(), gf::Vec3{1, 1, 1}, 0.25f).setEase(gf::Ease::OutBack);
+  if (collect) {
+    gf::Ref<gf::GameObject> ref(collect);
+    gf::doScale(collect->transform(), gf::Vec3{1, 1, 1}, 0.25f)
+        .setEase(gf::Ease::OutBack)
+        .setDelay(0.1f)
+        .onComplete([ref] {
+          if (!ref) return;
+          gf::Transform& t = ref->transform();
+          gf::Sequence pulse = gf::sequence();
+          pulse.appendInterval(1);
+          pulse.append(gf::doScale(t, gf::Vec3{1.1f, 1.1f, 1}, 0.2f));
+          pulse.append(gf::doScale(t, gf::Vec3{1, 1, 1}, 0.2f));
+          pulse.append(gf::doScale(t, gf::Vec3{1.1f, 1.1f, 1}, 0.2f));
+          pulse.append(gf::doScale(t, gf::Vec3{1, 1, 1}, 0.2f));
+          pulse.setLoops(-1, gf::LoopType::Restart).setId(kFocusId);
+        });
+  }
+  if (gf::GameObject* c2 = child(ExtraStarPanel, 2))
+    gf::doScale(c2->transform(), gf::Vec3{1, 1, 1}, 0.25f).setEase(gf::Ease::OutBack).setDelay(0.2f);
+  show(ExtraStarPanel, true);
+}
+
+void LevelCompletePanelControl::RewardRestStars() {
+  if (StarPanelActivity* row = starRow(StarPanel)) row->GiveRestOfTheStars(numberOfStars);
+  show(ExtraStarPanel, false);
+  numberOfStars = 3;
+}
+
+// ---- Reward and progress ----
+
+void LevelCompletePanelControl::OpenRestOfThePanel() {
+  if (restOpened_) return;  // progress is written once per opening
+  restOpened_ = true;
+  const int L = Keys::CurrentLevel.get();
+  show(TopPanel, true);
+
+  bool reviewDue = false;
+  if (isReviewLevel(L)) {
+    Keys::ReviewLevel.set(L);
+    reviewDue = Keys::ReviewShown.get(L) == 0;
+  }
+
+  // Coins only for stars above the level's best, stored before anything flies.
+  int reward = 0;
+  Level_json_manager* levels = progress();
+  // Without the progress store no best can be kept, so nothing is paid that could be paid twice.
+  int previous = levels ? levels->GetLevelStarTaken(L) : 3;
+  if (previous < numberOfStars) {
+    reward = (numberOfStars - previous) * 10;
+    Keys::Coin.set(Keys::Coin.get() + reward);
+    if (levels) levels->SetLevelStarTaken(L, numberOfStars);
+  }
+
+  if (SDKManager* s = sdk()) s->levelCompleteEvent(L);
+
+  const int sceneCount = gf::Engine::get().scenes().sceneCountInBuildSettings();
+  Keys::CurrentLevel.set(L + 1 < sceneCount ? L + 1 : 1);
+
+  if (game() && game()->TotalLevel >= L + 1 && levels) levels->SetLevelProgressStatus(L + 1, 1);
+
+  if (reviewDue) {
+    Keys::ReviewShown.set(Keys::ReviewLevel.get(), 1);
+    OpenPopUpRateAndroid(L);
+  }
+
+  float d = 0;
+  if (reward > 0) {
+    if (StarCoinText) StarCoinText->text = std::to_string(reward);
+    scaleTo(starCoinPanel, 1, 0.25f).setDelay(d).setId("StarCoinAnimationAppear");
+    show(starCoinPanel, true);
+    d += 0.15f;
+  }
+  if (numberOfStars > 1) {
+    scaleTo(RewardVideoButton, 1, 0.25f).setEase(gf::Ease::OutBack).setDelay(d);
+    rewardedVideoType = offerKindFor(L);
+    show(RewardVideoButton, true);
+    d += 0.2f;
+  }
+  scaleTo(NextButton, 1, 0.25f).setEase(gf::Ease::OutBack).setDelay(d);
+  d += 0.15f;
+  for (auto* b : {&RetryButton, &ThemeButton, &LevelButton}) scaleTo(*b, 1, 0.25f).setEase(gf::Ease::OutBack).setDelay(d);
+  show(ButtonPanel, true);
+
+  if (reward >= 5 && starCoinPanel) {
+    int coins = std::min(reward / 5, 6);
+    for (int i = 0; i < coins; ++i)
+      flyCoin(starCoinPanel.get(), d, kStarCoinHoldTimes[i], CoinFlight::randomOffset(*transform(), {-50, 20}, {30, 50}),
+              "CoinFlying" + std::to_string(i));
+  }
+  scaleTo(starCoinPanel, 0, 0.25f).setEase(gf::Ease::InBack).setDelay(d + 1.0f).setId("StarCoinAnimationVanish");
+}
+
+void LevelCompletePanelControl::flyCoin(gf::GameObject* from, float startWait, float holdTime, gf::Vec2 offset,
+                                        const std::string& id) {
+  gf::GameObject* icon = child(CoinButton, 0);
+  if (!from || !icon || !Coin) return;
+  CoinFlight::Flight flight{Coin, *transform(), from->transform(), icon->transform()};
+  flight.startWait = startWait;
+  flight.holdTime = holdTime;
+  flight.offset = offset;
+  flight.id = id;
+  ++coinsInFlight_;
+  gf::Ref<LevelCompletePanelControl> self(this);
+  CoinFlight::fly(flight, [self] {
+    if (!self) return;
+    self->coinsInFlight_ = std::max(0, self->coinsInFlight_ - 1);
+    // A coin that lands after the panel closed just goes.
+    if (!self->isActiveAndEnabled()) return;
+    if (ShowCoin* counter = counterOf(self->CoinButton)) self->startRoutine(counter->IncreaseCoinToShow(0.2f));
+    if (AudioManager::Instance) AudioManager::Instance->playSFX("Coin", 1);
+  });
+}
+
+void LevelCompletePanelControl::EnableGiftGivingPanel() {
+  if (!GiftGivingPanel) return;
+  if (RewardVideoButton) GiftGivingPanel->transform().setPosition(RewardVideoButton->transform().position());
+  gf::Ref<LevelCompletePanelControl> self(this);
+  scaleTo(GiftGivingPanel, 1, 0.25f).setEase(gf::Ease::OutBack).onComplete([self] {
+    if (!self) return;
+    scaleTo(self->GiftGivingPanel, 0, 0.25f).setEase(gf::Ease::InBack).setDelay(1.5f);
+    self->CoinShowAnimation();
+  });
+  show(GiftGivingPanel, true);
+}
+
+void LevelCompletePanelControl::CoinShowAnimation() {
+  if (AudioManager* audio = AudioManager::Instance.get(); audio && isActiveAndEnabled()) {
+    audio->playSFX("SpinWheelPrize", 1);
+    if (audio->vibrationOn) Haptics::current().pulse(HapticPulse::MediumImpact);
+  }
+  for (int i = 0; i < 6; ++i)
+    flyCoin(GiftGivingPanel.get(), 0, kGiftCoinHoldTimes[i], CoinFlight::randomOffset(*transform(), {-100, 100}, {-100, 100}),
+            "");
+}
+
+void LevelCompletePanelControl::OpenPopUpRateAndroid(int level) {
+  if (!isReviewPromptLevel(level)) return;
+  if (Keys::AndroiodReviewGiven.get() != 0 || Keys::AndroidReviewShown.get() > 4) return;
+  Keys::AndroidReviewShown.set(Keys::AndroidReviewShown.get() + 1);
+  if (GameCanvasControl* c = canvas()) c->OpenReviewPanel();
+}
+
+bool LevelCompletePanelControl::ceremonyFinished() const {
+  if (!restOpened_ || !isActiveAndEnabled() || coinsInFlight_ > 0) return false;
+  for (auto* b : {&NextButton, &RetryButton, &ThemeButton, &LevelButton, &RewardVideoButton, &starCoinPanel})
+    if (tweening(*b)) return false;
+  if (ShowCoin* counter = counterOf(CoinButton); counter && counter->currentCoin != Keys::Coin.get()) return false;
+  return true;
+}
+
+// ---- Buttons ----
+
+void LevelCompletePanelControl::AnimateButtonAndDecide(gf::GameObject* button, const std::string& action) {
+  if (!button) return;
+  if (StarCollectButon && button == StarCollectButon.get()) {
+    gf::Tweens::kill(kFocusId);
+    button->transform().setLocalScale({1, 1, button->transform().localScale().z});
+  }
+  gf::Ref<LevelCompletePanelControl> self(this);
+  GameCanvasControl::AnimateButtonAndDecide(button, [self, action] {
+    if (self) self->decide(action);
+  });
+}
+
+void LevelCompletePanelControl::OnStarCollectButtonPressed() { AnimateButtonAndDecide(StarCollectButon.get(), "Collect"); }
+void LevelCompletePanelControl::OnSkipButtonPressed() { AnimateButtonAndDecide(SkipButton.get(), "Skip"); }
+void LevelCompletePanelControl::OnNextButtonPressed() { AnimateButtonAndDecide(NextButton.get(), "Next"); }
+void LevelCompletePanelControl::OnRetryButtonPressed() { AnimateButtonAndDecide(RetryButton.get(), "Retry"); }
+void LevelCompletePanelControl::OnHomeButtonPressed() { AnimateButtonAndDecide(HomeButton.get(), "Home"); }
+void LevelCompletePanelControl::OnStoreButtonPressed() { AnimateButtonAndDecide(ThemeButton.get(), "Store"); }
+void LevelCompletePanelControl::OnLevelButtonPressed() { AnimateButtonAndDecide(LevelButton.get(), "Level"); }
+void LevelCompletePanelControl::OnCoinButtonPressed() { AnimateButtonAndDecide(CoinButton.get(), "Coin"); }
+void LevelCompletePanelControl::OnRewardVideoButtonPressed() {
+  AnimateButtonAndDecide(RewardVideoButton.get(), "RewardVideo");
+}
+
+void LevelCompletePanelControl::decide(const std::string& action) {
+  GameCanvasControl* c = canvas();
+  if (action == "Collect") {
+    rewardedAdvert("CollectStar");
+  } else if (action == "Skip") {
+    show(ExtraStarPanel, false);
+    if (StarPanelActivity* row = starRow(StarPanel)) row->CompleteBadgeAnimation();
+  } else if (action == "Next") {
+    currentLevelNumber = Keys::CurrentLevel.get();
+    if (c) c->OnNextButtonCliked();
+  } else if (action == "Retry") {
+    currentLevelNumber = Keys::CurrentLevel.get() - 1;
+    if (currentLevelNumber == 0) currentLevelNumber = game() ? game()->TotalLevel : LevelProgress::kTotalLevel;
+    Keys::CurrentLevel.set(currentLevelNumber);
+    if (c) c->ReloadLevel(false);
+  } else if (action == "Home") {
+    gf::Engine::get().scenes().loadScene(0);
+  } else if (action == "Store") {
+    Keys::LCStoreButtonPressed.set(1);
+    show(StorePanel, true);
+  } else if (action == "Level") {
+    if (c) c->OpenLevelPanel();
+  } else if (action == "Coin") {
+    show(shopPanel, true);
+  } else if (action == "RewardVideo") {
+    rewardedAdvert("RewardedVideoButton");
+  }
+}
+
+void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) {
+  AdController* ads = AdController::Instance.get();
+  if (!ads || !ads->IsRewardedVideoAvailable()) {
+    if (GameCanvasControl* c = canvas())
+      c->Show_iOS_Native_Dialouge("No Internet", "We're having trouble connecting to the internet. Please try again later.",
+                                  "Ok", false);
+    return;
+  }
+  // The advert service shows the advert and pays through the grant method of the reward word.
+  AdController::RewardType = rewardType;
+}
+
+}  // namespace glassfall

@@ -1,0 +1,23 @@
+#include "screens/complete/TrophyPanelControl.h"
+
+#include "core/GameManager.h"
+#include "core/Level_json_manager.h"
+#include "engine/ui/Text.h"
+
+namespace glassfall {
+
+std::string TrophyPanelControl::label(int stars, int totalLevel) {
+  return std::to_string(stars) + "/" + std::to_string(3 * totalLevel);
+}
+
+void TrophyPanelControl::start() { refresh(); }
+void TrophyPanelControl::update() { refresh(); }
+
+void TrophyPanelControl::refresh() {
+  if (!levelPassedText) return;
+  int stars = Level_json_manager::Instance ? Level_json_manager::Instance->numberOfStars : 0;
+  int total = GameManager::Instance ? GameManager::Instance->TotalLevel : LevelProgress::kTotalLevel;
+  levelPassedText->text = label(stars, total);
+}
+
+}  // namespace glassfall

@@ -1,0 +1,22 @@
+#pragma once
+// The decorative glass of the home screen, in the player's chosen glass colour. Child 0 is the
+// wine, child 1 an ornament of the glass. Re-applied every frame so a colour chosen in the store
+// shows at once.
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace glassfall {
+
+class HomeWineControl : public gf::Behaviour {
+ public:
+  std::string SpecialGlassSprite = "Glass/wine_glass";
+
+  void start() override { apply(); }
+  void update() override { apply(); }
+
+ private:
+  void apply();
+};
+
+}  // namespace glassfall

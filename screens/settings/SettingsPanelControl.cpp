@@ -1,0 +1,69 @@
+#include "screens/settings/SettingsPanelControl.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "screens/settings/AudioSwitches.h"
+#include "services/popup/LinkSettings.h"
+#include "services/popup/WebViewHandler.h"
+
+namespace glassfall {
+
+void SettingsPanelControl::onEnable() {
+  Instance = this;
+  AudioSwitches::showSwitches(SoundButton.get(), MusicButton.get(), vibrationButton.get());
+  popIn();
+}
+
+// The card pops in; the dim behind it simply appears.
+void SettingsPanelControl::popIn() {
+  if (!Card) return;
+  gf::Transform& card = Card->transform();
+  gf::Tweens::killTarget(&card);
+  card.setLocalScale({0.8f, 0.8f, 1});
+  gf::doScale(card, 1.0f, 0.3f).setEase(gf::Ease::OutBack).setUpdate(true);
+}
+
+void SettingsPanelControl::OnBackButtonPressed() { AnimateButtonAndDecide(BackButton.get(), "Back"); }
+void SettingsPanelControl::OnSoundButtonPressed() { AnimateButtonAndDecide(SoundButton.get(), "Sound"); }
+void SettingsPanelControl::OnMusicButtonPressed() { AnimateButtonAndDecide(MusicButton.get(), "Music"); }
+void SettingsPanelControl::OnvibrationButtonPressed() { AnimateButtonAndDecide(vibrationButton.get(), "Vibration"); }
+void SettingsPanelControl::OnRateButtonPressed() { AnimateButtonAndDecide(RateButton.get(), "Rate"); }
+void SettingsPanelControl::OnFBButtonPressed() { AnimateButtonAndDecide(FBButton.get(), "FBButton"); }
+void SettingsPanelControl::OnInstaButtonPressed() { AnimateButtonAndDecide(InstaButton.get(), "InstaButton"); }
+
+void SettingsPanelControl::SoundButtonActivity() { AudioSwitches::SoundButtonActivity(SoundButton.get()); }
+void SettingsPanelControl::MusicButtonActivity() { AudioSwitches::MusicButtonActivity(MusicButton.get()); }
+void SettingsPanelControl::VibrationButtonActivity() {
+  AudioSwitches::VibrationButtonActivity(vibrationButton.get());
+}
+
+bool SettingsPanelControl::OpenUrl(const std::string& url) { return WebViewHandler::Instance()->openURL(url); }
+
+void SettingsPanelControl::AnimateButtonAndDecide(gf::GameObject* button, const std::string& action) {
+  gf::Ref<SettingsPanelControl> self(this);
+  AudioSwitches::press(button, action, [self, action] {
+    if (self) self->Decide(action);
+  });
+}
+
+void SettingsPanelControl::Decide(const std::string& action) {
+  if (action == "Back") {
+    gameObject()->setActive(false);
+  } else if (action == "Sound") {
+    SoundButtonActivity();
+  } else if (action == "Music") {
+    MusicButtonActivity();
+  } else if (action == "Vibration") {
+    VibrationButtonActivity();
+  } else if (action == "Rate") {
+    OpenUrl(LinkSettings::storePage());
+  } else if (action == "FBButton") {
+    OpenUrl(LinkSettings::firstSocialPage());
+  } else if (action == "InstaButton") {
+    OpenUrl(LinkSettings::secondSocialPage());
+  }
+}
+
+}  // namespace glassfall

@@ -1,0 +1,44 @@
+#pragma once
+// The settings panel of the home screen: the sound and music switches, a rate button that opens
+// the game's store page and two buttons for the publisher's social pages. It has no state of its
+// own: the switches live in the key/value store and the addresses in the link settings.
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace glassfall {
+
+class SettingsPanelControl : public gf::Behaviour {
+ public:
+  static inline gf::Ref<SettingsPanelControl> Instance;  // set when enabled
+
+  gf::Ref<gf::GameObject> BackButton, SoundButton, MusicButton, vibrationButton, RateButton, FBButton, InstaButton;
+  gf::Ref<gf::GameObject> Card;  // the part that pops in when the panel opens (layout)
+
+  void onEnable() override;
+
+  void OnBackButtonPressed();
+  void OnSoundButtonPressed();
+  void OnMusicButtonPressed();
+  void OnvibrationButtonPressed();
+  void OnRateButtonPressed();
+  void OnFBButtonPressed();
+  void OnInstaButtonPressed();
+
+  void SoundButtonActivity();
+  void MusicButtonActivity();
+  void VibrationButtonActivity();
+
+  // Opens an address through the platform's link opener; false when it was refused.
+  bool OpenUrl(const std::string& url);
+
+  // What a press does once its animation has run ("Back", "Sound", "Music", "Vibration", "Rate",
+  // "FBButton", "InstaButton").
+  void Decide(const std::string& action);
+
+ private:
+  void AnimateButtonAndDecide(gf::GameObject* button, const std::string& action);
+  void popIn();
+};
+
+}  // namespace glassfall

@@ -1,0 +1,85 @@
+#include "services/popup/AndriodPopUpPanel.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/PrefKeys.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "services/popup/LinkSettings.h"
+#include "services/popup/WebViewHandler.h"
+
+namespace glassfall {
+
+namespace {
+void setActive(const gf::Ref<gf::GameObject>& go, bool on) {
+  if (go) go->setActive(on);
+}
+bool shown(const gf::Ref<gf::GameObject>& go) { return go && go->activeSelf(); }
+std::string upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+  return s;
+}
+}  // namespace
+
+void AndriodPopUpPanel::OpenPanel(const std::string& title, const std::string& body, const std::string& button,
+                                  bool review) {
+  gf::GameObject* face = nullptr;
+  if (!review) {
+    if (TitleText) TitleText->text = upper(title);
+    if (BodyText) BodyText->text = body;
+    if (ButtonText) ButtonText->text = button;
+    setActive(NormalPopUpPanel, true);
+    face = NormalPopUpPanel.get();
+  } else {
+    setActive(ReviewPopUpPanel, true);
+    face = ReviewPopUpPanel.get();
+  }
+  gameObject()->setActive(true);
+  popIn(face);
+}
+
+// A short pop on unscaled time: notices also appear while the game is paused.
+void AndriodPopUpPanel::popIn(gf::GameObject* face) {
+  if (!face) return;
+  gf::Transform& t = face->transform();
+  gf::Tweens::killTarget(&t);
+  t.setLocalScale({0.7f, 0.7f, 1});
+  gf::doScale(t, 1.0f, 0.3f).setEase(gf::Ease::OutBack).setUpdate(true);
+}
+
+void AndriodPopUpPanel::OnActioinButtonPressed() { hidePanel(); }
+
+void AndriodPopUpPanel::RateButtonPressed() {
+  WebViewHandler::Instance()->openURL(LinkSettings::storePage());
+  Keys::AndroiodReviewGiven.set(1);
+  hidePanel();
+}
+
+void AndriodPopUpPanel::NoThanksButtonPressed() {
+  Keys::AndroiodReviewGiven.set(1);
+  hidePanel();
+}
+
+void AndriodPopUpPanel::LaterButtonPressed() { hidePanel(); }
+
+void AndriodPopUpPanel::hidePanel() {
+  setActive(NormalPopUpPanel, false);
+  setActive(ReviewPopUpPanel, false);
+  gameObject()->setActive(false);
+}
+
+void AndriodPopUpPanel::onDisable() {
+  // However the panel goes away, both faces go with it.
+  setActive(NormalPopUpPanel, false);
+  setActive(ReviewPopUpPanel, false);
+}
+
+bool AndriodPopUpPanel::isOpen() const { return gameObject()->activeInHierarchy(); }
+bool AndriodPopUpPanel::reviewShowing() const { return isOpen() && shown(ReviewPopUpPanel); }
+bool AndriodPopUpPanel::messageShowing() const { return isOpen() && shown(NormalPopUpPanel); }
+
+}  // namespace glassfall

@@ -1,0 +1,71 @@
+// The home screen's Play and its lock, and the bonus-spin fallback without a wheel.
+#include <gtest/gtest.h>
+
+#include "canvas/GameCanvasControl.h"
+#include "core/PrefKeys.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "screens/home/HomePanelControl.h"
+#include "support/GameHarness.h"
+
+namespace gftest {
+namespace {
+
+using glassfall::GameCanvasControl;
+using glassfall::HomePanelControl;
+namespace Keys = glassfall::Keys;
+
+struct PlayCase {
+  int stored;
+  int expectedLevel;
+};
+
+class HomePlay : public ::testing::TestWithParam<PlayCase> {};
+
+TEST_P(HomePlay, PlayLoadsTheStoredLevelAndShowsTheGame) {
+  GameHarness h{540, 960};  // a quarter of the pixels: the layout scales, the software renderer is quicker
+  Keys::CurrentLevel.set(GetParam().stored);
+  ASSERT_TRUE(h.press("PlayButton"));
+  h.advance(1.0);
+  EXPECT_EQ(h.engine().scenes().activeSceneIndex(), GetParam().expectedLevel);
+  EXPECT_EQ(Keys::CurrentLevel.get(), GetParam().expectedLevel);
+  GameCanvasControl* canvas = GameCanvasControl::Instance.get();
+  ASSERT_TRUE(canvas);
+  EXPECT_FALSE(canvas->FromPlayButton) << "cleared by the scene load";
+  EXPECT_FALSE(canvas->HomePanel->activeSelf());
+  if (canvas->GamePanel) EXPECT_TRUE(canvas->GamePanel->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredLevels, HomePlay, ::testing::Values(PlayCase{0, 1}, PlayCase{2, 2}));
+
+TEST(HomeLock, LockedButtonsIgnorePressesUntilTheLockClears) {
+  GameHarness h{540, 960};  // a quarter of the pixels: the layout scales, the software renderer is quicker
+  HomePanelControl* home = HomePanelControl::Instance.get();
+  ASSERT_TRUE(home);
+  home->HomeButtonsLocked = true;
+  ASSERT_TRUE(h.press("PlayButton"));
+  EXPECT_FALSE(gf::Tweens::isTweening(&home->PlayButton->transform())) << "no press animation while locked";
+  h.advance(1.0);
+  EXPECT_EQ(h.engine().scenes().activeSceneIndex(), 0);
+
+  home->HomeButtonsLocked = false;
+  ASSERT_TRUE(h.press("LevelSelectButton"));
+  h.advance(0.5);
+  EXPECT_TRUE(GameCanvasControl::Instance->LevelSetPanel->activeSelf());
+}
+
+TEST(HomeLock, BonusSpinWithoutAWheelPanelDoesNotLeaveTheButtonsLocked) {
+  GameHarness h{540, 960};  // a quarter of the pixels: the layout scales, the software renderer is quicker
+  HomePanelControl* home = HomePanelControl::Instance.get();
+  GameCanvasControl* canvas = GameCanvasControl::Instance.get();
+  ASSERT_TRUE(home && canvas && canvas->lockHomeButtons && canvas->openBonusWheel);
+  if (home->FortuneWheelPanel) GTEST_SKIP() << "a wheel panel clears the lock itself";
+  canvas->lockHomeButtons();
+  EXPECT_TRUE(home->HomeButtonsLocked);
+  canvas->ActivateHomePanelWheel();
+  EXPECT_FALSE(home->HomeButtonsLocked);
+}
+
+}  // namespace
+}  // namespace gftest
