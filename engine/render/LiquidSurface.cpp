@@ -44,17 +44,21 @@ void LiquidSurface::build(const std::vector<Vec2>& all, const LiquidShape& shape
   const float h = shape_.cellSize;
   // One cell of margin past the reach, so the border of the grid is always outside.
   origin_ = lo - Vec2{reachWorld_ + h, reachWorld_ + h};
-  nx_ = static_cast<int>(std::ceil((hi.x - lo.x + 2 * (reachWorld_ + h)) / h)) + 1;
-  ny_ = static_cast<int>(std::ceil((hi.y - lo.y + 2 * (reachWorld_ + h)) / h)) + 1;
-  // A runaway particle (far from the rest) must not make a huge grid: cap the cells.
-  constexpr int kMaxVertices = 400 * 400;
-  if (nx_ * ny_ > kMaxVertices) {
-    float scale = std::sqrt(float(nx_) * ny_ / kMaxVertices);
+  // Sizes in double first: a runaway particle far from the rest would overflow an int product.
+  const double cellsX = std::ceil((double(hi.x) - lo.x + 2 * (reachWorld_ + h)) / h) + 1;
+  const double cellsY = std::ceil((double(hi.y) - lo.y + 2 * (reachWorld_ + h)) / h) + 1;
+  // It must not make a huge grid either: cap the cells.
+  constexpr double kMaxVertices = 400 * 400;
+  if (cellsX * cellsY > kMaxVertices) {
+    float scale = float(std::sqrt(cellsX * cellsY / kMaxVertices)) * 1.001f;
+    nx_ = ny_ = 0;
     LiquidShape coarser = shape_;
     coarser.cellSize = h * scale;
     build(particles, coarser);
     return;
   }
+  nx_ = static_cast<int>(cellsX);
+  ny_ = static_cast<int>(cellsY);
   field_.assign(static_cast<size_t>(nx_) * ny_, 0.0f);
   const float invR2 = 1 / (reachWorld_ * reachWorld_);
   const int span = static_cast<int>(std::ceil(reachWorld_ / h));
