@@ -10,6 +10,7 @@ namespace glassfall {
 
 struct DateTicks {
   int64_t ticks = 0;  // UTC ticks since 0001-01-01
+  bool operator==(const DateTicks&) const = default;
 
   static DateTicks now();
   static std::string format(DateTicks t);                         // with the local-kind bits
