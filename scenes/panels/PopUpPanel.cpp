@@ -79,13 +79,13 @@ void build(PanelContext& c) {
   popup->NormalPopUpPanel = message;
   popup->ReviewPopUpPanel = review;
   // Titles vary in length ("COMPLETE LEVELS"): one line, shrunk to fit the ribbon.
-  gf::Text* title = titleOf(message);
-  title->resizeTextForBestFit = true;
-  title->resizeTextMinSize = 36;
-  title->resizeTextMaxSize = 80;
-  title->horizontalOverflow = gf::Text::HorizontalOverflow::Overflow;
-  static_cast<gf::RectTransform&>(title->gameObject()->transform()).setOffsets({40, 10}, {-40, -10});
-  popup->TitleText = title;
+  gf::Text* titleText = titleOf(message);
+  titleText->resizeTextForBestFit = true;
+  titleText->resizeTextMinSize = 36;
+  titleText->resizeTextMaxSize = 80;
+  titleText->horizontalOverflow = gf::Text::HorizontalOverflow::Overflow;
+  static_cast<gf::RectTransform&>(titleText->gameObject()->transform()).setOffsets({40, 10}, {-40, -10});
+  popup->TitleText = titleText;
   popup->BodyText = bodyText;
   popup->ButtonText = actionText;
 
