@@ -56,6 +56,13 @@ void AudioManager::onEnable() {
   vibrationOn = Keys::Vibration.get() == 0;
 }
 
+// The music source may be switched on only after this manager (components wake in the order they
+// were added): start the music here too, once everything on the object is awake.
+void AudioManager::start() {
+  if (duplicate_ || !ASMusic) return;
+  if (Keys::Music.get() == 0 && !ASMusic->isPlaying()) ASMusic->play();
+}
+
 gf::AudioClipPtr AudioManager::clipFor(const std::string& name) const {
   auto pick = [](const std::vector<gf::AudioClipPtr>& list) -> gf::AudioClipPtr {
     return list.empty() ? nullptr : list[gf::Random::range(0, int(list.size()))];

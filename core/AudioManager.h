@@ -26,6 +26,7 @@ class AudioManager : public gf::Behaviour {
 
   void awake() override;
   void onEnable() override;
+  void start() override;
 
   void playSFX(const std::string& SFXName, float volume);
   void PlayButtonSFX(bool soundButton);

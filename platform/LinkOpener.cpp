@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -32,14 +33,20 @@ void LinkOpener::install(std::unique_ptr<LinkOpener> opener) {
 }
 
 bool SystemLinkOpener::launch(const std::string& address) {
-  // The address is one argument of xdg-open; no shell sees it.
+  // The address is one argument of xdg-open; no shell sees it. A short-lived middle process starts
+  // the handler and exits at once, so the handler is adopted by init and never left a zombie.
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+  pid_t middle = fork();
+  if (middle < 0) return false;
+  if (middle == 0) {
+    pid_t handler = 0;
+    int rc = posix_spawnp(&handler, "xdg-open", nullptr, nullptr, argv, environ);
+    _exit(rc == 0 ? 0 : 1);
+  }
   int status = 0;
-  waitpid(pid, &status, WNOHANG);  // the handler runs on; we do not wait for it
-  return true;
+  if (waitpid(middle, &status, 0) != middle) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace glassfall

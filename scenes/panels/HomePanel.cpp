@@ -107,7 +107,9 @@ void buildTopBar(gf::Transform* root, HomePanelControl* control) {
   onPress(settings, control, &HomePanelControl::OnSettingsButtonPressed);
 
   GameObject* video = roundButton("FreeCoinsButton", root, {0, 1}, {470, -105}, pink(), "UI/icon_video", "FREE", 88);
-  video->addComponent<IndicatorAnimation>();
+  // The wiggle goes on the button's picture, not the button: a press is ignored while its button
+  // is being animated, and an endless wiggle on the button itself would make it unpressable.
+  if (gf::Transform* picture = video->transform().find("Icon")) picture->gameObject()->addComponent<IndicatorAnimation>();
   control->FreeCoinsButton = video;
   onPress(video, control, &HomePanelControl::OnFreeCoinsButtonPressed);
 }

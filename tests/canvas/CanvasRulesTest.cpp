@@ -74,3 +74,29 @@ TEST(CanvasRulesTest, TheBonusSpinComesEighteenHoursAfterTheLastOne) {
 }
 
 }  // namespace
+
+#include "core/AudioManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "services/popup/AndriodPopUpPanel.h"
+
+namespace {
+
+TEST(FreshInstallTest, MusicPlaysAndTheFreeCoinsButtonAnswers) {
+  gftest::GameHarness game(540, 960, /*render=*/false);
+  game.frames(2);
+  auto* audio = AudioManager::Instance.get();
+  ASSERT_TRUE(audio && audio->ASMusic);
+  EXPECT_TRUE(audio->ASMusic->isPlaying()) << "a new player hears the music";
+  EXPECT_TRUE(audio->vibrationOn);
+  // The FREE button's attention wiggle must not make it unpressable; with no advert ready the
+  // press ends in the "No Internet" message.
+  game.advance(1.0);
+  ASSERT_TRUE(game.press("FreeCoinsButton"));
+  game.advance(0.6);
+  gf::GameObject* popup = gf::GameObject::find("AndriodPopUp");
+  auto* panel = gf::GameObject::findObjectOfType<AndriodPopUpPanel>();
+  ASSERT_TRUE(panel != nullptr || popup != nullptr) << "the message box is open";
+}
+
+}  // namespace

@@ -15,7 +15,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "platform/LinkOpener.h"
-#include "screens/home/HomePanelControl.h"
 #include "screens/settings/AudioSwitches.h"
 #include "screens/settings/PausePanelControl.h"
 #include "support/GameHarness.h"
