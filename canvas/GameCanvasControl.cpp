@@ -1,5 +1,6 @@
 #include "canvas/GameCanvasControl.h"
 
+#include "core/PersistentInstance.h"
 #include <chrono>
 #include <cstdint>
 
@@ -42,13 +43,8 @@ void GameCanvasControl::FitCamera() {
 
 void GameCanvasControl::awake() {
   gf::Engine::get().setTargetFrameRate(60);
-  if (!Instance) Instance = this;
-  else if (Instance.get() != this) {
-    duplicate_ = true;
-    gf::destroy(gameObject());
-    return;
-  }
-  gf::dontDestroyOnLoad(gameObject());
+  duplicate_ = !claimPersistentInstance(Instance, this);
+  if (duplicate_) return;
   FitCamera();
 }
 
@@ -88,29 +84,29 @@ void GameCanvasControl::update() {
   startScene = activeScene() == 0;
 }
 
-void GameCanvasControl::AnimateButtonAndDecide(gf::GameObject* GivenButton, std::function<void()> action) {
-  if (!GivenButton) return;
-  gf::Transform* t = &GivenButton->transform();
+namespace {
+// The shared press: ignored while the button still animates; the click; down to `depth` of its
+// scale and back on unscaled time, an optional hold, then the action.
+void animatedPress(gf::GameObject* button, float depth, float hold, std::function<void()> action) {
+  if (!button) return;
+  gf::Transform* t = &button->transform();
   if (gf::Tweens::isTweening(t)) return;
   if (AudioManager::Instance) AudioManager::Instance->PlayButtonSFX(false);
   float initial = t->localScale().x;
   gf::Sequence press = gf::sequence();
-  press.append(gf::doScale(*t, gf::Vec3{0.9f * initial, 0.9f * initial, 0.9f * initial}, 0.1f));
+  press.append(gf::doScale(*t, gf::Vec3{depth * initial, depth * initial, depth * initial}, 0.1f));
   press.append(gf::doScale(*t, gf::Vec3{initial, initial, initial}, 0.1f));
-  press.append(gf::doScale(*t, gf::Vec3{initial, initial, initial}, 0.0f).setDelay(0.1f));
+  if (hold > 0) press.append(gf::doScale(*t, gf::Vec3{initial, initial, initial}, 0.0f).setDelay(hold));
   press.setUpdate(true).onComplete(std::move(action));
+}
+}  // namespace
+
+void GameCanvasControl::AnimateButtonAndDecide(gf::GameObject* GivenButton, std::function<void()> action) {
+  animatedPress(GivenButton, 0.9f, 0.1f, std::move(action));
 }
 
 void GameCanvasControl::AnimateButtonPress(gf::GameObject* GivenButton, std::function<void()> action) {
-  if (!GivenButton) return;
-  gf::Transform* t = &GivenButton->transform();
-  if (gf::Tweens::isTweening(t)) return;
-  if (AudioManager::Instance) AudioManager::Instance->PlayButtonSFX(false);
-  float initial = t->localScale().x;
-  gf::Sequence press = gf::sequence();
-  press.append(gf::doScale(*t, gf::Vec3{0.95f * initial, 0.95f * initial, 0.95f * initial}, 0.1f));
-  press.append(gf::doScale(*t, gf::Vec3{initial, initial, initial}, 0.1f));
-  press.setUpdate(true).onComplete(std::move(action));
+  animatedPress(GivenButton, 0.95f, 0.0f, std::move(action));
 }
 
 void GameCanvasControl::ShowGamePlayPanel() {

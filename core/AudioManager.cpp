@@ -1,5 +1,6 @@
 #include "core/AudioManager.h"
 
+#include "core/PersistentInstance.h"
 #include "core/PrefKeys.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -10,13 +11,8 @@
 namespace glassfall {
 
 void AudioManager::awake() {
-  if (!Instance) Instance = this;
-  else if (Instance.get() != this) {
-    duplicate_ = true;
-    gf::destroy(gameObject());
-    return;
-  }
-  gf::dontDestroyOnLoad(gameObject());
+  duplicate_ = !claimPersistentInstance(Instance, this);
+  if (duplicate_) return;
 }
 
 void AudioManager::loadDefaultClips() {

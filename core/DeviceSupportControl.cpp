@@ -1,5 +1,6 @@
 #include "core/DeviceSupportControl.h"
 
+#include "core/PersistentInstance.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -17,13 +18,8 @@ void scaleTo(const gf::Ref<gf::GameObject>& go, float s) {
 }  // namespace
 
 void DeviceSupportControl::awake() {
-  if (!Instance) Instance = this;
-  else if (Instance.get() != this) {
-    duplicate_ = true;
-    gf::destroy(gameObject());
-    return;
-  }
-  gf::dontDestroyOnLoad(gameObject());
+  duplicate_ = !claimPersistentInstance(Instance, this);
+  if (duplicate_) return;
   LongDevice = isLong(gf::Screen::width(), gf::Screen::height());
 }
 

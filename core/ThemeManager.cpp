@@ -1,5 +1,6 @@
 #include "core/ThemeManager.h"
 
+#include "core/PersistentInstance.h"
 #include "canvas/GameCanvasControl.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Engine.h"
@@ -37,13 +38,8 @@ ThemeManager::ThemeManager() {
 }
 
 void ThemeManager::awake() {
-  if (!Instance) Instance = this;
-  else if (Instance.get() != this) {
-    duplicate_ = true;
-    gf::destroy(gameObject());
-    return;
-  }
-  gf::dontDestroyOnLoad(gameObject());
+  duplicate_ = !claimPersistentInstance(Instance, this);
+  if (duplicate_) return;
   Keys::BallSetNumberOwned.set(0, 1);
   Keys::WineGlassColorOwned.set(0, 1);
   Keys::ThemeOwned.set(0, 1);

@@ -20,6 +20,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/Sequence.h"
 #include "pieces/MoveableObjectControl.h"
+#include "pieces/Grounding.h"
 #include "platform/Haptics.h"
 
 namespace glassfall {
@@ -138,14 +139,7 @@ void BallControl::onCollisionEnter2D(const gf::Collision2D& collision) {
       MaxVelocity = 0;
     }
   }
-  if (other->compareTag("Ground")) Grounded = true;
-  else if (other->compareTag("Ball")) {
-    auto* ball = other->getComponent<BallControl>();
-    if (ball && ball->Grounded) Grounded = true;
-  } else if (other->compareTag("MoveObject")) {
-    auto* move = other->getComponent<MoveableObjectControl>();
-    if (move && move->Grounded) Grounded = true;
-  }
+  if (groundsOnContact(*other)) Grounded = true;
 }
 
 void BallControl::onTriggerEnter2D(gf::Collider2D&) {

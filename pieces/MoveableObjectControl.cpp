@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "pieces/BallControl.h"
+#include "pieces/Grounding.h"
 #include "platform/Haptics.h"
 
 namespace glassfall {
@@ -50,14 +51,7 @@ void MoveableObjectControl::onCollisionEnter2D(const gf::Collision2D& collision)
       MaxVelocity = 0;
     }
   }
-  if (other->compareTag("Ground")) Grounded = true;
-  else if (other->compareTag("Ball")) {
-    auto* ball = other->getComponent<BallControl>();
-    if (ball && ball->Grounded) Grounded = true;
-  } else if (other->compareTag("MoveObject")) {
-    auto* move = other->getComponent<MoveableObjectControl>();
-    if (move && move->Grounded) Grounded = true;
-  }
+  if (groundsOnContact(*other)) Grounded = true;
 }
 
 gf::ComponentType MoveableObjectControl::fieldTable() {

@@ -1,16 +1,12 @@
 #include "services/AdController.h"
 
+#include "core/PersistentInstance.h"
 #include "engine/scene/GameObject.h"
 
 namespace glassfall {
 
 void AdController::awake() {
-  if (!Instance) Instance = this;
-  else if (Instance.get() != this) {
-    gf::destroy(gameObject());
-    return;
-  }
-  gf::dontDestroyOnLoad(gameObject());
+  claimPersistentInstance(Instance, this);
 }
 
 }  // namespace glassfall

@@ -1,5 +1,6 @@
 #include "services/SDKManager.h"
 
+#include "core/PersistentInstance.h"
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -8,12 +9,7 @@
 namespace glassfall {
 
 void SDKManager::awake() {
-  if (!Instance) Instance = this;
-  else if (Instance.get() != this) {
-    gf::destroy(gameObject());
-    return;
-  }
-  gf::dontDestroyOnLoad(gameObject());
+  claimPersistentInstance(Instance, this);
 }
 
 // Until the consent window exists the local analytics sink counts as set up at start.
