@@ -3,6 +3,7 @@
 #include "core/ThemeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/LiquidRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -10,7 +11,7 @@ namespace glassfall {
 
 void UICamera::lateUpdate() {
   gf::LiquidRenderer* surface = _liquidSurface.get();
-  if (!surface) return;
+  if (!surface || !gf::Renderer::current()) return;  // nothing is drawn: nothing to composite
   std::vector<gf::Vec2> drops;
   for (gf::GameObject* go : gf::Engine::get().objects())
     if (go && go->layer == liquidLayer && go->activeInHierarchy() && !go->isDestroyPending()) {

@@ -149,6 +149,23 @@ void PhysicsWorld::capture(const Pair& pair, Event& e) const {
   }
 }
 
+namespace {
+// Whether anything on either side of a touch listens to its stay messages: the colliders'
+// objects and the objects of their bodies.
+bool objectWantsStays(const GameObject* go) {
+  if (!go) return false;
+  for (const auto& c : go->components())
+    if (c->wantsStayMessages()) return true;
+  return false;
+}
+bool sideWantsStays(Collider2D* c) {
+  if (!c) return false;
+  if (objectWantsStays(c->gameObject())) return true;
+  Rigidbody2D* body = c->attachedRigidbody();
+  return body && body->gameObject() != c->gameObject() && objectWantsStays(body->gameObject());
+}
+}  // namespace
+
 void PhysicsWorld::dispatchContacts() {
   delivering_.clear();
   delivering_.swap(queue_);
@@ -159,6 +176,7 @@ void PhysicsWorld::dispatchContacts() {
     for (b2Contact* c : pair.contacts)
       if (c->GetFixtureA()->GetBody()->IsAwake() || c->GetFixtureB()->GetBody()->IsAwake()) awake = true;
     if (!awake) continue;
+    if (!sideWantsStays(pair.a.get()) && !sideWantsStays(pair.b.get())) continue;
     Event e{Phase::Stay, pair.trigger, pair.a, pair.b, {}, {}, 0};
     capture(pair, e);
     delivering_.push_back(e);

@@ -45,6 +45,9 @@ class Component : public Object {
   virtual void onTriggerEnter2D(Collider2D&) {}
   virtual void onTriggerStay2D(Collider2D&) {}
   virtual void onTriggerExit2D(Collider2D&) {}
+  // Stay messages come every step for every touch, so they go only to components that ask for
+  // them here (a component overriding a stay hook returns true).
+  virtual bool wantsStayMessages() const { return false; }
 
   // Only behaviours can be switched off; plain components count as always enabled.
   virtual bool isBehaviour() const { return false; }

@@ -30,6 +30,7 @@ class ContactLog : public Behaviour {
     write("enter", c.gameObject);
     if (onEnter) onEnter(c);
   }
+  bool wantsStayMessages() const override { return true; }
   void onCollisionStay2D(const Collision2D& c) override {
     if (stays) write("stay", c.gameObject);
   }
