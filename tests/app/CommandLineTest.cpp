@@ -63,4 +63,34 @@ TEST(CommandLineTest, HeadlessRunStopsAfterItsFrames) {
   EXPECT_EQ(glassfall("--size banana --headless --frames 1").code, 2);
 }
 
+TEST(CommandLineTest, SimPlaysALevelAndPrintsOneJsonLine) {
+  gftest::TempFolder dir;
+  const std::string d = " --data-dir '" + dir.path().string() + "'";
+  struct Case {
+    std::string args, says;
+  } cases[] = {
+      {"sim --level 1 --solution", R"("level":1,"result":"won","stars":3,"ballsDropped":1,"glasses":1,"broken":1)"},
+      {"sim --level 1 --drops 2.6", R"("result":"lost","stars":null,"ballsDropped":1)"},
+      {"sim --level 1 --seconds 2", R"("result":"undecided","stars":null,"ballsDropped":0)"},
+  };
+  for (const auto& c : cases) {
+    Outcome r = glassfall(c.args + d + "-" + std::to_string(&c - cases));
+    EXPECT_EQ(r.code, 0) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_EQ(r.out.front(), '{') << "one JSON line: " << r.out;
+  }
+  // A win runs the level-complete ceremony to its end: the data folder holds what a player's would.
+  EXPECT_EQ(glassfall("prefs get Coin" + d + "-0").out, "30\n");
+  EXPECT_EQ(glassfall("prefs get CurrentLevel" + d + "-0").out, "2\n");
+}
+
+TEST(CommandLineTest, SimRefusesBadArgumentsWithExitTwo) {
+  gftest::TempFolder dir;
+  const std::string d = " --data-dir '" + dir.path().string() + "'";
+  for (const char* args : {"sim --level 0", "sim --level 401", "sim --level 1 --drops 1,left", "sim --level 1 --seconds 0"}) {
+    Outcome r = glassfall(args + d);
+    EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+  }
+}
+
 }  // namespace
