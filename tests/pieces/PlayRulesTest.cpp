@@ -289,3 +289,37 @@ TEST_F(PlayRulesTest, TheWaitingTimerEndsALevelWhoseTrackedObjectsStillMove) {
 }
 
 }  // namespace
+
+#include "engine/audio/NullAudioBackend.h"
+#include "platform/Haptics.h"
+
+namespace {
+
+std::vector<gf::AudioEvent> oneShotsOf(gftest::GameHarness& game, const std::string& clip) {
+  std::vector<gf::AudioEvent> out;
+  for (const auto& e : game.audio()->eventsOf(gf::AudioEvent::Kind::OneShot))
+    if (e.clip == clip) out.push_back(e);
+  return out;
+}
+
+TEST_F(PlayRulesTest, ABallsHitSoundGrowsWithItsFall) {
+  useLevels({level(R"("numberOfBall": 2, "ballRequired": 1)",
+                   R"({"name": "Low", "prefab": "Platform", "position": [-1.5, -3.0], "scale": [1.5, 1]},
+                      {"name": "High", "prefab": "Platform", "position": [1.5, 2.2], "scale": [1.5, 1]},
+                      {"name": "Shelf", "prefab": "Platform", "position": [2.0, -3.5]},
+                      {"name": "Glass", "prefab": "WineGlass", "position": [2.0, -2.82]})")});
+  game.loadLevel(1);
+  ASSERT_NE(game.audio(), nullptr);
+  ASSERT_TRUE(LevelAutoplay::dropAt(-1.5));  // a long fall onto the low ledge
+  game.advance(2.0);
+  auto longFall = oneShotsOf(game, "BallPlatfromSFX");
+  ASSERT_FALSE(longFall.empty());
+  ASSERT_TRUE(LevelAutoplay::dropAt(1.5));  // a short fall onto the high ledge
+  game.advance(1.0);
+  auto all = oneShotsOf(game, "BallPlatfromSFX");
+  ASSERT_GT(all.size(), longFall.size());
+  EXPECT_LT(all[longFall.size()].volume, longFall[0].volume) << "a short fall sounds softer";
+  EXPECT_FALSE(game.haptics().pulses.empty()) << "each hit sound comes with a light pulse";
+}
+
+}  // namespace
