@@ -113,7 +113,7 @@ class Builder : public gf::ObjectDirectory {
       check(o["material"], gf::FieldType::Object, name, "material");
       json m = json::object({{"material", o["material"]}});
       // Applies to the colliders the object has, its own or its prefab's.
-      for (const std::string& shape : {"BoxCollider2D", "CircleCollider2D", "PolygonCollider2D", "CapsuleCollider2D", "EdgeCollider2D"}) {
+      for (const char* shape : {"BoxCollider2D", "CircleCollider2D", "PolygonCollider2D", "CapsuleCollider2D", "EdgeCollider2D"}) {
         const ComponentType* type = ComponentTypes::find(shape);
         if (!type) continue;
         if (gf::Component* c = type->find(*go)) apply(*type, *c, m, name, "");

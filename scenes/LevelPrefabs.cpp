@@ -181,7 +181,7 @@ gf::Prefab LevelPrefabs::liquidCircle() {
             auto* c = go->addComponent<gf::CircleCollider2D>();
             c->setRadius(0.22f);
             c->setSharedMaterial(wineMaterial());
-            auto* s = sprite(go, "Liquid/drop", kWineOrder);
+            sprite(go, "Liquid/drop", kWineOrder);  // drawn by the wine surface, not the main camera
             return go;
           }};
 }

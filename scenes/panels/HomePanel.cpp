@@ -44,7 +44,7 @@ GameObject* roundButton(const std::string& name, gf::Transform* parent, Vec2 anc
   return go;
 }
 
-void buildTitle(gf::Transform* root, HomePanelControl* control) {
+void buildTitle(gf::Transform* root, HomePanelControl*) {
   GameObject* title = centred("Title", root, {0.5f, 1}, {0, -390}, {940, 260});
   // Depth first, then the face with its rim, then a gloss over the upper half of the letters.
   GameObject* depth = centred("TitleDepth", &title->transform(), {0.5f, 0.5f}, {0, -14}, {940, 220});

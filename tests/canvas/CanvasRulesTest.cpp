@@ -66,7 +66,9 @@ TEST(CanvasRulesTest, TheBonusSpinComesEighteenHoursAfterTheLastOne) {
     EXPECT_FALSE(opened) << "the wheel waits 1.25 s";
     game.advance(0.5);
     EXPECT_EQ(opened, c.spins) << c.hoursAgo;
-    if (c.spins) EXPECT_EQ(*DateTicks::parse(Keys::sysString.get()), now) << "the spin's time is stored";
+    if (c.spins) {
+      EXPECT_EQ(*DateTicks::parse(Keys::sysString.get()), now) << "the spin's time is stored";
+    }
     canvas->openBonusWheel = openWheel;
     home->HomeButtonsLocked = false;
   }

@@ -51,7 +51,7 @@ TEST_F(ResourcesTest, MissingAssetNamesThePathAndEveryFolder) {
     FAIL();
   } catch (const gf::ResourceError& e) {
     const std::string message = e.what();
-    for (const std::string part : {std::string("levels/level_404.json"), built.string(), source.string()})
+    for (const std::string& part : {std::string("levels/level_404.json"), built.string(), source.string()})
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
   EXPECT_THROW(Resources::readText("levels/level_404.json"), gf::ResourceError);

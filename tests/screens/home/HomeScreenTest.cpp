@@ -34,7 +34,9 @@ TEST_P(HomePlay, PlayLoadsTheStoredLevelAndShowsTheGame) {
   ASSERT_TRUE(canvas);
   EXPECT_FALSE(canvas->FromPlayButton) << "cleared by the scene load";
   EXPECT_FALSE(canvas->HomePanel->activeSelf());
-  if (canvas->GamePanel) EXPECT_TRUE(canvas->GamePanel->activeSelf());
+  if (canvas->GamePanel) {
+    EXPECT_TRUE(canvas->GamePanel->activeSelf());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredLevels, HomePlay, ::testing::Values(PlayCase{0, 1}, PlayCase{2, 2}));
