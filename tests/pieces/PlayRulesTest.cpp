@@ -323,3 +323,28 @@ TEST_F(PlayRulesTest, ABallsHitSoundGrowsWithItsFall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayRulesTest, TheTrackedObjectsRestTestEndsALevelASecondAfterEverythingSettles) {
+  // The ball lands on the ground (grounded counts as at rest) and the crate already rests: one
+  // second later the level is lost, before the glass's 3 s timer and the 4 s waiting timer.
+  useLevels({level(R"("numberOfBall": 1, "ballRequired": 1, "checkForSpecialGameOver": true)",
+                   R"({"name": "Ledge", "prefab": "Platform", "position": [-1.5, 0]},
+                      {"name": "Glass", "prefab": "WineGlass", "position": [-1.5, 0.68]},
+                      {"name": "Crate", "prefab": "Crate", "position": [1.5, -3.85]})")});
+  game.loadLevel(1);
+  game.advance(1.0);
+  ASSERT_TRUE(LevelAutoplay::dropAt(2.0));
+  double waited = 0;
+  while (!GameManager::Instance->LevelOver && waited < 5) {
+    game.frames(1);
+    waited += 1.0 / 60;
+  }
+  EXPECT_TRUE(GameManager::Instance->LevelOver);
+  EXPECT_TRUE(LevelControl::Instance->SpecialLevelOver);
+  EXPECT_LT(waited, 2.9) << "the rest test, not the glass's or the waiting timer, ended it";
+  EXPECT_EQ(LevelControl::Instance->ObjectsToTrack.size(), 2u) << "the first ball and the crate";
+}
+
+}  // namespace
