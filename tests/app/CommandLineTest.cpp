@@ -14,9 +14,10 @@ struct Outcome {
   std::string out;
 };
 
-// Runs glassfall with `args` (already shell-safe in these tests); stderr is folded into out.
-Outcome glassfall(const std::string& args) {
-  std::string cmd = std::string("'") + GLASSFALL_EXE + "' " + args + " 2>&1";
+// Runs glassfall with `args` (already shell-safe in these tests); stderr is folded into out unless
+// only what the program prints for its caller is wanted.
+Outcome glassfall(const std::string& args, bool withErrors = true) {
+  std::string cmd = std::string("'") + GLASSFALL_EXE + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[512];
@@ -74,7 +75,7 @@ TEST(CommandLineTest, SimPlaysALevelAndPrintsOneJsonLine) {
       {"sim --level 1 --seconds 2", R"("result":"undecided","stars":null,"ballsDropped":0)"},
   };
   for (const auto& c : cases) {
-    Outcome r = glassfall(c.args + d + "-" + std::to_string(&c - cases));
+    Outcome r = glassfall(c.args + d + "-" + std::to_string(&c - cases), /*withErrors=*/false);
     EXPECT_EQ(r.code, 0) << c.args << "\n" << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
     EXPECT_EQ(r.out.front(), '{') << "one JSON line: " << r.out;
