@@ -1,10 +1,8 @@
 #include "pieces/BallControl.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "canvas/GameCanvasControl.h"
-#include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/LevelControl.h"
 #include "core/ThemeManager.h"
@@ -20,8 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/Sequence.h"
 #include "pieces/MoveableObjectControl.h"
-#include "pieces/Grounding.h"
-#include "platform/Haptics.h"
+#include "pieces/ContactRules.h"
 
 namespace glassfall {
 
@@ -39,7 +36,6 @@ float screenEdgeX() {
 }
 bool touchOnPlayArea() { return GameCanvasControl::Instance && GameCanvasControl::Instance->TouchDetected; }
 bool permitDrop() { return GameManager::Instance && GameManager::Instance->permitDrop; }
-bool panelNotActive() { return !GameManager::Instance || GameManager::Instance->levelCompletePanelNotActive; }
 }  // namespace
 
 void BallControl::onEnable() {
@@ -108,37 +104,13 @@ void BallControl::fixedUpdate() {
   gf::Vec2 v = rb->velocity();
   currentRotation -= 5 * v.x;
   rb->setRotation(currentRotation);
-  if (std::fabs(v.y) > MaxVelocity) MaxVelocity = std::min(std::fabs(v.y), 12.0f);
-  if (MaxVelocity > 1.5f) shouldPlaySound = true;
+  rememberFallSpeed(v.y, MaxVelocity, shouldPlaySound);
 }
 
 void BallControl::onCollisionEnter2D(const gf::Collision2D& collision) {
   gf::GameObject* other = collision.gameObject;
   if (!other) return;
-  AudioManager* audio = AudioManager::Instance.get();
-  if (audio && panelNotActive()) {
-    bool played = false;
-    if (other->compareTag("Ball") && shouldPlaySound) {
-      audio->playSFX("BallBallSFX", 1);
-      played = true;
-    } else if (other->compareTag("MoveObject") && shouldPlaySound) {
-      auto* move = other->getComponent<MoveableObjectControl>();
-      if (move && move->Ball) audio->playSFX("BallBallSFX", 1);
-      else audio->playSFX("BallPlatfromSFX", MaxVelocity / 6);
-      played = true;
-    } else if (other->compareTag("Ballon") || other->compareTag("Spring") || !shouldPlaySound) {
-      shouldPlaySound = false;
-      MaxVelocity = 0;
-    } else {
-      audio->playSFX("BallPlatfromSFX", MaxVelocity / 6);
-      played = true;
-    }
-    if (played) {
-      if (audio->vibrationOn) Haptics::current().pulse(HapticPulse::LightImpact);
-      shouldPlaySound = false;
-      MaxVelocity = 0;
-    }
-  }
+  playHitSound(*other, HitSoundOf::Ball, MaxVelocity, shouldPlaySound);
   if (groundsOnContact(*other)) Grounded = true;
 }
 

@@ -44,6 +44,22 @@ void FontLibrary::clear() {
   fonts_.clear();
 }
 
+namespace {
+// The file of the installed face fontconfig finds closest to `pat` ("" when none).
+std::string bestFileFor(FcPattern* pat) {
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result = FcResultNoMatch;
+  std::string path;
+  if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) path = reinterpret_cast<const char*>(file);
+    FcPatternDestroy(match);
+  }
+  return path;
+}
+}  // namespace
+
 std::string FontLibrary::findFile(const std::string& family, bool bold) {
   auto key = std::make_tuple(family, bold);
   if (auto it = files_.find(key); it != files_.end()) return it->second;
@@ -53,15 +69,7 @@ std::string FontLibrary::findFile(const std::string& family, bool bold) {
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-        path = reinterpret_cast<const char*>(file);
-      FcPatternDestroy(match);
-    }
+    path = bestFileFor(pat);
     FcPatternDestroy(pat);
   }
   files_[key] = path;
@@ -77,15 +85,7 @@ std::string FontLibrary::findFileForCharacter(char32_t c) {
     FcCharSetAddChar(cs, static_cast<FcChar32>(c));
     FcPatternAddCharSet(pat, FC_CHARSET, cs);
     FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-        path = reinterpret_cast<const char*>(file);
-      FcPatternDestroy(match);
-    }
+    path = bestFileFor(pat);
     FcCharSetDestroy(cs);
     FcPatternDestroy(pat);
   }

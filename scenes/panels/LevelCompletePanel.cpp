@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/CoinCounterLayout.h"
+#include "scenes/panels/PanelLayout.h"
 #include "screens/complete/LevelCompletePanelControl.h"
 #include "screens/complete/StarPanelActivity.h"
 #include "screens/complete/TrophyPanelControl.h"
@@ -26,6 +27,16 @@ namespace {
 using gf::Color;
 using gf::GameObject;
 using gf::Vec2;
+using PanelLayout::box;
+using PanelLayout::caption;
+using PanelLayout::fill;
+using PanelLayout::icon;
+using PanelLayout::kCream;
+using PanelLayout::kInk;
+using PanelLayout::kShade;
+using PanelLayout::label;
+using PanelLayout::picture;
+using PanelLayout::shadow;
 
 gf::RectTransform* rectOf(GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
 
@@ -40,55 +51,12 @@ GameObject* element(const std::string& name, gf::Transform* parent, Vec2 anchor,
   return go;
 }
 
-GameObject* fill(const std::string& name, gf::Transform* parent) {
-  GameObject* go = GameObject::createWith<gf::RectTransform>(name, parent);
-  rectOf(go)->stretchToParent();
-  return go;
-}
 
-gf::Image* box(GameObject* go, Color color, float radius, Color bottom = Color::white()) {
-  auto* img = go->addComponent<gf::Image>();
-  img->color = color;
-  img->cornerRadius = radius;
-  img->gradientBottom = bottom;
-  return img;
-}
 
-gf::Image* picture(GameObject* go, const std::string& sprite) {
-  auto* img = go->addComponent<gf::Image>();
-  img->sprite = sprite;
-  img->preserveAspect = true;
-  img->raycastTarget = false;
-  return img;
-}
 
-void shadow(GameObject* go, Vec2 distance, Color color, bool outline = false) {
-  auto* s = go->addComponent<gf::Shadow>();
-  s->effectDistance = distance;
-  s->effectColor = color;
-  s->outline = outline;
-}
 
-gf::Text* label(GameObject* go, const std::string& s, float size, Color color,
-                gf::Text::Anchor align = gf::Text::Anchor::MiddleCenter) {
-  auto* t = go->addComponent<gf::Text>();
-  t->text = s;
-  t->fontSize = size;
-  t->color = color;
-  t->alignment = align;
-  t->bold = true;
-  t->horizontalOverflow = gf::Text::HorizontalOverflow::Overflow;
-  t->raycastTarget = false;
-  return t;
-}
 
-const Color kInk = Color::fromHex("#4a3b66");
-const Color kCream = Color::fromHex("#fffaf2");
-const Color kShade{0.15f, 0.08f, 0.3f, 0.35f};
-
-struct Palette {
-  Color top, bottom, rim;
-};
+using PanelLayout::Palette;
 const Palette kGreen{Color::fromHex("#7ddc5a"), Color::fromHex("#3fae3a"), Color::fromHex("#2e8a2c")};
 const Palette kOrange{Color::fromHex("#ffb347"), Color::fromHex("#f07f1e"), Color::fromHex("#c45f12")};
 const Palette kBlue{Color::fromHex("#6fb6ff"), Color::fromHex("#3f7de0"), Color::fromHex("#2c5bb0")};
@@ -108,19 +76,7 @@ GameObject* button(const std::string& name, gf::Transform* parent, Vec2 anchor, 
   return go;
 }
 
-gf::Text* caption(GameObject* on, const std::string& s, float size, Vec2 offset = {}) {
-  GameObject* go = fill("Label", &on->transform());
-  rectOf(go)->setAnchoredPosition(offset);
-  gf::Text* t = label(go, s, size, Color::white());
-  shadow(go, {0, -4}, {0, 0, 0, 0.28f});
-  return t;
-}
 
-GameObject* icon(GameObject* on, const std::string& sprite, Vec2 pos, float size) {
-  GameObject* go = element("Icon", &on->transform(), {0.5f, 0.5f}, pos, {size, size});
-  picture(go, sprite);
-  return go;
-}
 
 // Three by three small tiles: the level-selection glyph.
 void gridGlyph(GameObject* on, float size) {

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scenes/PanelBuilders.h"
-#include "scenes/panels/SettingsLayout.h"
+#include "scenes/panels/PanelLayout.h"
 #include "screens/settings/EscapeKeyControl.h"
 #include "screens/settings/PausePanelControl.h"
 
@@ -18,7 +18,7 @@ namespace glassfall {
 namespace {
 
 using gf::GameObject;
-using namespace SettingsLayout;
+using namespace PanelLayout;
 
 template <class F>
 void onClick(GameObject* go, F fn) {

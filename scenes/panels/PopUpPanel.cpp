@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/PanelBuilders.h"
-#include "scenes/panels/SettingsLayout.h"
+#include "scenes/panels/PanelLayout.h"
 #include "screens/settings/EscapeKeyControl.h"
 #include "services/popup/AndriodPopUpPanel.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 using gf::Color;
 using gf::GameObject;
-using namespace SettingsLayout;
+using namespace PanelLayout;
 
 // Every pop-up button runs the canvas's animated press first, then its method.
 template <class F>

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/PanelBuilders.h"
-#include "scenes/panels/SettingsLayout.h"
+#include "scenes/panels/PanelLayout.h"
 #include "screens/settings/EscapeKeyControl.h"
 #include "screens/settings/SettingsPanelControl.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using gf::Color;
 using gf::GameObject;
-using namespace SettingsLayout;
+using namespace PanelLayout;
 
 template <class F>
 void onClick(GameObject* go, F fn) {

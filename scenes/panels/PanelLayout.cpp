@@ -1,4 +1,4 @@
-#include "scenes/panels/SettingsLayout.h"
+#include "scenes/panels/PanelLayout.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
-namespace glassfall::SettingsLayout {
+namespace glassfall::PanelLayout {
 
 using gf::Color;
 using gf::GameObject;
@@ -138,4 +138,4 @@ GameObject* switchButton(const std::string& name, gf::Transform* parent, Vec2 po
   return go;
 }
 
-}  // namespace glassfall::SettingsLayout
+}  // namespace glassfall::PanelLayout

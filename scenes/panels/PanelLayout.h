@@ -1,5 +1,6 @@
 #pragma once
-// Building blocks shared by the pause, settings and pop-up layouts: the cream card with its
+// Building blocks shared by the panel layouts (pause, settings, pop-up, level complete): elements
+// and fills, rounded gradient boxes, pictures, shadows, labels and captions, the cream card with its
 // ribbon title, gradient buttons with a darker rim, round switch buttons whose first child is the
 // icon, and the dim behind a panel.
 #include <string>
@@ -13,7 +14,7 @@ class Text;
 class Transform;
 }  // namespace gf
 
-namespace glassfall::SettingsLayout {
+namespace glassfall::PanelLayout {
 
 struct Palette {
   gf::Color top, bottom, rim;
@@ -44,4 +45,4 @@ gf::GameObject* icon(gf::GameObject* on, const std::string& sprite, gf::Vec2 pos
 gf::GameObject* switchButton(const std::string& name, gf::Transform* parent, gf::Vec2 pos, const Palette& p,
                              const std::string& iconSprite, const std::string& text);
 
-}  // namespace glassfall::SettingsLayout
+}  // namespace glassfall::PanelLayout
