@@ -8,7 +8,7 @@
 #include "screens/home/HomePanelControl.h"
 #include "screens/home/HomeWineControl.h"
 #include "screens/home/IndicatorAnimation.h"
-#include "screens/home/UiKit.h"
+#include "scenes/panels/HomeLayout.h"
 
 namespace glassfall {
 

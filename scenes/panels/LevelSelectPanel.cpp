@@ -18,7 +18,7 @@
 #include "screens/home/LevelPictures.h"
 #include "screens/home/LevelSetButtonControl.h"
 #include "screens/home/LevelSetPanelControl.h"
-#include "screens/home/UiKit.h"
+#include "scenes/panels/HomeLayout.h"
 
 namespace glassfall {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small builders shared by the home and level-selection layouts: placed elements, rounded
-// gradient shapes, labels, soft shadows and pill buttons in the game's palette.
+// Builders of the home and level-selection layouts: placed and centred elements, pictures, labels
+// and pill buttons in the game's palette, on top of the panels' common kit.
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -9,8 +9,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "scenes/panels/PanelLayout.h"
 
 namespace glassfall::ui {
+
+using PanelLayout::box;
+using PanelLayout::fill;
+using PanelLayout::shadow;
 
 inline gf::RectTransform* rectOf(gf::GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
 
@@ -35,20 +40,6 @@ inline gf::GameObject* centred(const std::string& name, gf::Transform* parent, g
   return go;
 }
 
-inline gf::GameObject* fill(const std::string& name, gf::Transform* parent) {
-  gf::GameObject* go = gf::GameObject::createWith<gf::RectTransform>(name, parent);
-  rectOf(go)->stretchToParent();
-  return go;
-}
-
-inline gf::Image* box(gf::GameObject* go, gf::Color color, float radius, gf::Color bottom = gf::Color::white()) {
-  auto* img = go->addComponent<gf::Image>();
-  img->color = color;
-  img->cornerRadius = radius;
-  img->gradientBottom = bottom;
-  return img;
-}
-
 inline gf::Image* sprite(gf::GameObject* go, const std::string& name, gf::Color color = gf::Color::white()) {
   auto* img = go->addComponent<gf::Image>();
   img->sprite = name;
@@ -56,13 +47,6 @@ inline gf::Image* sprite(gf::GameObject* go, const std::string& name, gf::Color 
   img->preserveAspect = true;
   img->raycastTarget = false;
   return img;
-}
-
-inline void shadow(gf::GameObject* go, gf::Vec2 distance, gf::Color color, bool outline = false) {
-  auto* s = go->addComponent<gf::Shadow>();
-  s->effectDistance = distance;
-  s->effectColor = color;
-  s->outline = outline;
 }
 
 inline gf::Text* label(gf::GameObject* go, const std::string& s, float size, gf::Color color,
