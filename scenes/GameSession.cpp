@@ -14,6 +14,7 @@
 #include "engine/serial/DataError.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StorageError.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/AnalyticsSink.h"
 #include "scenes/LevelComponents.h"
@@ -57,8 +58,15 @@ GameSession::GameSession(const SessionOptions& options) {
   config.screenWidth = options.width;
   config.screenHeight = options.height;
   engine_ = std::make_unique<gf::Engine>(std::move(config));
-  auto dir = gf::DataDir::ensure(options.dataDir);
-  gf::Prefs::open(dir);
+  // The game starts whatever state its saved data is in; the start scene tells the player.
+  std::filesystem::path dir;
+  std::string folderProblem;
+  try {
+    dir = gf::DataDir::ensure(options.dataDir);
+  } catch (const gf::StorageError& e) {
+    folderProblem = e.what();
+  }
+  gf::Prefs::openOrRecover(dir, folderProblem);
   AnalyticsSink::setFolder(dir);
   uint64_t seed = options.seed >= 0 ? uint64_t(options.seed)
                                     : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
