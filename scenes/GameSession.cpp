@@ -16,6 +16,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/AnalyticsSink.h"
+#include "scenes/DesktopWindow.h"
 #include "scenes/LevelComponents.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/LevelPrefabs.h"
@@ -56,6 +57,7 @@ GameSession::GameSession(const SessionOptions& options) {
   config.headless = options.headless;
   config.screenWidth = options.width;
   config.screenHeight = options.height;
+  config.screenFit = kPortraitFit;
   engine_ = std::make_unique<gf::Engine>(std::move(config));
   auto dir = gf::DataDir::ensure(options.dataDir);
   gf::Prefs::open(dir);
@@ -66,7 +68,9 @@ GameSession::GameSession(const SessionOptions& options) {
   if (options.render || !options.headless) {
     gf::RenderSettings render;
     render.window = !options.headless;
+    if (render.window) configureDesktopWindow(render, options.width, options.height, options.sizeAsked);
     gf::RenderSystem::install(*engine_, render);
+    decorateDesktopWindow();
   }
   gf::EventSystem::install(*engine_);
   gf::Physics2D::system();  // added up front: systems must not join while the frame loops over them
