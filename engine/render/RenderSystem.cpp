@@ -100,6 +100,7 @@ void RenderSystem::renderFrame() {
 }
 
 void RenderSystem::onRender() {
+  if (!drawing_) return;
   renderFrame();
   renderer_->present();
 }

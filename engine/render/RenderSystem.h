@@ -58,6 +58,9 @@ class RenderSystem : public EngineSystem {
   void renderFrame();
   void renderCamera(Camera& camera);
   long long framesRendered() const { return framesRendered_; }
+  // Off: frames run without being drawn (a tool that only wants the last picture).
+  void setDrawing(bool on) { drawing_ = on; }
+  bool drawing() const { return drawing_; }
 
   void onBeginFrame() override;
   void onRender() override;
@@ -77,6 +80,7 @@ class RenderSystem : public EngineSystem {
   Layer surround_;
   int nextLayerId_ = 1;
   long long framesRendered_ = 0;
+  bool drawing_ = true;
 };
 
 }  // namespace gf
