@@ -19,6 +19,7 @@
 #include "engine/tween/Sequence.h"
 #include "pieces/MoveableObjectControl.h"
 #include "pieces/ContactRules.h"
+#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 
@@ -76,12 +77,38 @@ void BallControl::update() {
   if (held && !ballDropped && permitDrop() && dragStarted && touchOnPlayArea()) {
     if (gf::Transform* guide = transform()->child(0)) guide->gameObject()->setActive(true);
     float p = pointerWorldX();
-    float edge = screenEdgeX();
-    gf::Vec3 pos = transform()->position();
-    float x = pos.x + 1.5f * (p - recordedPosition);
-    x = std::clamp(x, -(edge - 0.225f), edge - 0.225f);
-    transform()->setPosition({x, pos.y, 0});
+    moveAlongTop(transform()->position().x + 1.5f * (p - recordedPosition));
     recordedPosition = p;
+  }
+  steerFromKeys();
+}
+
+void BallControl::moveAlongTop(float x) {
+  float edge = screenEdgeX();
+  gf::Vec3 pos = transform()->position();
+  x = std::clamp(x, -(edge - 0.225f), edge - 0.225f);
+  transform()->setPosition({x, pos.y, 0});
+}
+
+// The keyboard's way to the same two moves as the finger's: slide along the top, let go. A drag in
+// progress keeps the ball to the pointer.
+void BallControl::steerFromKeys() {
+  if (ballDropped || !permitDrop() || dragStarted || !EscapeKeyControl::levelHasKeys()) return;
+  using gf::Input;
+  using gf::Key;
+  float dir = Input::steer();
+  if (Input::getKey(Key::Right) || Input::getKey(Key::D)) dir += 1;
+  if (Input::getKey(Key::Left) || Input::getKey(Key::A)) dir -= 1;
+  dir = std::clamp(dir, -1.0f, 1.0f);
+  gf::Transform* guide = transform()->child(0);
+  if (dir != 0) {
+    if (guide) guide->gameObject()->setActive(true);
+    moveAlongTop(transform()->position().x + dir * kKeySpeed * gf::Engine::get().time().deltaTime);
+  }
+  if (Input::getKeyDown(Key::Space) || Input::getKeyDown(Key::Down) || Input::getKeyDown(Key::Enter)) {
+    Input::takeKeyDown(Key::Enter);
+    ballDropped = true;
+    DropTheBall();
   }
 }
 

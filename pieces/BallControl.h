@@ -33,10 +33,15 @@ class BallControl : public gf::Behaviour {
   void DropTheBall();
   void LaunchAnotherBall();
 
+  // World units a second the waiting ball moves while Left/Right (A/D, a pad) are held.
+  static constexpr float kKeySpeed = 3.5f;
+
   static gf::ComponentType fieldTable();
 
  private:
   void takeSprite();
+  void steerFromKeys();
+  void moveAlongTop(float x);
   gf::Vec3 templateScale_{1, 1, 1};
 };
 

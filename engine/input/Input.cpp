@@ -53,7 +53,9 @@ std::string_view Input::keyName(Key key) { return key < Key::Count ? kKeyNames[s
 void Input::pushEvent(PointerEvent e) { st().queue.push_back(e); }
 void Input::pushEscape() { ++st().pendingEscape; }
 void Input::pushKey(Key key, bool down) {
-  if (key < Key::Count) st().keyQueue.emplace_back(key, down);
+  if (key >= Key::Count) return;
+  st().keyQueue.emplace_back(key, down);
+  if (key == Key::Escape && down) pushEscape();  // Escape is also the Back of a phone
 }
 void Input::pushWheel(float steps) { st().pendingWheel += steps; }
 void Input::setSteer(float value) { st().steer = std::abs(value) < 0.2f ? 0.0f : std::clamp(value, -1.0f, 1.0f); }

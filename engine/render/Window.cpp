@@ -54,10 +54,7 @@ std::optional<Key> padKeyOf(Uint8 button) {
   }
 }
 
-void pushKey(Key key, bool down) {
-  Input::pushKey(key, down);
-  if (key == Key::Escape && down) Input::pushEscape();
-}
+void pushKey(Key key, bool down) { Input::pushKey(key, down); }
 
 // The usable bounds of the display that holds the point, else of the first display.
 SDL_Rect usableAround(int x, int y) {
