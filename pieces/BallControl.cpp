@@ -95,18 +95,19 @@ void BallControl::moveAlongTop(float x) {
 void BallControl::steerFromKeys() {
   if (ballDropped || !permitDrop() || dragStarted || !EscapeKeyControl::levelHasKeys()) return;
   using gf::Input;
-  using gf::Key;
   float dir = Input::steer();
-  if (Input::getKey(Key::Right) || Input::getKey(Key::D)) dir += 1;
-  if (Input::getKey(Key::Left) || Input::getKey(Key::A)) dir -= 1;
+  if (Input::getKey("Right") || Input::getKey("D")) dir += 1;
+  if (Input::getKey("Left") || Input::getKey("A")) dir -= 1;
   dir = std::clamp(dir, -1.0f, 1.0f);
   gf::Transform* guide = transform()->child(0);
   if (dir != 0) {
     if (guide) guide->gameObject()->setActive(true);
     moveAlongTop(transform()->position().x + dir * kKeySpeed * gf::Engine::get().time().deltaTime);
   }
-  if (Input::getKeyDown(Key::Space) || Input::getKeyDown(Key::Down) || Input::getKeyDown(Key::Enter)) {
-    Input::takeKeyDown(Key::Enter);
+  if (Input::getKeyDown("Space") || Input::getKeyDown("Down") || Input::getKeyDown("Return") ||
+      Input::getKeyDown("Keypad Enter")) {
+    Input::takeKeyDown("Return");
+    Input::takeKeyDown("Keypad Enter");
     ballDropped = true;
     DropTheBall();
   }

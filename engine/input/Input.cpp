@@ -1,89 +1,52 @@
 #include "engine/input/Input.h"
 
-#include <array>
+#include <SDL.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <deque>
+#include <map>
 
 namespace gf {
 
 namespace {
-struct PointerState {
-  bool held = false, pressed = false, lifted = false, escape = false;
+
+struct KeyEvent {
+  std::string key;  // lower case
+  bool down;
+};
+
+struct KeyState {
+  bool held = false, pressed = false, released = false;
+};
+
+struct InputState {
+  bool held = false, pressed = false, lifted = false;
   Vec2 position;
   std::deque<PointerEvent> queue;
-  int pendingEscape = 0;
-  static constexpr size_t kKeys = size_t(Key::Count);
-  std::array<bool, kKeys> keyHeld{}, keyPressed{}, keyLifted{};
-  std::deque<std::pair<Key, bool>> keyQueue;
+  std::deque<KeyEvent> keyQueue;
+  std::map<std::string, KeyState> keys;
   float wheel = 0, pendingWheel = 0, steer = 0;
 };
-constexpr std::array<std::string_view, size_t(Key::Count)> kKeyNames{
-    "Left", "Right", "Up", "Down", "A", "D", "Space", "Enter", "Escape", "PageUp", "PageDown", "Pause"};
-PointerState& st() {
-  static PointerState s;
+InputState& st() {
+  static InputState s;
   return s;
 }
-}  // namespace
 
-bool Input::multiTouchEnabled = false;
-
-bool Input::getMouseButton(int) { return st().held; }
-bool Input::getMouseButtonDown(int) { return st().pressed; }
-bool Input::getMouseButtonUp(int) { return st().lifted; }
-Vec2 Input::mousePosition() { return st().position; }
-bool Input::anyKeyEscape() { return st().escape; }
-
-bool Input::getKey(Key key) { return key < Key::Count && st().keyHeld[size_t(key)]; }
-bool Input::getKeyDown(Key key) { return key < Key::Count && st().keyPressed[size_t(key)]; }
-bool Input::getKeyUp(Key key) { return key < Key::Count && st().keyLifted[size_t(key)]; }
-void Input::takeKeyDown(Key key) {
-  if (key < Key::Count) st().keyPressed[size_t(key)] = false;
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return out;
 }
-float Input::steer() { return st().steer; }
-float Input::wheel() { return st().wheel; }
 
-std::optional<Key> Input::keyNamed(std::string_view name) {
-  for (size_t i = 0; i < kKeyNames.size(); ++i)
-    if (kKeyNames[i] == name) return Key(i);
-  return std::nullopt;
+KeyState key(std::string_view name) {
+  auto& keys = st().keys;
+  auto it = keys.find(lower(name));
+  return it == keys.end() ? KeyState{} : it->second;
 }
-std::string_view Input::keyName(Key key) { return key < Key::Count ? kKeyNames[size_t(key)] : "?"; }
 
-void Input::pushEvent(PointerEvent e) { st().queue.push_back(e); }
-void Input::pushEscape() { ++st().pendingEscape; }
-void Input::pushKey(Key key, bool down) {
-  if (key >= Key::Count) return;
-  st().keyQueue.emplace_back(key, down);
-  if (key == Key::Escape && down) pushEscape();  // Escape is also the Back of a phone
-}
-void Input::pushWheel(float steps) { st().pendingWheel += steps; }
-void Input::setSteer(float value) { st().steer = std::abs(value) < 0.2f ? 0.0f : std::clamp(value, -1.0f, 1.0f); }
-
-void Input::beginFrame() {
-  auto& s = st();
-  s.pressed = s.lifted = false;
-  s.escape = s.pendingEscape > 0;
-  if (s.pendingEscape > 0) --s.pendingEscape;
-  s.wheel = s.pendingWheel;
-  s.pendingWheel = 0;
-  s.keyPressed.fill(false);
-  s.keyLifted.fill(false);
-  // As with the pointer: a second press of one key waits for the next frame.
-  while (!s.keyQueue.empty()) {
-    auto [key, down] = s.keyQueue.front();
-    size_t k = size_t(key);
-    if (down) {
-      if (s.keyPressed[k] || s.keyLifted[k]) break;
-      if (!s.keyHeld[k]) s.keyPressed[k] = true;
-      s.keyHeld[k] = true;
-    } else {
-      if (s.keyLifted[k]) break;
-      if (s.keyHeld[k]) s.keyLifted[k] = true;
-      s.keyHeld[k] = false;
-    }
-    s.keyQueue.pop_front();
-  }
+void applyPointer(InputState& s) {
   // A press and a lift in the same frame both count; a second press waits for the next frame
   // so that every press is seen.
   while (!s.queue.empty()) {
@@ -107,6 +70,72 @@ void Input::beginFrame() {
   }
 }
 
-void Input::reset() { st() = PointerState{}; }
+void applyKeys(InputState& s) {
+  for (auto& [name, k] : s.keys) k.pressed = k.released = false;
+  // The same rule as the pointer, per key: a second press or release of one key in a frame waits
+  // for the next frame (and with it every later event, so the order holds).
+  while (!s.keyQueue.empty()) {
+    const KeyEvent& e = s.keyQueue.front();
+    KeyState& k = s.keys[e.key];
+    if (e.down) {
+      if (k.pressed || k.released) break;
+      k.pressed = k.held = true;
+    } else if (k.held) {
+      if (k.released) break;
+      k.released = true;
+      k.held = false;
+    }
+    s.keyQueue.pop_front();
+  }
+}
+
+}  // namespace
+
+bool Input::multiTouchEnabled = false;
+
+bool Input::getMouseButton(int) { return st().held; }
+bool Input::getMouseButtonDown(int) { return st().pressed; }
+bool Input::getMouseButtonUp(int) { return st().lifted; }
+Vec2 Input::mousePosition() { return st().position; }
+
+bool Input::getKey(std::string_view name) { return key(name).held; }
+bool Input::getKeyDown(std::string_view name) { return key(name).pressed; }
+bool Input::getKeyUp(std::string_view name) { return key(name).released; }
+bool Input::anyKeyEscape() { return getKeyDown("Escape") || getKeyDown("AC Back"); }
+
+std::string Input::keyName(std::string_view name) {
+  if (name.empty()) return {};
+  SDL_Keycode code = SDL_GetKeyFromName(std::string(name).c_str());
+  if (code == SDLK_UNKNOWN) return {};
+  return SDL_GetKeyName(code);
+}
+
+void Input::takeKeyDown(std::string_view name) {
+  auto it = st().keys.find(lower(name));
+  if (it != st().keys.end()) it->second.pressed = false;
+}
+float Input::steer() { return st().steer; }
+float Input::wheel() { return st().wheel; }
+void Input::pushWheel(float notches) { st().pendingWheel += notches; }
+void Input::setSteer(float value) { st().steer = std::abs(value) < 0.2f ? 0.0f : std::clamp(value, -1.0f, 1.0f); }
+
+void Input::pushEvent(PointerEvent e) { st().queue.push_back(e); }
+void Input::pushKey(std::string_view name, bool down) { st().keyQueue.push_back({lower(name), down}); }
+
+void Input::pushEscape() {
+  pushKey("Escape", true);
+  pushKey("Escape", false);
+}
+
+void Input::beginFrame() {
+  auto& s = st();
+  s.pressed = s.lifted = false;
+  s.wheel = s.pendingWheel;
+  s.pendingWheel = 0;
+  applyPointer(s);
+  applyKeys(s);
+}
+
+void Input::reset() { st() = InputState{}; }
 
 }  // namespace gf

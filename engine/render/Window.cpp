@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,43 +17,21 @@ namespace {
 // Room left above a window for its title bar, in points.
 constexpr int kTitleBar = 40;
 
-std::optional<Key> keyOf(SDL_Keycode code) {
-  switch (code) {
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_a: return Key::A;
-    case SDLK_d: return Key::D;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_PAGEUP: return Key::PageUp;
-    case SDLK_PAGEDOWN: return Key::PageDown;
-    case SDLK_p:
-    case SDLK_PAUSE: return Key::Pause;
-    default: return std::nullopt;
-  }
-}
-
-std::optional<Key> padKeyOf(Uint8 button) {
+// A pad's buttons as the keys they stand for.
+const char* padKeyOf(Uint8 button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
-    case SDL_CONTROLLER_BUTTON_A: return Key::Enter;
-    case SDL_CONTROLLER_BUTTON_B: return Key::Escape;
-    case SDL_CONTROLLER_BUTTON_START: return Key::Pause;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PageUp;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::PageDown;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
+    case SDL_CONTROLLER_BUTTON_A: return "Return";
+    case SDL_CONTROLLER_BUTTON_B: return "Escape";
+    case SDL_CONTROLLER_BUTTON_START: return "Pause";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "PageUp";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "PageDown";
+    default: return nullptr;
   }
 }
-
-void pushKey(Key key, bool down) { Input::pushKey(key, down); }
 
 // The usable bounds of the display that holds the point, else of the first display.
 SDL_Rect usableAround(int x, int y) {
@@ -217,10 +194,9 @@ bool Window::handleKey(const SDL_KeyboardEvent& key, Engine& engine) {
       return true;
     }
   }
+  // A held key repeats; the game sees one press.
   if (key.repeat) return true;
-  std::optional<Key> k = keyOf(code);
-  if (!k) return false;
-  pushKey(*k, down);
+  Input::pushKey(SDL_GetKeyName(code), down);
   return true;
 }
 
@@ -264,7 +240,7 @@ bool Window::handleEvent(const SDL_Event& e, Engine& engine) {
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      if (auto k = padKeyOf(e.cbutton.button)) pushKey(*k, e.type == SDL_CONTROLLERBUTTONDOWN);
+      if (const char* k = padKeyOf(e.cbutton.button)) Input::pushKey(k, e.type == SDL_CONTROLLERBUTTONDOWN);
       return true;
     case SDL_CONTROLLERAXISMOTION:
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Input::setSteer(e.caxis.value / 32767.0f);

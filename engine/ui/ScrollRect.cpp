@@ -218,8 +218,8 @@ void ScrollRect::scrollFromDevices() {
   Vec2 size{v->rect().w, v->rect().h};
   float length = vertical ? size.y : size.x;
   float page = 0;
-  if (Input::getKeyDown(Key::PageDown)) page += 1;
-  if (Input::getKeyDown(Key::PageUp)) page -= 1;
+  if (Input::getKeyDown("PageDown")) page += 1;
+  if (Input::getKeyDown("PageUp")) page -= 1;
   if (page != 0 && onTop()) scrollBy(page * length * 0.8f);
   float wheel = Input::wheel();
   EventSystem* events = EventSystem::instance();

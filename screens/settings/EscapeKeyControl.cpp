@@ -65,10 +65,17 @@ void EscapeKeyControl::awake() { Instance = this; }
 void EscapeKeyControl::update() {
   if (gf::Input::anyKeyEscape()) {
     OnEscape();
-    gf::Input::takeKeyDown(gf::Key::Escape);
+    gf::Input::takeKeyDown("Escape");
   }
-  if (gf::Input::getKeyDown(gf::Key::Enter) && OnEnter()) gf::Input::takeKeyDown(gf::Key::Enter);
-  if (gf::Input::getKeyDown(gf::Key::Pause) && pauseRunningLevel()) gf::Input::takeKeyDown(gf::Key::Pause);
+  using gf::Input;
+  if ((Input::getKeyDown("Return") || Input::getKeyDown("Keypad Enter")) && OnEnter()) {
+    Input::takeKeyDown("Return");
+    Input::takeKeyDown("Keypad Enter");
+  }
+  if ((Input::getKeyDown("Pause") || Input::getKeyDown("P")) && pauseRunningLevel()) {
+    Input::takeKeyDown("Pause");
+    Input::takeKeyDown("P");
+  }
 }
 
 bool EscapeKeyControl::levelHasKeys() {

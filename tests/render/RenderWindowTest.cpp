@@ -130,25 +130,25 @@ TEST_F(RenderWindowTest, KeysAndPadBecomeInputKeys) {
   window->handleEvent(key(SDL_KEYDOWN, SDLK_LEFT), engine);
   window->handleEvent(key(SDL_KEYDOWN, SDLK_d), engine);
   Input::beginFrame();
-  EXPECT_TRUE(Input::getKeyDown(Key::Left));
-  EXPECT_TRUE(Input::getKey(Key::D));
+  EXPECT_TRUE(Input::getKeyDown("Left"));
+  EXPECT_TRUE(Input::getKey("D"));
   window->handleEvent(key(SDL_KEYUP, SDLK_LEFT), engine);
   Input::beginFrame();
-  EXPECT_TRUE(Input::getKeyUp(Key::Left));
-  EXPECT_FALSE(Input::getKey(Key::Left));
-  EXPECT_TRUE(Input::getKey(Key::D)) << "still held";
+  EXPECT_TRUE(Input::getKeyUp("Left"));
+  EXPECT_FALSE(Input::getKey("Left"));
+  EXPECT_TRUE(Input::getKey("D")) << "still held";
 
   SDL_Event pad{};
   pad.type = SDL_CONTROLLERBUTTONDOWN;
   pad.cbutton.button = SDL_CONTROLLER_BUTTON_B;
   window->handleEvent(pad, engine);
   Input::beginFrame();
-  EXPECT_TRUE(Input::getKeyDown(Key::Escape));
+  EXPECT_TRUE(Input::getKeyDown("Escape"));
   EXPECT_TRUE(Input::anyKeyEscape()) << "the pad's B goes back as Escape does";
 
   window->handleEvent(key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), engine);
   Input::beginFrame();
-  EXPECT_FALSE(Input::getKeyDown(Key::Enter)) << "Alt+Enter switches fullscreen and is not Enter";
+  EXPECT_FALSE(Input::getKeyDown("Return")) << "Alt+Enter switches fullscreen and is not Enter";
 
   window->handleEvent(key(SDL_KEYDOWN, SDLK_q, KMOD_LCTRL), engine);
   EXPECT_TRUE(engine.quitRequested());

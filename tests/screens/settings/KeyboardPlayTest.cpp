@@ -13,8 +13,6 @@
 
 namespace {
 
-using gf::Key;
-
 class KeyboardPlayTest : public ::testing::Test {
  protected:
   static constexpr double kPress = 0.45;
@@ -26,15 +24,15 @@ class KeyboardPlayTest : public ::testing::Test {
   gf::GameObject* find(const std::string& name) { return gf::GameObject::find(name); }
   gf::GameObject* pausePanel() { return canvas().pausePanel.get(); }
   bool showing(gf::GameObject* go) { return go && go->activeInHierarchy(); }
-  void escape(double after) { key(Key::Escape, after); }
-  void key(Key k, double after = kPress) {
+  void escape(double after) { key("Escape", after); }
+  void key(const char* k, double after = kPress) {
     gf::Input::pushKey(k, true);
     gf::Input::pushKey(k, false);
     h.frames(1);
     h.advance(after);
   }
   // Holds a key for `frames` frames of the 60 a second clock.
-  void hold(Key k, int frames) {
+  void hold(const char* k, int frames) {
     gf::Input::pushKey(k, true);
     h.frames(frames);
     gf::Input::pushKey(k, false);
@@ -49,14 +47,14 @@ class KeyboardPlayTest : public ::testing::Test {
 };
 
 TEST_F(KeyboardPlayTest, LevelOneIsWonWithTheKeyboardAloneAndEnterGoesOn) {
-  key(Key::Enter, 1.5);  // PLAY
+  key("Return", 1.5);  // PLAY
   ASSERT_EQ(scene(), 1);
   ASSERT_TRUE(showing(canvas().GamePanel.get()));
   gf::GameObject* ball = waitingBall();
   ASSERT_TRUE(ball);
-  hold(Key::Left, 19);  // 3.5 units a second: about -1.1, the level's drop
+  hold("Left", 19);  // 3.5 units a second: about -1.1, the level's drop
   EXPECT_NEAR(ball->transform().position().x, -1.1f, 0.07f);
-  key(Key::Space, 0);
+  key("Space", 0);
   EXPECT_TRUE(ball->getComponent<glassfall::BallControl>()->ballDropped);
   auto finished = [] {
     auto* complete = glassfall::LevelCompletePanelControl::Instance.get();
@@ -64,7 +62,7 @@ TEST_F(KeyboardPlayTest, LevelOneIsWonWithTheKeyboardAloneAndEnterGoesOn) {
   };
   for (int i = 0; i < 15 * 60 && !finished(); ++i) h.frames(1);
   ASSERT_TRUE(finished()) << "level 1 was not won";
-  key(Key::Enter, 1.5);  // NEXT
+  key("Return", 1.5);  // NEXT
   EXPECT_EQ(scene(), 2);
 }
 
@@ -72,13 +70,13 @@ TEST_F(KeyboardPlayTest, WhilePausedTheBallIgnoresTheKeys) {
   h.play(1, {}, 0.8);
   gf::GameObject* ball = waitingBall();
   ASSERT_TRUE(ball);
-  key(Key::Pause, 1.0);
+  key("Pause", 1.0);
   ASSERT_TRUE(showing(pausePanel()));
-  hold(Key::Right, 20);
-  key(Key::Space, 0.2);
+  hold("Right", 20);
+  key("Space", 0.2);
   EXPECT_FLOAT_EQ(ball->transform().position().x, 0.0f);
   EXPECT_FALSE(ball->getComponent<glassfall::BallControl>()->ballDropped);
-  key(Key::Enter, 1.0);  // CONTINUE
+  key("Return", 1.0);  // CONTINUE
   EXPECT_FALSE(showing(pausePanel()));
   EXPECT_EQ(timeScale(), 1.0f);
 }
@@ -87,7 +85,7 @@ TEST_F(KeyboardPlayTest, EscapeOnHomeAsksAndEnterQuits) {
   escape(kPress);
   ASSERT_TRUE(showing(find("QuitPanel")));
   EXPECT_FALSE(engine().quitRequested());
-  key(Key::Enter);
+  key("Return");
   EXPECT_TRUE(engine().quitRequested());
 }
 
