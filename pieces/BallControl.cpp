@@ -90,19 +90,25 @@ void BallControl::moveAlongTop(float x) {
   transform()->setPosition({x, pos.y, 0});
 }
 
-// The keyboard's way to the same two moves as the finger's: slide along the top, let go. A drag in
-// progress keeps the ball to the pointer.
+// The keyboard's way to the same two moves as the finger's: a tap of Left/Right steps the waiting
+// ball a tenth of a unit, holding slides it, Space lets it go. A drag in progress keeps the ball
+// to the pointer.
 void BallControl::steerFromKeys() {
   if (ballDropped || !permitDrop() || dragStarted || !EscapeKeyControl::levelHasKeys()) return;
   using gf::Input;
-  float dir = Input::steer();
-  if (Input::getKey("Right") || Input::getKey("D")) dir += 1;
-  if (Input::getKey("Left") || Input::getKey("A")) dir -= 1;
-  dir = std::clamp(dir, -1.0f, 1.0f);
-  gf::Transform* guide = transform()->child(0);
-  if (dir != 0) {
-    if (guide) guide->gameObject()->setActive(true);
-    moveAlongTop(transform()->position().x + dir * kKeySpeed * gf::Engine::get().time().deltaTime);
+  auto held = [](const char* a, const char* b) { return Input::getKey(a) || Input::getKey(b); };
+  auto pressed = [](const char* a, const char* b) { return Input::getKeyDown(a) || Input::getKeyDown(b); };
+  float dt = gf::Engine::get().time().deltaTime;
+  float step = 0;
+  if (pressed("Right", "D")) step += kKeyStep;
+  if (pressed("Left", "A")) step -= kKeyStep;
+  float dir = float(held("Right", "D")) - float(held("Left", "A"));
+  keyHeldTime_ = dir != 0 ? keyHeldTime_ + dt : 0;
+  float slide = keyHeldTime_ > kKeySlideDelay ? dir * kKeySpeed * dt : 0;
+  slide += std::clamp(Input::steer(), -1.0f, 1.0f) * kKeySpeed * dt;
+  if (step != 0 || slide != 0) {
+    if (gf::Transform* guide = transform()->child(0)) guide->gameObject()->setActive(true);
+    moveAlongTop(transform()->position().x + step + slide);
   }
   if (Input::getKeyDown("Space") || Input::getKeyDown("Down") || Input::getKeyDown("Return") ||
       Input::getKeyDown("Keypad Enter")) {

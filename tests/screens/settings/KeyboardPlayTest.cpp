@@ -52,8 +52,10 @@ TEST_F(KeyboardPlayTest, LevelOneIsWonWithTheKeyboardAloneAndEnterGoesOn) {
   ASSERT_TRUE(showing(canvas().GamePanel.get()));
   gf::GameObject* ball = waitingBall();
   ASSERT_TRUE(ball);
-  hold("Left", 19);  // 3.5 units a second: about -1.1, the level's drop
-  EXPECT_NEAR(ball->transform().position().x, -1.1f, 0.07f);
+  key("Left", 0);  // a tap steps a tenth of a unit
+  EXPECT_NEAR(ball->transform().position().x, -0.1f, 1e-4f);
+  hold("Left", 30);  // a step, then after a quarter second the slide at 3.5 units a second
+  EXPECT_NEAR(ball->transform().position().x, -1.1f, 0.07f) << "the level's drop";
   key("Space", 0);
   EXPECT_TRUE(ball->getComponent<glassfall::BallControl>()->ballDropped);
   auto finished = [] {
