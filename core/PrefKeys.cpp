@@ -65,7 +65,7 @@ constexpr std::array kTable{
     Vibration.info(),          sysString.info(),           LCStoreButtonPressed.info(),
     ReviewLevel.info(),        ReviewShown.info(),         AndroidReviewShown.info(),
     AndroiodReviewGiven.info(), first_installed_version.info(), AssignedGroup_.info(),
-    SdkDetailsEntry.info(),    int_ad_delay.info(),
+    SdkDetailsEntry.info(),    int_ad_delay.info(),        WindowPlacement.info(),
 };
 
 // Numbered keys are written without leading zeros ("Theme3", never "Theme03"); a lone "0" is fine.

@@ -169,6 +169,9 @@ inline constexpr StringPrefFamily AssignedGroup_{"AssignedGroup_"};
 inline constexpr StringPref SdkDetailsEntry{"SdkDetailsEntry"};
 inline constexpr IntPref int_ad_delay{"int_ad_delay"};  // only its presence matters
 
+// Desktop: where the window stood when the game last closed, "x y width height fullscreen".
+inline constexpr StringPref WindowPlacement{"WindowPlacement"};
+
 // The whole table, in the order above.
 std::span<const PrefKeyInfo> all();
 // The row a stored key belongs to (an exact key first, then a family whose prefix it extends by a

@@ -17,6 +17,7 @@
 #include "engine/storage/StorageError.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/AnalyticsSink.h"
+#include "scenes/DesktopWindow.h"
 #include "scenes/LevelComponents.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/LevelPrefabs.h"
@@ -57,6 +58,7 @@ GameSession::GameSession(const SessionOptions& options) {
   config.headless = options.headless;
   config.screenWidth = options.width;
   config.screenHeight = options.height;
+  config.screenFit = kPortraitFit;
   engine_ = std::make_unique<gf::Engine>(std::move(config));
   // The game starts whatever state its saved data is in; the start scene tells the player.
   std::filesystem::path dir;
@@ -74,7 +76,9 @@ GameSession::GameSession(const SessionOptions& options) {
   if (options.render || !options.headless) {
     gf::RenderSettings render;
     render.window = !options.headless;
+    if (render.window) configureDesktopWindow(render, options.width, options.height, options.sizeAsked);
     gf::RenderSystem::install(*engine_, render);
+    decorateDesktopWindow();
   }
   gf::EventSystem::install(*engine_);
   gf::Physics2D::system();  // added up front: systems must not join while the frame loops over them

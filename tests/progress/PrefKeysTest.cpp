@@ -52,6 +52,7 @@ const std::vector<Row> kExpected = {
     {"AssignedGroup_", PrefType::String, "", true},
     {"SdkDetailsEntry", PrefType::String, "", false},
     {"int_ad_delay", PrefType::Int, "0", false},
+    {"WindowPlacement", PrefType::String, "", false},
 };
 
 std::string defaultText(const PrefKeyInfo& info) {
