@@ -21,7 +21,8 @@
 #include "screens/complete/CoinFlight.h"
 #include "screens/complete/ShowCoin.h"
 #include "screens/complete/StarPanelActivity.h"
-#include "services/AdController.h"
+#include "rewards/AdvertRequest.h"
+#include "rewards/RewardedVideoControl.h"
 #include "services/SDKManager.h"
 
 namespace glassfall {
@@ -225,7 +226,8 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
   }
   if (numberOfStars > 1) {
     scaleTo(RewardVideoButton, 1, 0.25f).setEase(gf::Ease::OutBack).setDelay(d);
-    rewardedVideoType = offerKindFor(L);
+    if (auto* offer = RewardVideoButton ? RewardVideoButton->getComponent<RewardedVideoControl>() : nullptr)
+      offer->type = offerKindFor(L);
     show(RewardVideoButton, true);
     d += 0.2f;
   }
@@ -345,6 +347,8 @@ void LevelCompletePanelControl::decide(const std::string& action) {
   } else if (action == "Home") {
     gf::Engine::get().scenes().loadScene(0);
   } else if (action == "Store") {
+    // Only a store that opens counts as visited: the badge on this button reads the key.
+    if (!StorePanel) return;
     Keys::LCStoreButtonPressed.set(1);
     show(StorePanel, true);
   } else if (action == "Level") {
@@ -356,16 +360,6 @@ void LevelCompletePanelControl::decide(const std::string& action) {
   }
 }
 
-void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) {
-  AdController* ads = AdController::Instance.get();
-  if (!ads || !ads->IsRewardedVideoAvailable()) {
-    if (GameCanvasControl* c = canvas())
-      c->Show_iOS_Native_Dialouge("No Internet", "We're having trouble connecting to the internet. Please try again later.",
-                                  "Ok", false);
-    return;
-  }
-  // The advert service shows the advert and pays through the grant method of the reward word.
-  AdController::RewardType = rewardType;
-}
+void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) { AdvertRequest::ask(rewardType); }
 
 }  // namespace glassfall
