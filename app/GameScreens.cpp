@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "screens/home/HomePanelControl.h"
 #include "screens/hud/GamePlayPanelControl.h"
+#include "services/AdController.h"
+#include "services/consent/UserConsentManager.h"
 
 namespace glassfall {
 
@@ -110,6 +112,21 @@ const std::map<std::string, std::function<std::string(int)>>& screens() {
          GameCanvasControl::Instance->Show_iOS_Native_Dialouge(
              "No Internet", "We're having trouble connecting to the internet. Please try again later.", "Ok", false);
          gf::Engine::get().advance(0.6);
+         return std::string();
+       }},
+      {"consent",
+       [](int) {
+         // The window of a first start (the screenshot asks for it), or the settings' reading copy.
+         if (!UserConsentManager::Instance().window()) UserConsentManager::Instance().ShowGdprWithoutConsent();
+         gf::Engine::get().advance(0.8);
+         return std::string();
+       }},
+      {"advert",
+       [](int) {
+         for (double t = 0; t < 5 && !(AdController::Instance && AdController::Instance->isRewardedAvailable()); t += 0.1)
+           gf::Engine::get().advance(0.1);
+         if (!AdController::RequestRewardedVideo("100Coins")) return std::string("no advert was ready (offline?)");
+         gf::Engine::get().advance(2.2);  // the countdown well on its way
          return std::string();
        }},
       {"review",

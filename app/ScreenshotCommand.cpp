@@ -44,7 +44,9 @@ int shootScreen(const ScreenshotArgs& args, const CommonOptions& common, int fra
     options.dataDir = scratch->path().string();
   }
   if (options.seed < 0) options.seed = 1;
-  GameSession session(sessionOptions(options, true));
+  SessionOptions run = sessionOptions(options, true);
+  run.askConsent = args.screen == "consent";  // a fresh start's window; every other screen as accepted
+  GameSession session(run);
   session.bootToHome();
   std::string problem = driveToScreen(args.screen, args.level);
   if (!problem.empty()) throw BadInput(problem);

@@ -365,15 +365,8 @@ void LevelCompletePanelControl::decide(const std::string& action) {
 }
 
 void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) {
-  AdController* ads = AdController::Instance.get();
-  if (!ads || !ads->IsRewardedVideoAvailable()) {
-    if (GameCanvasControl* c = canvas())
-      c->Show_iOS_Native_Dialouge("No Internet", "We're having trouble connecting to the internet. Please try again later.",
-                                  "Ok", false);
-    return;
-  }
-  // The advert service shows the advert and pays through the grant method of the reward word.
-  AdController::RewardType = rewardType;
+  // The advert pays through the grant method of the reward word; none ready: "No Internet".
+  AdController::RequestRewardedVideo(rewardType);
 }
 
 }  // namespace glassfall

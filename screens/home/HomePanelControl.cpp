@@ -86,15 +86,7 @@ void HomePanelControl::Decide(const std::string& action) {
   } else if (action == "Coin") {
     show(shopPanel);
   } else if (action == "FreeCoins") {
-    AdController* ads = AdController::Instance.get();
-    if (!ads || !ads->IsRewardedVideoAvailable()) {
-      if (canvas)
-        canvas->Show_iOS_Native_Dialouge("No Internet",
-                                         "We're having trouble connecting to the internet. Please try again later.",
-                                         "Ok", false);
-      return;
-    }
-    AdController::RewardType = "100Coins";
+    AdController::RequestRewardedVideo("100Coins");
   }
   // "Wheel" and any other word: the press alone.
 }

@@ -80,6 +80,7 @@ TEST(CanvasRulesTest, TheBonusSpinComesEighteenHoursAfterTheLastOne) {
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "platform/DeviceInfo.h"
 #include "services/popup/AndriodPopUpPanel.h"
 
 namespace {
@@ -93,6 +94,7 @@ TEST(FreshInstallTest, MusicPlaysAndTheFreeCoinsButtonAnswers) {
   EXPECT_TRUE(audio->vibrationOn);
   // The FREE button's attention wiggle must not make it unpressable; with no advert ready the
   // press ends in the "No Internet" message.
+  glassfall::DeviceInfo::setOffline(true);  // the first advert's load fails
   game.advance(1.0);
   ASSERT_TRUE(game.press("FreeCoinsButton"));
   game.advance(0.6);
