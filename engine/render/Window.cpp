@@ -73,7 +73,10 @@ bool Window::handleEvent(const SDL_Event& e, Engine& engine) {
       }
       return true;
     case SDL_KEYDOWN:
-      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) Input::pushEscape();
+    case SDL_KEYUP:
+      // A held key repeats; the game sees one press.
+      if (e.type == SDL_KEYDOWN && e.key.repeat) return true;
+      Input::pushKey(SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
       return true;
     // Mouse events SDL makes up from touches are skipped: the finger events below carry them.
     case SDL_MOUSEBUTTONDOWN:
