@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/PersistentInstance.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +27,7 @@ gf::Routine initializeAfterWait(gf::Ref<RemoteConfigController> self) {
 }
 }  // namespace
 
-void RemoteConfigController::awake() { Instance = this; }
+void RemoteConfigController::awake() { claimPersistentInstance(Instance, this); }  // one for the run
 
 void RemoteConfigController::start() {
   if (AttributionReporter::Instance && AttributionReporter::Instance->isDebugMode) {
