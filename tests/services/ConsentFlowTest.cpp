@@ -1,0 +1,118 @@
+// The consent-first start-up, in the real game: a fresh install asks once and sends no
+// game-analytics or app-events record before Accept, while app analytics and attribution go; the
+// answer is kept for the next start; a withdrawn consent keeps game analytics off.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "canvas/GameCanvasControl.h"
+#include "core/PrefKeys.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "platform/AnalyticsSink.h"
+#include "scenes/GameSession.h"
+#include "services/SDKManager.h"
+#include "services/consent/GDPRConsentManager.h"
+#include "services/consent/GDPRWindowController.h"
+#include "services/consent/UserConsentManager.h"
+#include "storage/TempFolder.h"
+
+namespace {
+
+using glassfall::AnalyticsSink;
+using glassfall::UserConsentManager;
+
+// Runs of the game one after the other in one data folder, as a player starting it again.
+class ConsentFlowTest : public ::testing::Test {
+ protected:
+  void start() {
+    session_.reset();
+    AnalyticsSink::clearAll();
+    glassfall::SessionOptions options;
+    options.dataDir = folder_.path().string();
+    options.askConsent = true;
+    options.render = false;
+    options.seed = 3;
+    session_ = std::make_unique<glassfall::GameSession>(options);
+    session_->bootToHome();
+  }
+  void advance(double s) { session_->engine().advance(s); }
+  const std::vector<nlohmann::json>& records(const char* service) { return AnalyticsSink::service(service).records(); }
+  bool windowOpen() { return UserConsentManager::Instance().window() != nullptr; }
+  void accept() {
+    ASSERT_TRUE(windowOpen());
+    UserConsentManager::Instance().window()->_acceptButton->press();
+    advance(0.2);
+  }
+  bool analyticsOn() { return glassfall::SDKManager::Instance && glassfall::SDKManager::Instance->isAnalyticsInitialized; }
+
+  ~ConsentFlowTest() override {
+    session_.reset();
+    AnalyticsSink::clearAll();
+  }
+
+  gftest::TempFolder folder_;
+  std::unique_ptr<glassfall::GameSession> session_;
+};
+
+TEST_F(ConsentFlowTest, AFreshInstallAsksOnceAndSendsGameAnalyticsOnlyAfterAccept) {
+  start();
+  advance(2);
+  ASSERT_TRUE(windowOpen()) << "the window asks on a fresh install";
+  EXPECT_FALSE(analyticsOn());
+  // A level played while the question is open sends nothing to game analytics.
+  glassfall::SDKManager::Instance->levelSratEvent(1);
+  EXPECT_TRUE(records("game-analytics").empty());
+  EXPECT_TRUE(records("app-events").empty());
+  EXPECT_FALSE(records("app-analytics").empty()) << "app analytics starts on its own";
+  EXPECT_TRUE(records("attribution").empty()) << "attribution waits for the answer";
+  EXPECT_FALSE(glassfall::Keys::cons.exists());
+
+  accept();
+  advance(4);
+  EXPECT_FALSE(windowOpen());
+  EXPECT_EQ(glassfall::Keys::cons.get(), 1);
+  EXPECT_TRUE(analyticsOn());
+  EXPECT_FALSE(records("game-analytics").empty()) << "the SDK list and the advert requests";
+  EXPECT_FALSE(records("app-events").empty()) << "the app activation";
+  EXPECT_FALSE(records("attribution").empty()) << "the attribution start";
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "analytics" / "game-analytics.jsonl"));
+
+  start();  // the next start
+  advance(1);
+  EXPECT_FALSE(windowOpen()) << "asked once";
+  EXPECT_TRUE(analyticsOn());
+}
+
+TEST_F(ConsentFlowTest, WithdrawnConsentKeepsGameAnalyticsAndAppEventsOffButStartsAttribution) {
+  start();
+  advance(1);
+  accept();
+  UserConsentManager::Instance().RemoveConsent();
+  start();
+  advance(4);
+  EXPECT_FALSE(windowOpen());
+  EXPECT_FALSE(analyticsOn());
+  glassfall::SDKManager::Instance->levelSratEvent(4);
+  EXPECT_TRUE(records("game-analytics").empty());
+  EXPECT_TRUE(records("app-events").empty());
+  EXPECT_FALSE(records("attribution").empty());
+}
+
+TEST_F(ConsentFlowTest, TheSettingsCopyOfTheWindowChangesNothing) {
+  start();
+  advance(1);
+  accept();
+  UserConsentManager::Instance().RemoveConsent();
+  UserConsentManager::Instance().ShowGdprWithoutConsent();
+  advance(0.2);
+  ASSERT_TRUE(windowOpen());
+  accept();
+  EXPECT_FALSE(windowOpen());
+  EXPECT_EQ(glassfall::Keys::cons.get(), -1) << "reading the window again answers nothing";
+  EXPECT_TRUE(analyticsOn()) << "and the run's services stay as they were";
+}
+
+}  // namespace
