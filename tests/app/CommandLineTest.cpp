@@ -3,28 +3,14 @@
 
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
+#include "app/ProgramRun.h"
 #include "storage/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-  int code;
-  std::string out;
-};
-
-// Runs glassfall with `args` (already shell-safe in these tests); stderr is folded into out unless
-// only what the program prints for its caller is wanted.
-Outcome glassfall(const std::string& args, bool withErrors = true) {
-  std::string cmd = std::string("'") + GLASSFALL_EXE + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using gftest::glassfall;
+using gftest::Outcome;
 
 TEST(CommandLineTest, PrefsRoundTripThroughTheStore) {
   gftest::TempFolder dir;
