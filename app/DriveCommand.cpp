@@ -76,6 +76,17 @@ float groupAlpha(gf::GameObject* go) {
   return a;
 }
 
+// Sibling indices from the root down: of two elements, the one with the larger path is drawn later.
+std::vector<size_t> drawPath(const gf::GameObject* go) {
+  std::vector<size_t> path;
+  for (const gf::Transform* t = &go->transform(); t->parent(); t = t->parent()) {
+    const auto& siblings = t->parent()->children();
+    path.push_back(size_t(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
+  }
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
 class Driver {
  public:
   Driver(GameSession& session, const DriveScript& script, bool verbose)
@@ -239,7 +250,16 @@ class Driver {
     if (verbose_) std::printf("           wrote %s\n", file.c_str());
   }
 
-  // Labels a player can see: active, not transparent, not shrunk away, on the screen.
+  // Whether something that takes touches (a panel, a dim, a button) is drawn over p above `go`.
+  static bool covered(gf::GameObject* go, gf::Vec2 p) {
+    gf::EventSystem* events = gf::EventSystem::instance();
+    gf::GameObject* hit = events ? events->raycast(p) : nullptr;
+    if (!hit || go->transform().isChildOf(&hit->transform())) return false;
+    return drawPath(hit) > drawPath(go);
+  }
+
+  // Labels a player can see: active, not transparent, not shrunk away, on the screen, with
+  // nothing drawn over their middle.
   std::vector<std::string> visibleLabels() {
     std::vector<std::string> out;
     float w = float(engine().screenWidth()), h = float(engine().screenHeight());
@@ -251,7 +271,7 @@ class Driver {
       gf::Vec3 s = rt->lossyScale();
       if (std::abs(s.x) < 0.01f || std::abs(s.y) < 0.01f) continue;
       gf::Vec2 c = rt->worldRect().center();
-      if (c.x < 0 || c.y < 0 || c.x > w || c.y > h) continue;
+      if (c.x < 0 || c.y < 0 || c.x > w || c.y > h || covered(t->gameObject(), c)) continue;
       out.push_back(normalised(t->text));
     }
     return out;

@@ -75,6 +75,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OfferTest,
                                          Offer{"ScratchCard", 16, 2, "", "ScratchCardPanel", 0}),
                          [](const testing::TestParamInfo<Offer>& i) { return i.param.name; });
 
+class CompleteStoreTest : public gftest::CeremonyTest {};
+
+TEST_F(CompleteStoreTest, TheStoreButtonsBadgeGoesOnceAStoreHasReallyOpened) {
+  enterLevel(1);
+  Coin.set(0);
+  finishLevel(2);
+  ASSERT_TRUE(runCeremony());
+  gf::GameObject* badge = panel()->ThemeButton->transform().child(0)->gameObject();
+  EXPECT_TRUE(badge->activeSelf()) << "a store never visited is worth a look";
+  ASSERT_TRUE(h.press("CompleteStoreButton"));
+  h.advance(0.5);
+  ASSERT_TRUE(StorePanelControl::Instance && StorePanelControl::Instance->isActiveAndEnabled());
+  EXPECT_EQ(Keys::LCStoreButtonPressed.get(), 1);
+  ASSERT_TRUE(h.press("StoreBackButton"));
+  h.advance(0.5);
+  EXPECT_FALSE(badge->activeSelf()) << "visited, and nothing affordable";
+  Coin.set(500);
+  h.frames(2);
+  EXPECT_TRUE(badge->activeSelf()) << "a ball set is affordable";
+}
+
 class CoinShopTest : public gftest::RewardsTest {};
 
 TEST_F(CoinShopTest, FreeCoinsFlyToTheCounterOfTheScreenUnderneath) {

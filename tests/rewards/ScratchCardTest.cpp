@@ -6,7 +6,10 @@
 #include <map>
 #include <set>
 
+#include "core/AudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "rewards/RewardsFixture.h"
@@ -124,6 +127,31 @@ TEST_F(ScratchCardTest, TheSecondCardIsLockedUntilAnAdvertPaysThenThePanelCloses
   EXPECT_EQ(card()->numberOfScratched, 0);
   EXPECT_TRUE(card()->permitScratch);
   EXPECT_FLOAT_EQ(card()->progress, 0);
+}
+
+TEST_F(ScratchCardTest, TheScratchSoundPlaysOnlyWhileAFingerRubsAnUnrevealedCard) {
+  show("ScratchCardPanel");
+  auto* sound = AudioManager::Instance->ASSC.get();
+  auto rubbing = [sound] { return sound->isPlaying() && !sound->mute(); };
+  h.frames(2);
+  EXPECT_FALSE(rubbing());
+  gf::Rect r = dynamic_cast<gf::RectTransform&>(card()->ScratchSurface->transform()).worldRect();
+  gf::ScriptedPointer::down({r.x + 4, r.y + 4});
+  h.frames(2);
+  EXPECT_TRUE(rubbing());
+  // One long stroke, row by row, held down past the reveal.
+  bool soundAfterReveal = false;
+  for (int row = 0; row < 24; ++row)
+    for (int step = 0; step <= 8; ++step) {
+      gf::ScriptedPointer::move({r.x + r.w * (row % 2 ? 1 - step / 8.0f : step / 8.0f), r.y + r.h * (row + 0.5f) / 24});
+      h.frames(1);
+      if (card()->scratchCardRevealed && rubbing()) soundAfterReveal = true;
+    }
+  EXPECT_TRUE(card()->scratchCardRevealed);
+  EXPECT_FALSE(soundAfterReveal) << "silent from 65 % on, though the finger keeps moving";
+  gf::ScriptedPointer::up({r.x, r.y});
+  h.frames(2);
+  EXPECT_FALSE(rubbing());
 }
 
 }  // namespace

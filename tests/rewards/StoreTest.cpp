@@ -67,6 +67,10 @@ TEST_F(StoreTest, TabBadgesFollowTheBalanceWithoutARefresh) {
     EXPECT_EQ(badge(store()->WineSelectButton)->activeSelf(), c.glasses) << c.coins;
     EXPECT_EQ(badge(store()->ThemeButton)->activeSelf(), c.themes) << c.coins;
   }
+  // The free special theme is no reason for a badge once every other theme is owned.
+  for (int t = 1; t <= 4; ++t) Keys::ThemeOwned.set(t, 1);
+  h.frames(2);
+  EXPECT_FALSE(badge(store()->ThemeButton)->activeSelf());
 }
 
 struct Purchase {
