@@ -76,17 +76,6 @@ float groupAlpha(gf::GameObject* go) {
   return a;
 }
 
-// Sibling indices from the root down: of two elements, the one with the larger path is drawn later.
-std::vector<size_t> drawPath(const gf::GameObject* go) {
-  std::vector<size_t> path;
-  for (const gf::Transform* t = &go->transform(); t->parent(); t = t->parent()) {
-    const auto& siblings = t->parent()->children();
-    path.push_back(size_t(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
-  }
-  std::reverse(path.begin(), path.end());
-  return path;
-}
-
 class Driver {
  public:
   Driver(GameSession& session, const DriveScript& script, bool verbose)
@@ -255,7 +244,7 @@ class Driver {
     gf::EventSystem* events = gf::EventSystem::instance();
     gf::GameObject* hit = events ? events->raycast(p) : nullptr;
     if (!hit || go->transform().isChildOf(&hit->transform())) return false;
-    return drawPath(hit) > drawPath(go);
+    return hit->transform().siblingPath() > go->transform().siblingPath();
   }
 
   // Labels a player can see: active, not transparent, not shrunk away, on the screen, with
