@@ -362,7 +362,7 @@ void LevelCompletePanelControl::decide(const std::string& action) {
 
 void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) {
   // The advert pays through the grant method of the reward word; none ready: "No Internet".
-  AdController::RequestRewardedVideo(rewardType);
+  AdvertRequest::ask(rewardType);
 }
 
 }  // namespace glassfall
