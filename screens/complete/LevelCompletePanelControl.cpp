@@ -19,6 +19,7 @@
 #include "screens/complete/CoinFlight.h"
 #include "screens/complete/ShowCoin.h"
 #include "screens/complete/StarPanelActivity.h"
+#include "platform/AppEventsService.h"
 #include "services/AdController.h"
 #include "services/SDKManager.h"
 
@@ -215,6 +216,7 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
   if (SDKManager* s = sdk()) s->levelCompleteEvent(L);
 
   const int sceneCount = gf::Engine::get().scenes().sceneCountInBuildSettings();
+  if (L + 1 >= sceneCount) AppEvents::current().logEvent("All Level Completed", 1.0f);  // the last level
   Keys::CurrentLevel.set(L + 1 < sceneCount ? L + 1 : 1);
 
   if (game() && game()->TotalLevel >= L + 1 && levels) levels->SetLevelProgressStatus(L + 1, 1);
