@@ -133,7 +133,7 @@ TEST(PrivacyButtonTest, SettingsShowTheWindowForReadingOnly) {
   ASSERT_TRUE(glassfall::HomePanelControl::Instance);
   glassfall::HomePanelControl::Instance->OnSettingsButtonPressed();
   h.advance(1);
-  ASSERT_TRUE(h.press("PrivacyButton"));
+  ASSERT_TRUE(h.press("SettingsPrivacyButton"));
   h.advance(0.3);
   glassfall::GDPRWindowController* window = UserConsentManager::Instance().window();
   ASSERT_NE(window, nullptr);
