@@ -79,7 +79,16 @@ TEST_F(AdvertTest, SkipWatchedToTheEndSkipsTheLevelOnceAndBooksIt) {
   EXPECT_EQ(std::count(actions.begin(), actions.end(), "reward_received"), 1);
   EXPECT_EQ(std::count(actions.begin(), actions.end(), "show"), 1);
   EXPECT_TRUE(ads().isRewardedAvailable()) << "the next advert is loaded after the close";
-  EXPECT_EQ(h.analytics("attribution").back().value("type", ""), "ad_revenue");
+  // The impression's revenue: attribution always, app analytics as a purchase, game analytics.
+  const auto& revenue = h.analytics("attribution").back();
+  EXPECT_EQ(revenue.value("type", ""), "ad_revenue");
+  EXPECT_EQ(revenue["extra"], (nlohmann::json{{"adUnitIdentifier", ads().rewardedAdUnitId}, {"location", "US"}}));
+  std::vector<std::string> purchase;
+  for (const auto& r : h.analytics("app-analytics"))
+    if (r.value("name", "") == "purchase")
+      for (const auto& p : r["params"]) purchase.push_back(p[0].get<std::string>());
+  EXPECT_EQ(purchase, (std::vector<std::string>{"value", "currency", "location", "networkName", "adUnitIdentifier"}));
+  EXPECT_EQ(count("impression", "adUnit", ads().rewardedAdUnitId), 1u);
 }
 
 TEST_F(AdvertTest, ClosedEarlyGrantsNothingAndUnfreezes) {

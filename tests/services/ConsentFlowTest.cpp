@@ -144,3 +144,39 @@ TEST(PrivacyButtonTest, SettingsShowTheWindowForReadingOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first installed version, across runs of one install.
+class InstalledVersionTest : public ConsentFlowTest {
+ protected:
+  std::string reported() {
+    for (const auto& r : records("app-analytics"))
+      if (r.value("name", "") == "first_installed_version") return r.value("value", "");
+    return "none";
+  }
+};
+
+TEST_F(InstalledVersionTest, WrittenOnceAndReportedEveryRun) {
+  start();
+  accept();
+  advance(1);
+  EXPECT_EQ(reported(), GLASSFALL_VERSION);
+  glassfall::Keys::first_installed_version.set("0.0.1");  // as if installed long ago
+  start();
+  advance(1);
+  EXPECT_EQ(glassfall::Keys::first_installed_version.get(), "0.0.1") << "never rewritten";
+  EXPECT_EQ(reported(), "0.0.1");
+}
+
+TEST_F(InstalledVersionTest, AnOlderInstallThatKnewAdvertDelaysCountsAsTwoThirty) {
+  start();
+  glassfall::Keys::first_installed_version.remove();
+  glassfall::Keys::int_ad_delay.set(30);
+  start();
+  advance(1);
+  EXPECT_EQ(glassfall::Keys::first_installed_version.get(), "2.30");
+  EXPECT_EQ(reported(), "2.30");
+}
+
+}  // namespace
