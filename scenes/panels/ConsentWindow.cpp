@@ -31,7 +31,7 @@ gf::Text* wrapped(GameObject* go, float size, Color color, bool bold) {
 
 // A link: an underlined blue text on a pale pill, two lines at most.
 GameObject* link(const std::string& name, gf::Transform* parent, gf::Vec2 pos, gf::Text*& text) {
-  GameObject* go = element(name, parent, {0.5f, 0.5f}, pos, {370, 130});
+  GameObject* go = element(name, parent, {0.5f, 0.5f}, pos, {400, 130});
   box(go, Color::fromHex("#eaf2ff"), 40);
   go->addComponent<gf::Button>();
   GameObject* caption = fill("Label", &go->transform());
@@ -61,13 +61,13 @@ GameObject* buildWindow() {
   GameObject* logo = element("Logo", &badge->transform(), {0.5f, 0.5f}, {0, 0}, {110, 220});
   gf::Image* logoImage = picture(logo, "Glass/wine_glass");
 
-  GameObject* header = element("Header", k, {0.5f, 1}, {0, -330}, {820, 120});
+  GameObject* header = element("Header", k, {0.5f, 1}, {0, -320}, {840, 140});
   gf::Text* headerText = wrapped(header, 66, kInk, true);
   headerText->resizeTextForBestFit = true;
   headerText->resizeTextMinSize = 36;
   headerText->resizeTextMaxSize = 66;
 
-  GameObject* body = element("MainText", k, {0.5f, 0.5f}, {0, 30}, {820, 620});
+  GameObject* body = element("MainText", k, {0.5f, 0.5f}, {0, 20}, {840, 600});
   gf::Text* mainText = wrapped(body, 44, kInk, false);
   mainText->alignment = gf::Text::Anchor::UpperCenter;
   mainText->resizeTextForBestFit = true;
@@ -76,10 +76,10 @@ GameObject* buildWindow() {
 
   gf::Text* termsText = nullptr;
   gf::Text* privacyText = nullptr;
-  GameObject* terms = link("TermsButton", k, {-200, -370}, termsText);
-  GameObject* privacy = link("PrivacyButton", k, {200, -370}, privacyText);
+  GameObject* terms = link("GDPRTermsButton", k, {-210, -370}, termsText);
+  GameObject* privacy = link("GDPRPrivacyButton", k, {210, -370}, privacyText);
 
-  GameObject* accept = button("AcceptButton", k, {0, -570}, {560, 170}, kGreen);
+  GameObject* accept = button("GDPRAcceptButton", k, {0, -570}, {560, 170}, kGreen);
   gf::Text* acceptText = caption(accept, "", 72);
   acceptText->resizeTextForBestFit = true;
   acceptText->resizeTextMinSize = 36;

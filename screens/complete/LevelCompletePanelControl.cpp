@@ -23,6 +23,8 @@
 #include "screens/complete/StarPanelActivity.h"
 #include "rewards/AdvertRequest.h"
 #include "rewards/RewardedVideoControl.h"
+#include "platform/AppEventsService.h"
+#include "services/AdController.h"
 #include "services/SDKManager.h"
 
 namespace glassfall {
@@ -211,6 +213,7 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
   const int reward =
       LevelBooking::book(progress(), gf::Prefs::store(), L, numberOfStars, sceneCount, totalLevel).reward;
   if (SDKManager* s = sdk()) s->levelCompleteEvent(L);
+  if (L + 1 >= sceneCount) AppEvents::current().logEvent("All Level Completed", 1.0f);  // the last level
 
   if (reviewDue) {
     Keys::ReviewShown.set(Keys::ReviewLevel.get(), 1);

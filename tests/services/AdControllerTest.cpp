@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "canvas/GameCanvasControl.h"
+#include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "engine/audio/AudioSource.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Engine.h"
 #include "platform/MediationService.h"
@@ -77,7 +79,16 @@ TEST_F(AdvertTest, SkipWatchedToTheEndSkipsTheLevelOnceAndBooksIt) {
   EXPECT_EQ(std::count(actions.begin(), actions.end(), "reward_received"), 1);
   EXPECT_EQ(std::count(actions.begin(), actions.end(), "show"), 1);
   EXPECT_TRUE(ads().isRewardedAvailable()) << "the next advert is loaded after the close";
-  EXPECT_EQ(h.analytics("attribution").back().value("type", ""), "ad_revenue");
+  // The impression's revenue: attribution always, app analytics as a purchase, game analytics.
+  const auto& revenue = h.analytics("attribution").back();
+  EXPECT_EQ(revenue.value("type", ""), "ad_revenue");
+  EXPECT_EQ(revenue["extra"], (nlohmann::json{{"adUnitIdentifier", ads().rewardedAdUnitId}, {"location", "US"}}));
+  std::vector<std::string> purchase;
+  for (const auto& r : h.analytics("app-analytics"))
+    if (r.value("name", "") == "purchase")
+      for (const auto& p : r["params"]) purchase.push_back(p[0].get<std::string>());
+  EXPECT_EQ(purchase, (std::vector<std::string>{"value", "currency", "location", "networkName", "adUnitIdentifier"}));
+  EXPECT_EQ(count("impression", "adUnit", ads().rewardedAdUnitId), 1u);
 }
 
 TEST_F(AdvertTest, ClosedEarlyGrantsNothingAndUnfreezes) {
@@ -129,6 +140,43 @@ TEST_F(NoFillTest, FailedLoadsAreRetriedWithAGrowingDelay) {
   EXPECT_EQ(ads()._rewardedRetryAttempt, 0);
   EXPECT_TRUE(ads().isRewardedAvailable());
 }
+
+// A failed load must not unpause a game the player paused (the network answers on its own clock).
+TEST_F(NoFillTest, AFailedLoadLeavesAPausedGamePaused) {
+  glassfall::serviceSettings().set("mediation.loadSeconds", 3.0);  // the first answer comes while paused
+  startLevel(2);
+  ASSERT_TRUE(h.press("GameplayPauseButton"));
+  h.advance(0.5);
+  ASSERT_EQ(gf::Engine::get().time().timeScale, 0);
+  ASSERT_EQ(ads()._rewardedRetryAttempt, 0);
+  h.advance(3);
+  EXPECT_EQ(ads()._rewardedRetryAttempt, 1) << "the load failed during the pause";
+  EXPECT_EQ(gf::Engine::get().time().timeScale, 0);
+}
+
+struct MusicCase {
+  const char* name;
+  int musicSetting;  // 0 on, 1 off
+  bool playsAfter;
+};
+
+class AdvertMusicTest : public AdvertTest, public ::testing::WithParamInterface<MusicCase> {};
+
+TEST_P(AdvertMusicTest, MusicPausesUnderTheAdvertAndOnlyComesBackWhenSwitchedOn) {
+  glassfall::Keys::Music.set(GetParam().musicSetting);
+  glassfall::AudioManager::Instance->TurfOffMusic(GetParam().musicSetting == 0);
+  waitForAdvert();
+  ASSERT_TRUE(AdController::RequestRewardedVideo("NoSuchReward"));
+  h.advance(1);
+  EXPECT_FALSE(glassfall::AudioManager::Instance->ASMusic->isPlaying());
+  ASSERT_TRUE(h.press("AdvertCloseButton"));
+  h.advance(1.5);
+  EXPECT_EQ(glassfall::AudioManager::Instance->ASMusic->isPlaying(), GetParam().playsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, AdvertMusicTest,
+                         ::testing::Values(MusicCase{"MusicOn", 0, true}, MusicCase{"MusicOff", 1, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(AdRetryDelayTest, DoublesUpToAMinute) {
   const float expected[] = {2, 4, 8, 16, 32, 64, 64, 64};

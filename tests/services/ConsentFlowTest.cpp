@@ -17,7 +17,9 @@
 #include "services/consent/GDPRConsentManager.h"
 #include "services/consent/GDPRWindowController.h"
 #include "services/consent/UserConsentManager.h"
+#include "screens/home/HomePanelControl.h"
 #include "storage/TempFolder.h"
+#include "support/GameHarness.h"
 
 namespace {
 
@@ -45,6 +47,11 @@ class ConsentFlowTest : public ::testing::Test {
     ASSERT_TRUE(windowOpen());
     UserConsentManager::Instance().window()->_acceptButton->press();
     advance(0.2);
+  }
+  size_t designEvents() {
+    size_t n = 0;
+    for (const auto& r : records("game-analytics")) n += r.value("type", "") == "design";
+    return n;
   }
   bool analyticsOn() { return glassfall::SDKManager::Instance && glassfall::SDKManager::Instance->isAnalyticsInitialized; }
 
@@ -79,11 +86,13 @@ TEST_F(ConsentFlowTest, AFreshInstallAsksOnceAndSendsGameAnalyticsOnlyAfterAccep
   EXPECT_FALSE(records("app-events").empty()) << "the app activation";
   EXPECT_FALSE(records("attribution").empty()) << "the attribution start";
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "analytics" / "game-analytics.jsonl"));
+  EXPECT_EQ(designEvents(), 5u) << "the SDK list, once per version";
 
   start();  // the next start
-  advance(1);
+  advance(4);
   EXPECT_FALSE(windowOpen()) << "asked once";
   EXPECT_TRUE(analyticsOn());
+  EXPECT_EQ(designEvents(), 0u) << "this version's SDK list was reported already";
 }
 
 TEST_F(ConsentFlowTest, WithdrawnConsentKeepsGameAnalyticsAndAppEventsOffButStartsAttribution) {
@@ -113,6 +122,61 @@ TEST_F(ConsentFlowTest, TheSettingsCopyOfTheWindowChangesNothing) {
   EXPECT_FALSE(windowOpen());
   EXPECT_EQ(glassfall::Keys::cons.get(), -1) << "reading the window again answers nothing";
   EXPECT_TRUE(analyticsOn()) << "and the run's services stay as they were";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrivacyButtonTest, SettingsShowTheWindowForReadingOnly) {
+  gftest::GameHarness h(540, 960, /*render=*/false);
+  ASSERT_TRUE(glassfall::HomePanelControl::Instance);
+  glassfall::HomePanelControl::Instance->OnSettingsButtonPressed();
+  h.advance(1);
+  ASSERT_TRUE(h.press("SettingsPrivacyButton"));
+  h.advance(0.3);
+  glassfall::GDPRWindowController* window = UserConsentManager::Instance().window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(h.press(window->_acceptButton->gameObject()));
+  h.advance(0.3);
+  EXPECT_EQ(UserConsentManager::Instance().window(), nullptr);
+  EXPECT_FALSE(glassfall::Keys::cons.exists()) << "reading the window stores no answer";
+}
+
+}  // namespace
+
+namespace {
+
+// The first installed version, across runs of one install.
+class InstalledVersionTest : public ConsentFlowTest {
+ protected:
+  std::string reported() {
+    for (const auto& r : records("app-analytics"))
+      if (r.value("name", "") == "first_installed_version") return r.value("value", "");
+    return "none";
+  }
+};
+
+TEST_F(InstalledVersionTest, WrittenOnceAndReportedEveryRun) {
+  start();
+  accept();
+  advance(1);
+  EXPECT_EQ(reported(), GLASSFALL_VERSION);
+  glassfall::Keys::first_installed_version.set("0.0.1");  // as if installed long ago
+  start();
+  advance(1);
+  EXPECT_EQ(glassfall::Keys::first_installed_version.get(), "0.0.1") << "never rewritten";
+  EXPECT_EQ(reported(), "0.0.1");
+}
+
+TEST_F(InstalledVersionTest, AnOlderInstallThatKnewAdvertDelaysCountsAsTwoThirty) {
+  start();
+  glassfall::Keys::first_installed_version.remove();
+  glassfall::Keys::int_ad_delay.set(30);
+  start();
+  advance(1);
+  EXPECT_EQ(glassfall::Keys::first_installed_version.get(), "2.30");
+  EXPECT_EQ(reported(), "2.30");
 }
 
 }  // namespace
