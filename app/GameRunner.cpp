@@ -9,9 +9,11 @@
 
 #include "app/Demos.h"
 #include "app/GameHooks.h"
+#include "app/LaunchClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/Window.h"
 #include "engine/storage/StorageError.h"
 #include "scenes/DesktopWindow.h"
@@ -44,6 +46,8 @@ void pace(gf::Engine& engine, std::chrono::steady_clock::time_point frameStart) 
 }  // namespace
 
 int runGame(const CommonOptions& options) {
+  // The atlas decodes while the window and its renderer open.
+  gf::SpriteAtlas::prefetch();
   bool window = !options.headless;
   if (window && !gf::Window::displayAvailable()) {
     std::printf("No display to open a window on: running headless.\n");
@@ -66,7 +70,9 @@ int runGame(const CommonOptions& options) {
     session = std::make_unique<GameSession>(play);
   }
   gf::Engine& engine = session->engine();
+  timingMark("window open");
   session->bootToHome();
+  timingMark("home drawn");
 
   if (!window) {
     int frames = options.frames < 0 ? 300 : options.frames;

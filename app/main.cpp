@@ -6,6 +6,7 @@
 
 #include "app/Command.h"
 #include "app/GameRunner.h"
+#include "app/LaunchClock.h"
 
 namespace glassfall {
 std::vector<Command>& commands() {
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
   }
   try {
     if (chosen) return chosen();
-    return runGame(common);
+    int code = runGame(common);
+    timingMark("done");
+    return code;
   } catch (const BadInput& e) {
     std::fprintf(stderr, "glassfall: %s\n", e.what());
     return kExitBadInput;
