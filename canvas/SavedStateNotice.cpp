@@ -2,6 +2,7 @@
 
 #include "canvas/GameCanvasControl.h"
 #include "core/Level_json_manager.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
 
@@ -29,9 +30,13 @@ bool SavedStateNotice::progressIsSaved() {
 }
 
 void SavedStateNotice::update() {
-  // The progress store reads its file at its own start, a frame after the start scene's.
+  // Told on the home screen once it has been up a moment (the progress store reads its file a
+  // frame after the start scene starts); a tool that goes straight into a level is not stopped by
+  // a message box in front of it, and the player hears of it on the next visit home.
   Level_json_manager* progress = Level_json_manager::Instance.get();
-  if (!told_ && progress && progress->startReport().outcome != LevelProgress::Outcome::NotRun) {
+  const bool home = gf::Engine::get().scenes().activeSceneIndex() == 0;
+  homeSeconds_ = home ? homeSeconds_ + gf::Engine::get().time().unscaledDeltaTime : 0;
+  if (!told_ && homeSeconds_ >= 0.5 && progress && progress->startReport().outcome != LevelProgress::Outcome::NotRun) {
     told_ = true;
     const Message m = startMessage();
     if (!m.title.empty())

@@ -30,6 +30,7 @@ class SavedStateNotice : public gf::Behaviour {
 
  private:
   bool told_ = false;
+  double homeSeconds_ = 0;
 };
 
 }  // namespace glassfall

@@ -48,7 +48,7 @@ class DamagedStoreTest : public ::testing::TestWithParam<DamagedStore> {};
 
 TEST_P(DamagedStoreTest, IsKeptAsideAndAFreshOneStartedWithTheMessageInTheWindow) {
   gftest::GameHarness game(540, 960, false, 7, [](const fs::path& dir) { GetParam().damage(gf::KeyValueStore::fileIn(dir)); });
-  game.frames(5);
+  game.advance(1);
   EXPECT_EQ(shownTitle(), "SAVE DAMAGED");
   EXPECT_TRUE(gf::Prefs::store().persistent()) << "the fresh store saves";
   EXPECT_FALSE(bannerShown());
@@ -94,7 +94,7 @@ int playInAReadOnlyFolder() {
       for (const auto& e : fs::directory_iterator(dir)) ::chmod(e.path().c_str(), 0444);
       ::chmod(dir.c_str(), 0555);
     });
-    game.frames(5);
+    game.advance(1);
     if (shownTitle() != "NOT SAVING") failed = failed ? failed : 1;
     if (!bannerShown()) failed = failed ? failed : 2;
     if (!game.press("PopUpActionButton")) failed = failed ? failed : 8;  // the player reads it and goes on
