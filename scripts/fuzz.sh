@@ -27,6 +27,8 @@ if (( jobs > 1 )); then
 fi
 # The running game keeps caches across inputs, which libFuzzer's per-input leak check would take
 # for leaks (and run each input twice); growth still shows against -rss_limit_mb.
-exec "$root/build/fuzz/fuzz/fuzz_$target" "${parallel[@]}" -runs="$runs" -max_len=16384 -timeout=10 -detect_leaks=0 \
+dict=()
+[[ -f "$root/fuzz/$target.dict" ]] && dict=(-dict="$root/fuzz/$target.dict")
+exec "$root/build/fuzz/fuzz/fuzz_$target" "${parallel[@]}" "${dict[@]}" -runs="$runs" -max_len=16384 -timeout=10 -detect_leaks=0 \
   -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$root/build/fuzz/crashes/${target}-" \
   "$root/build/fuzz/corpus/$target" "$root/fuzz/corpus/$target"
