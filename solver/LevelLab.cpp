@@ -21,6 +21,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
 #include "platform/AnalyticsSink.h"
+#include "platform/DeviceInfo.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelAutoplay.h"
 
@@ -170,6 +171,8 @@ LevelLab::LevelLab(std::string levelJson, std::string fileName) {
   std::string pattern = (std::filesystem::temp_directory_path() / "glassfall-lab-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder in " + pattern);
   dataDir_ = pattern;
+  // The wine of a phone with 4 GB or more: the same level on every machine that rates it.
+  DeviceInfo::overrideMemory(kRatedMemoryMB);
   SessionOptions options;
   options.dataDir = dataDir_;
   options.seed = 1;
@@ -218,6 +221,7 @@ LevelLab::LevelLab(std::string levelJson, std::string fileName) {
 
 LevelLab::~LevelLab() {
   session_.reset();
+  DeviceInfo::overrideMemory(std::nullopt);
   delete lab;
   lab = nullptr;
   std::error_code ec;

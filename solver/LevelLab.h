@@ -42,6 +42,8 @@ class LevelLab {
   std::function<void(size_t, size_t)> onProgress;
 
   static int cores();
+  // The device memory attempts play with (it sets how many drops of wine fill a glass).
+  static constexpr int kRatedMemoryMB = 4096;
 
  private:
   std::unique_ptr<GameSession> session_;
