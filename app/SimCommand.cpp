@@ -72,6 +72,7 @@ int runSim(const SimArgs& args, const CommonOptions& common) {
   plan.seed = common.seed >= 0 ? common.seed : kDefaultSeed;
   plan.limitSeconds = args.seconds;
   plan.endWhenSettled = false;  // runs the seconds it was given
+  plan.logTouches = true;
   AutoplayResult result = LevelAutoplay::play(plan);
   if (!lastLevelLoadError().empty()) throw BadInput(lastLevelLoadError());
   // A win runs the level-complete ceremony to its end, so the data folder then holds what a

@@ -43,34 +43,36 @@ gf::Vec2 toScreen(gf::Vec2 world) {
   return cam ? cam->worldToScreen(world) : gf::Vec2{};
 }
 
-// Hears every touch of one ball and notes the top-level object it met.
+// What the run in progress keeps besides the engine's own state.
+struct RunLog {
+  std::set<std::string> touched;
+};
+std::shared_ptr<RunLog> currentLog;
+
+// Hears every touch of one ball and notes the top-level object it met, while its run lasts (the
+// ball may outlive the run: a won level goes on to its ceremony).
 class TouchLog : public gf::Behaviour {
  public:
-  explicit TouchLog(std::set<std::string>* names) : names_(names) {}
+  explicit TouchLog(std::weak_ptr<RunLog> log) : log_(std::move(log)) {}
   void onCollisionEnter2D(const gf::Collision2D& c) override { note(c.gameObject); }
   void onTriggerEnter2D(gf::Collider2D& other) override { note(other.gameObject()); }
 
  private:
   void note(gf::GameObject* other) {
-    if (!other) return;
+    auto log = log_.lock();
+    if (!other || !log) return;
     while (other->parentObject()) other = other->parentObject();
-    if (other->tag != "Ball") names_->insert(other->name);
+    if (other->tag != "Ball") log->touched.insert(other->name);
   }
-  std::set<std::string>* names_;
+  std::weak_ptr<RunLog> log_;
 };
-
-// What the run in progress keeps besides the engine's own state.
-struct RunLog {
-  std::set<std::string> touched;
-};
-RunLog* currentLog = nullptr;
 
 // One frame; balls that appeared in it get their touch log before the next physics step.
 void frame() {
   engine().runFrame();
   if (!currentLog) return;
   for (gf::GameObject* ball : gf::GameObject::findGameObjectsWithTag("Ball"))
-    if (!ball->getComponent<TouchLog>()) ball->addComponent<TouchLog>(&currentLog->touched);
+    if (!ball->getComponent<TouchLog>()) ball->addComponent<TouchLog>(currentLog);
 }
 
 // Nothing that can still change the level moves: balls, glasses, crates and platforms with
@@ -144,9 +146,15 @@ std::string AutoplayResult::json() const {
   const char* result = won ? "won" : lost ? "lost" : "undecided";
   std::string starText = won ? std::to_string(stars) : "null";
   std::snprintf(buf, sizeof buf,
-                "{\"level\":%d,\"result\":\"%s\",\"stars\":%s,\"ballsDropped\":%d,\"glasses\":%d,\"broken\":%d,\"seconds\":%.2f}",
+                "{\"level\":%d,\"result\":\"%s\",\"stars\":%s,\"ballsDropped\":%d,\"glasses\":%d,\"broken\":%d,\"seconds\":%.2f",
                 level, result, starText.c_str(), ballsDropped, glasses, broken, seconds);
-  return buf;
+  std::string out = buf;
+  if (!touched.empty()) {
+    out += ",\"touched\":[";
+    for (size_t i = 0; i < touched.size(); ++i) out += (i ? ",\"" : "\"") + touched[i] + "\"";
+    out += "]";
+  }
+  return out + "}";
 }
 
 bool LevelAutoplay::dropAt(float x, float wait) {
@@ -203,8 +211,8 @@ AutoplayResult LevelAutoplay::play(int level, const std::vector<float>& drops, d
 AutoplayResult LevelAutoplay::play(const AutoplayPlan& plan) {
   AutoplayResult r;
   r.level = plan.level;
-  auto log = std::make_unique<RunLog>();
-  currentLog = plan.logTouches ? log.get() : nullptr;
+  auto log = std::make_shared<RunLog>();
+  currentLog = plan.logTouches ? log : nullptr;
   // As a level button starts a level.
   Keys::CurrentLevel.set(plan.level);
   if (GameManager::Instance) GameManager::Instance->currentLevelRetryNumber = 0;

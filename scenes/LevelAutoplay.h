@@ -46,6 +46,7 @@ struct AutoplayResult {
   std::vector<std::string> touched;
   std::string describe() const;
   // {"level":N,"result":"won"|"lost"|"undecided","stars":K|null,"ballsDropped":D,"glasses":G,"broken":B,"seconds":T}
+  // and, when touches were logged, "touched":["Ramp",...]
   std::string json() const;
 };
 

@@ -151,6 +151,20 @@ std::string deathOf(int status) {
 
 }  // namespace
 
+AttemptOutcome outcomeOf(const AutoplayResult& r) {
+  AttemptOutcome o;
+  o.won = r.won;
+  o.lost = r.lost;
+  o.ballsDropped = r.ballsDropped;
+  o.stars = r.stars;
+  o.seconds = r.seconds;
+  o.glasses = r.glasses;
+  o.broken = r.broken;
+  o.settled = r.settled;
+  o.touched = r.touched;
+  return o;
+}
+
 int LevelLab::cores() {
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
@@ -237,18 +251,8 @@ AttemptOutcome LevelLab::runHere(const AttemptSpec& attempt) {
   plan.endWhenSettled = true;
   plan.logTouches = true;
   lastLevelLoadError().clear();
-  AutoplayResult r = LevelAutoplay::play(plan);
-  AttemptOutcome o;
-  o.won = r.won;
-  o.lost = r.lost;
-  o.ballsDropped = r.ballsDropped;
-  o.stars = r.stars;
-  o.seconds = r.seconds;
-  o.glasses = r.glasses;
-  o.broken = r.broken;
-  o.settled = r.settled;
-  for (const std::string& name : r.touched)
-    if (lab->objectNames.count(name)) o.touched.push_back(name);
+  AttemptOutcome o = outcomeOf(LevelAutoplay::play(plan));
+  std::erase_if(o.touched, [](const std::string& name) { return !lab->objectNames.count(name); });
   if (!lastLevelLoadError().empty()) o.error = lastLevelLoadError();
   ++attemptsRun_;
   return o;

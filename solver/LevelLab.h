@@ -21,6 +21,10 @@
 namespace glassfall {
 
 class GameSession;
+struct AutoplayResult;
+
+// What a played level says, as an attempt's outcome (touched as the player's run logged it).
+AttemptOutcome outcomeOf(const AutoplayResult& result);
 
 class LevelLab {
  public:

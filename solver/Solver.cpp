@@ -88,6 +88,18 @@ int winsOf(Search& search, const Drops& drops, int seeds) {
   return wins;
 }
 
+// Every prefix of the beam followed by every x, on seed 1.
+std::vector<AttemptSpec> extended(const std::vector<Drops>& beam, const std::vector<float>& xs) {
+  std::vector<AttemptSpec> specs;
+  for (const Drops& prefix : beam)
+    for (float x : xs) {
+      Drops d = prefix;
+      d.push_back({x, 0});
+      specs.push_back(spec(d, 1));
+    }
+  return specs;
+}
+
 constexpr int kScreenSeeds = 4;  // a point of a window wins on at least 3 of these
 constexpr int kScreenWins = 3;
 constexpr float kScanStep = 0.1f, kScanSpan = 1.5f;
@@ -256,13 +268,7 @@ std::vector<Drops> candidates(Search& search, int k) {
   std::vector<Drops> beam{{}};
   const size_t beamWidth = k <= 2 ? 8 : 6;
   for (int depth = 1; depth <= k && !search.outOfTime(); ++depth) {
-    std::vector<AttemptSpec> specs;
-    for (const Drops& prefix : beam)
-      for (float x : xs) {
-        Drops d = prefix;
-        d.push_back({x, 0});
-        specs.push_back(spec(d, 1));
-      }
+    std::vector<AttemptSpec> specs = extended(beam, xs);
     auto outcomes = search.run(specs);
     if (depth == k) {
       for (size_t b = 0; b < beam.size(); ++b) {
@@ -304,6 +310,17 @@ std::vector<Drops> candidates(Search& search, int k) {
   return out;
 }
 
+// "" when no glass breaks while no ball is dropped, on any of the seeds; else what happened.
+std::string selfBreakingGlass(Search& search, int seeds) {
+  std::vector<AttemptSpec> specs;
+  for (int s = 1; s <= seeds; ++s) specs.push_back(spec({}, uint64_t(s)));
+  auto outcomes = search.run(specs);
+  for (size_t i = 0; i < outcomes.size(); ++i)
+    if (outcomes[i].broken > 0)
+      return "a glass breaks before any ball is dropped (seed " + std::to_string(i + 1) + ")";
+  return "";
+}
+
 // The share of uniformly random full drop sequences that win.
 double winShareOf(Search& search, int samples) {
   std::mt19937_64 rng(12345);
@@ -319,27 +336,91 @@ double winShareOf(Search& search, int samples) {
   return samples ? double(wins) / samples : 0;
 }
 
+using ojson = nlohmann::ordered_json;
+
+ojson dropsJson(const std::vector<Drop>& drops) {
+  ojson out = ojson::array();
+  for (const Drop& d : drops)
+    if (d.wait > 0) out.push_back(dropText(d));
+    else out.push_back(std::round(double(d.x) * 100) / 100);
+  return out;
+}
+
+ojson ratingOf(const SolveReport& r) {
+  ojson j;
+  j["minBalls"] = r.minBalls;
+  ojson w = ojson::array();
+  for (float v : r.windows) w.push_back(std::max(0.0, std::round(double(v) * 100) / 100));
+  j["windows"] = w;
+  j["winShare"] = std::round(r.winShare * 1000) / 1000;
+  j["seedsWon"] = r.seedsWon;
+  return j;
+}
+
 }  // namespace
 
+std::vector<Drop> quickRobustWin(LevelLab& lab, int balls, int jobs) {
+  SolveOptions options;
+  options.jobs = jobs;
+  options.budgetSeconds = 1e9;
+  Search search(lab, options);
+  const float step = RobustRule::kMinWindow * 0.9f;
+  const std::vector<float> xs = search.grid(step);
+  const float half = RobustRule::kMinWindow / 2;
+  // Proves `drops` robust: the centre and each drop moved by half the narrowest window.
+  auto robust = [&](const Drops& drops) {
+    if (winsOf(search, drops, RobustRule::kSeeds) < RobustRule::kCentreWins) return false;
+    for (size_t i = 0; i < drops.size(); ++i)
+      for (float side : {-half, half}) {
+        Drops moved = drops;
+        moved[i].x += side;
+        if (winsOf(search, moved, RobustRule::kSeeds) < RobustRule::kEdgeWins) return false;
+      }
+    return true;
+  };
+  std::vector<Drops> beam{{}};
+  for (int depth = 1; depth <= balls; ++depth) {
+    std::vector<AttemptSpec> specs = extended(beam, xs);
+    auto outcomes = search.run(specs);
+    std::vector<std::pair<int, size_t>> ranked;
+    for (size_t i = 0; i < specs.size(); ++i) {
+      if (outcomes[i].won && outcomes[i].ballsDropped == depth && depth == balls && robust(specs[i].drops))
+        return specs[i].drops;
+      if (!outcomes[i].won) ranked.push_back({outcomes[i].broken, i});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    beam.clear();
+    for (size_t r = 0; r < ranked.size() && beam.size() < 4; ++r) beam.push_back(specs[ranked[r].second].drops);
+  }
+  return {};
+}
+
+std::string SolveReport::ratingJson() const { return ratingOf(*this).dump(); }
+
+std::string withRating(const std::string& levelJson, const SolveReport& report) {
+  ojson doc = ojson::parse(levelJson);
+  doc["levelControl"]["ballRequired"] = report.minBalls;
+  if (!doc.contains("solution") || !doc["solution"].is_object()) doc["solution"] = ojson::object();
+  doc["solution"]["drops"] = dropsJson(report.solution);
+  doc["rating"] = ratingOf(report);
+  return doc.dump(2) + "\n";
+}
+
 std::string SolveReport::json() const {
-  nlohmann::ordered_json j;
+  ojson j;
   j["level"] = level;
   j["minBalls"] = minBalls;
-  nlohmann::ordered_json drops = nlohmann::ordered_json::array();
-  for (const Drop& d : solution)
-    if (d.wait > 0) drops.push_back(dropText(d));
-    else drops.push_back(std::round(double(d.x) * 100) / 100);
-  j["solution"] = drops;
-  nlohmann::ordered_json w = nlohmann::ordered_json::array();
-  for (float v : windows) w.push_back(std::round(double(v) * 100) / 100);
-  j["windows"] = w;
-  j["winShare"] = std::round(winShare * 1000) / 1000;
+  j["solution"] = dropsJson(solution);
+  ojson rating = ratingOf(*this);
+  j["windows"] = rating["windows"];
+  j["winShare"] = rating["winShare"];
   j["seedsWon"] = seedsWon;
   j["seeds"] = seeds;
   j["attempts"] = attempts;
   j["wallSeconds"] = std::round(wallSeconds * 10) / 10;
   j["robust"] = robust;
   if (outOfTime) j["outOfTime"] = true;
+  if (!problem.empty()) j["problem"] = problem;
   return j.dump();
 }
 
@@ -350,6 +431,14 @@ SolveReport solveLevel(const std::string& levelJson, const std::string& fileName
   report.level = lab.info().level;
   report.seeds = options.seeds;
   const int balls = lab.info().numberOfBall;
+  // A glass that breaks with no ball (it stands too near an edge for its wine) makes every
+  // rating a lie: the level is refused.
+  report.problem = selfBreakingGlass(search, options.seeds);
+  if (!report.problem.empty()) {
+    report.attempts = search.attempts();
+    report.wallSeconds = search.elapsed();
+    return report;
+  }
   for (int k = 1; k <= balls && !report.robust && !search.outOfTime(); ++k) {
     search.phase(std::to_string(k) + (k == 1 ? " ball: search" : " balls: search"));
     std::vector<Drops> found = candidates(search, k);
@@ -361,6 +450,7 @@ SolveReport solveLevel(const std::string& levelJson, const std::string& fileName
       Verdict v = verify(search, c, options.seeds);
       if (v.robust && (!best.robust || v.score() > best.score())) best = v;
       else if (!best.robust && v.seedsWon > best.seedsWon) best = v;
+      if (best.robust) break;  // the candidates come widest first
     }
     if (best.robust || (k == balls && !best.drops.empty())) {
       report.solution = best.drops;

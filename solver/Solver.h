@@ -31,7 +31,10 @@ struct SolveReport {
   double wallSeconds = 0;
   bool robust = false;
   bool outOfTime = false;
+  std::string problem;              // what makes the level unratable ("won before any ball ...")
   std::string json() const;
+  // {"minBalls":..,"windows":[..],"winShare":..,"seedsWon":..}: what a level file records.
+  std::string ratingJson() const;
 };
 
 // The thresholds of a robust win.
@@ -41,5 +44,18 @@ struct RobustRule {
 };
 
 SolveReport solveLevel(const std::string& levelJson, const std::string& fileName, const SolveOptions& options);
+
+class LevelLab;
+
+// A quick look for a robust win with exactly `balls` balls, cheap enough to run for every level
+// in the tests: one ball tries every x on a grid finer than the narrowest robust window (so every
+// robust window holds a point of it); more balls go through a narrow beam on that grid. A win it
+// meets is proven on RobustRule's seeds at the point and half the narrowest window either side.
+// Returns the drops of a robust win, or nothing.
+std::vector<Drop> quickRobustWin(LevelLab& lab, int balls, int jobs);
+
+// The level text with a robust report written in: `ballRequired` = minBalls, the solution's drops
+// and the "rating". Key order and the rest of the file are kept.
+std::string withRating(const std::string& levelJson, const SolveReport& report);
 
 }  // namespace glassfall

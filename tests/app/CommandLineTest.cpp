@@ -71,7 +71,7 @@ TEST(CommandLineTest, SimPlaysALevelAndPrintsOneJsonLine) {
     std::string args, says;
   } cases[] = {
       {"sim --level 1 --solution", R"("level":1,"result":"won","stars":3,"ballsDropped":1,"glasses":1,"broken":1)"},
-      {"sim --level 1 --drops 2.6", R"("result":"lost","stars":null,"ballsDropped":1)"},
+      {"sim --level 1 --drops 2.6,2.6,2.6", R"("result":"lost","stars":null,"ballsDropped":3)"},
       {"sim --level 1 --seconds 2", R"("result":"undecided","stars":null,"ballsDropped":0)"},
   };
   for (const auto& c : cases) {
@@ -90,7 +90,7 @@ TEST(CommandLineTest, SimRefusesBadArgumentsWithExitTwo) {
   const std::string d = " --data-dir '" + dir.path().string() + "'";
   for (const char* args : {"sim --level 0", "sim --level 401", "sim --level 1 --drops 1,left", "sim --level 1 --seconds 0",
                            "sim --level 1 --drops nan", "sim --level 1 --drops inf", "sim --level 1 --drops 1e39",
-                           "sim --level 1 --drops 1@-2", "sim --level 1 --drops 0.5,0.5", "solve --level 0",
+                           "sim --level 1 --drops 1@-2", "sim --level 1 --drops 0.5,0.5,0.5,0.5,0.5,0.5", "solve --level 0",
                            "solve --level 1 --budget 0", "solve --level 1 --seeds 0"}) {
     Outcome r = glassfall(args + d);
     EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
@@ -100,7 +100,7 @@ TEST(CommandLineTest, SimRefusesBadArgumentsWithExitTwo) {
 
 TEST(CommandLineTest, SimGivesTheSameResultForTheSameCommand) {
   gftest::TempFolder dir;
-  const std::string args = "sim --level 9 --drops -1.6,0.4@0.5,1.4 --data-dir '" + dir.path().string();
+  const std::string args = "sim --level 10 --drops -1.6,0.4@0.5,1.4 --data-dir '" + dir.path().string();
   Outcome first = glassfall(args + "-a'", false), second = glassfall(args + "-b'", false);
   EXPECT_EQ(first.code, 0) << first.out;
   EXPECT_EQ(first.out, second.out);
