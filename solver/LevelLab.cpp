@@ -230,16 +230,22 @@ LevelLab::LevelLab(std::string levelJson, std::string fileName) {
         json j = json::parse(text);
         if (j.contains("problem")) fault.emplace(j["file"], j["object"], j["field"], j["problem"]);
       });
-  if (fault) throw *fault;
+  if (fault) {
+    tearDown();  // no destructor runs for a constructor that throws
+    throw *fault;
+  }
 }
 
-LevelLab::~LevelLab() {
+LevelLab::~LevelLab() { tearDown(); }
+
+void LevelLab::tearDown() {
   session_.reset();
   DeviceInfo::overrideMemory(std::nullopt);
   delete lab;
   lab = nullptr;
   std::error_code ec;
-  std::filesystem::remove_all(dataDir_, ec);
+  if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+  dataDir_.clear();
 }
 
 AttemptOutcome LevelLab::runHere(const AttemptSpec& attempt) {

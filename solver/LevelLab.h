@@ -50,6 +50,8 @@ class LevelLab {
   static constexpr int kRatedMemoryMB = 4096;
 
  private:
+  void tearDown();
+
   std::unique_ptr<GameSession> session_;
   std::string dataDir_;
   LevelInfo info_;
