@@ -59,7 +59,7 @@ TEST(CommandLineTest, SimPlaysALevelAndPrintsOneJsonLine) {
     std::string args, says;
   } cases[] = {
       {"sim --level 1 --solution", R"("level":1,"result":"won","stars":3,"ballsDropped":1,"glasses":1,"broken":1)"},
-      {"sim --level 1 --drops 2.6", R"("result":"lost","stars":null,"ballsDropped":1)"},
+      {"sim --level 1 --drops 2.6,2.6,2.6", R"("result":"lost","stars":null,"ballsDropped":3)"},
       {"sim --level 1 --seconds 2", R"("result":"undecided","stars":null,"ballsDropped":0)"},
   };
   for (const auto& c : cases) {
@@ -79,11 +79,23 @@ TEST(CommandLineTest, SimRefusesBadArgumentsWithExitTwo) {
   for (const char* args : {"sim --level 0", "sim --level 401", "sim --level 1 --drops 1,left", "sim --level 1 --seconds 0",
                            "sim --level 1 --seconds nan", "sim --level 1 --seconds inf", "sim --level 1 --seconds 1e400",
                            "sim --level 1e400", "sim --level 1 --film /no/such/folder/film.png", "--frames -1 --headless",
-                           "--frames 1e400 --headless", "--seed -5 --headless", "levels check 1e400"}) {
+                           "--frames 1e400 --headless", "--seed -5 --headless", "levels check 1e400",
+                           "sim --level 1 --drops nan", "sim --level 1 --drops inf", "sim --level 1 --drops 1e39",
+                           "sim --level 1 --drops 1@-2", "sim --level 1 --drops 0.5,0.5,0.5,0.5,0.5,0.5", "solve --level 0",
+                           "solve --level 1 --budget 0", "solve --level 1 --seeds 0"}) {
     Outcome r = glassfall(args + d);
     EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
     EXPECT_LT(r.out.size(), 400u) << args << ": one clear message\n" << r.out;
+    EXPECT_NE(r.out.find("glassfall: "), std::string::npos) << "a message says what is wrong: " << r.out;
   }
+}
+
+TEST(CommandLineTest, SimGivesTheSameResultForTheSameCommand) {
+  gftest::TempFolder dir;
+  const std::string args = "sim --level 10 --drops -1.6,0.4@0.5,1.4 --data-dir '" + dir.path().string();
+  Outcome first = glassfall(args + "-a'", false), second = glassfall(args + "-b'", false);
+  EXPECT_EQ(first.code, 0) << first.out;
+  EXPECT_EQ(first.out, second.out);
 }
 
 }  // namespace
