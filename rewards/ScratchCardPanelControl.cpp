@@ -59,6 +59,10 @@ int ScratchCardPanelControl::prizeFor(int r) {
 
 void ScratchCardPanelControl::onEnable() {
   Instance = this;
+  if (Panel && !panelPlaced_) {
+    panelPlaced_ = true;
+    panelHome_ = Panel->transform().localPosition();
+  }
   if (Initiated) {
     permitScratch = true;
     resetScratchCard();
@@ -81,6 +85,11 @@ void ScratchCardPanelControl::InitiateScratchCard() {
 }
 
 void ScratchCardPanelControl::onDisable() {
+  // A card still sliding when the panel closes would come back off the screen next time.
+  if (Panel && panelPlaced_) {
+    gf::Tweens::killTarget(&Panel->transform());
+    Panel->transform().setLocalPosition(panelHome_);
+  }
   numberOfScratched = 0;
   scaleNow(NothanksButton, 0);
   show(ScratchAgainButton, false);

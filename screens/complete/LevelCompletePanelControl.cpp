@@ -23,6 +23,8 @@
 #include "screens/complete/StarPanelActivity.h"
 #include "rewards/AdvertRequest.h"
 #include "rewards/RewardedVideoControl.h"
+#include "platform/AppEventsService.h"
+#include "services/AdController.h"
 #include "services/SDKManager.h"
 
 namespace glassfall {
@@ -211,6 +213,7 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
   const int reward =
       LevelBooking::book(progress(), gf::Prefs::store(), L, numberOfStars, sceneCount, totalLevel).reward;
   if (SDKManager* s = sdk()) s->levelCompleteEvent(L);
+  if (L + 1 >= sceneCount) AppEvents::current().logEvent("All Level Completed", 1.0f);  // the last level
 
   if (reviewDue) {
     Keys::ReviewShown.set(Keys::ReviewLevel.get(), 1);
@@ -360,6 +363,9 @@ void LevelCompletePanelControl::decide(const std::string& action) {
   }
 }
 
-void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) { AdvertRequest::ask(rewardType); }
+void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) {
+  // The advert pays through the grant method of the reward word; none ready: "No Internet".
+  AdvertRequest::ask(rewardType);
+}
 
 }  // namespace glassfall
