@@ -11,15 +11,21 @@ presets=("$@")
 ./scripts/deps.sh
 jobs="${JOBS:-$(nproc)}"
 stride="${HEAVY_STRIDE:-10}"
+failed=()
 for preset in "${presets[@]}"; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  # Both suites run even when the first fails, so one run shows everything that broke.
   if [[ "$preset" == debug ]]; then
-    ctest --preset "$preset" -j "$jobs" -LE heavy
+    ctest --preset "$preset" -j "$jobs" -LE heavy || failed+=("$preset")
     # -I START,END,STRIDE over the heavy tests' numbers: a spread sample of the levels.
-    ctest --preset "$preset" -j "$jobs" -L heavy -I "1,,$stride"
+    ctest --preset "$preset" -j "$jobs" -L heavy -I "1,,$stride" || failed+=("$preset heavy sample")
   else
-    ctest --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs" || failed+=("$preset")
   fi
 done
+if [[ ${#failed[@]} -gt 0 ]]; then
+  echo "test.sh: failed: ${failed[*]}" >&2
+  exit 1
+fi

@@ -187,7 +187,7 @@ void ScratchCardPanelControl::GiveGift() {
     Keys::Skip.set(Keys::Skip.get() + prizeSkip[size_t(prizeIndex)]);
     setText(text, "+" + std::to_string(prizeSkip[size_t(prizeIndex)]) + " SKIP");
   } else {
-    Keys::Coin.set(Keys::Coin.get() + prizeMoney[size_t(prizeIndex)]);
+    Keys::Coin.set(saturatingAdd(Keys::Coin.get(), prizeMoney[size_t(prizeIndex)]));
     UpdateCoinButtons();
     setText(text, "+" + std::to_string(prizeMoney[size_t(prizeIndex)]));
   }
