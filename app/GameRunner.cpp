@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/storage/StorageError.h"
+#include "platform/DeviceInfo.h"
 #include "scenes/GameSession.h"
 
 namespace glassfall {
@@ -94,6 +95,8 @@ SessionOptions sessionOptions(const CommonOptions& common, bool headless) {
   s.headless = headless;
   if (!common.size.empty()) parseSize(common.size, s.width, s.height);
   s.offline = common.offline;
+  if (!common.locale.empty() && DeviceInfo::localeCodeFrom(common.locale).empty())
+    throw BadInput("--locale wants a language code such as en_US, pt_BR or ar, not \"" + common.locale + "\"");
   s.locale = common.locale;
   return s;
 }
