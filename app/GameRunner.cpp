@@ -98,6 +98,7 @@ SessionOptions sessionOptions(const CommonOptions& common, bool headless) {
   if (!common.locale.empty() && DeviceInfo::localeCodeFrom(common.locale).empty())
     throw BadInput("--locale wants a language code such as en_US, pt_BR or ar, not \"" + common.locale + "\"");
   s.locale = common.locale;
+  s.askConsent = common.askConsent;
   return s;
 }
 
