@@ -11,6 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "platform/SettingsFile.h"
+#include "rewards/FortuneWheelPanelControl.h"
+#include "rewards/RewardedVideoControl.h"
+#include "rewards/ScratchCardPanelControl.h"
+#include "rewards/ShopPanelControl.h"
 #include "screens/complete/LevelCompletePanelControl.h"
 #include "screens/hud/GamePlayPanelControl.h"
 #include "services/SDKManager.h"
@@ -180,13 +184,15 @@ void AdController::grantReward(const std::string& rewardWord) {
     if (GamePlayPanelControl::Instance) GamePlayPanelControl::Instance->SkipTheLevel();
   } else if (rewardWord == "CollectStar") {
     if (LevelCompletePanelControl::Instance) LevelCompletePanelControl::Instance->RewardRestStars();
+  } else if (rewardWord == "RewardedVideoButton") {
+    if (RewardedVideoControl::Instance) RewardedVideoControl::Instance->ChooseAndShowOption();
+  } else if (rewardWord == "SpinAgain") {
+    if (FortuneWheelPanelControl::Instance) FortuneWheelPanelControl::Instance->GiveAnotherSpin();
+  } else if (rewardWord == "ScratchAgain") {
+    if (ScratchCardPanelControl::Instance) ScratchCardPanelControl::Instance->GiveAnotherScratch();
+  } else if (rewardWord == "100Coins") {
+    if (ShopPanelControl::Instance) ShopPanelControl::Instance->Give100Coins();
   }
-  // ---- Rewards of the store and offer screens: wired here when their screens join the game ----
-  //   "RewardedVideoButton" -> RewardedVideoControl::Instance->ChooseAndShowOption()
-  //   "SpinAgain"           -> FortuneWheelPanelControl::Instance->GiveAnotherSpin()
-  //   "ScratchAgain"        -> ScratchCardPanelControl::Instance->GiveAnotherScratch()
-  //   "100Coins"            -> ShopPanelControl::Instance->Give100Coins()
-  // ---- (in this order, each behind an existence test of its Instance) ----
 }
 
 void AdController::report(AdAction action, std::optional<AdErrorKind> error) const {

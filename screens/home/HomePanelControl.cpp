@@ -8,7 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "services/AdController.h"
+#include "rewards/FortuneWheelPanelControl.h"
 
 namespace glassfall {
 
@@ -86,9 +86,13 @@ void HomePanelControl::Decide(const std::string& action) {
   } else if (action == "Coin") {
     show(shopPanel);
   } else if (action == "FreeCoins") {
-    AdController::RequestRewardedVideo("100Coins");
+    show(shopPanel);  // the coin shop holds the free-coins offer
+  } else if (action == "Wheel") {
+    if (!FortuneWheelPanel) return;
+    if (auto* wheel = FortuneWheelPanel->getComponent<FortuneWheelPanelControl>()) wheel->AdvertFirst = true;
+    show(FortuneWheelPanel);
   }
-  // "Wheel" and any other word: the press alone.
+  // Any other word: the press alone.
 }
 
 }  // namespace glassfall
