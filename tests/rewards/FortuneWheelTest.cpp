@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/DeviceInfo.h"
 #include "canvas/DateTicks.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
@@ -109,6 +110,7 @@ TEST_F(WheelTest, TwoSpinsAnOpeningEachStoppingOnItsPrize) {
 }
 
 TEST_F(WheelTest, SpinAgainWithoutAnAdvertSaysNoInternetAndNoThanksCloses) {
+  glassfall::DeviceInfo::setOffline(true);  // no advert loads: the offer's own No Internet path
   std::vector<std::string> titles;
   canvasMessages(titles);
   show("FortuneWheelPanel");

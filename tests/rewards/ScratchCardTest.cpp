@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "platform/DeviceInfo.h"
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -100,6 +101,7 @@ TEST_F(ScratchCardTest, RevealsAtSixtyFivePercentAndNotBefore) {
 }
 
 TEST_F(ScratchCardTest, TheSecondCardIsLockedUntilAnAdvertPaysThenThePanelCloses) {
+  glassfall::DeviceInfo::setOffline(true);  // no advert loads: the offer's own No Internet path
   std::vector<std::string> titles;
   canvasMessages(titles);
   show("ScratchCardPanel");
