@@ -16,6 +16,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Window.h"
 #include "engine/storage/StorageError.h"
+#include "platform/DeviceInfo.h"
 #include "scenes/DesktopWindow.h"
 #include "scenes/GameSession.h"
 
@@ -105,7 +106,10 @@ SessionOptions sessionOptions(const CommonOptions& common, bool headless) {
     s.sizeAsked = true;
   }
   s.offline = common.offline;
+  if (!common.locale.empty() && DeviceInfo::localeCodeFrom(common.locale).empty())
+    throw BadInput("--locale wants a language code such as en_US, pt_BR or ar, not \"" + common.locale + "\"");
   s.locale = common.locale;
+  s.askConsent = common.askConsent;
   return s;
 }
 

@@ -45,7 +45,7 @@ int shootScreen(const ScreenshotArgs& args, const CommonOptions& common, int fra
   }
   if (options.seed < 0) options.seed = 1;
   SessionOptions run = sessionOptions(options, true);
-  run.askConsent = args.screen == "consent";  // a fresh start's window; every other screen as accepted
+  run.askConsent = run.askConsent || args.screen == "consent";  // a fresh start's window
   GameSession session(run);
   auto* render = gf::RenderSystem::instance();
   // Only the last frame is saved: the way there runs undrawn, which is most of the time it takes.

@@ -46,6 +46,7 @@ void AdController::awake() {
 
 void AdController::onEnable() {
   registrations_.clear();
+  if (Instance.get() != this) return;  // a duplicate, going away
   registrations_.push_back(GDPRConsentManager::OnGDPRVerified.subscribe([this](bool s) { OnGDPRVerifiedEvent(s); }));
   MediationService& m = mediation();
   registrations_.push_back(m.onRewardedAdLoaded.subscribe([this](std::string u, AdInfo i) { OnRewardedAdLoadedEvent(u, i); }));

@@ -30,6 +30,7 @@ std::string itemName(const char* list, int index) {
 }  // namespace
 
 void HouseAdvertControl::installAsPresenter() {
+  if (Instance && Instance.get() != this) return;  // the start scene built again: the first advert stays
   Instance = this;
   gf::Ref<HouseAdvertControl> self(this);
   // Once this panel is gone (the run ended) nothing can be shown.

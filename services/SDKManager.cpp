@@ -14,6 +14,7 @@ namespace glassfall {
 void SDKManager::awake() { claimPersistentInstance(Instance, this); }
 
 void SDKManager::onEnable() {
+  if (Instance.get() != this) return;  // a duplicate, going away
   consent_ = GDPRConsentManager::OnGDPRVerified.subscribe([this](bool status) { OnGDPRVerifiedEvent(status); });
 }
 

@@ -114,6 +114,8 @@ void buildCover(PanelContext& c) {
   cover->setActive(false);
 
   UserConsentSettings::registerPopupTemplate({"GDPRWindow", buildWindow});
+  // The manager lives for the run: the start scene built again (going home) adds no second one.
+  if (GameObject::findObjectOfType<GDPRConsentManager>()) return;
   GameObject* managerObject = GameObject::create("GDPRConsentManager");
   managerObject->setActive(false);  // enabled once its cover is wired, so its first hook sees it
   managerObject->addComponent<GDPRConsentManager>()->tempImage = cover;

@@ -91,6 +91,19 @@ TEST_F(AdvertTest, SkipWatchedToTheEndSkipsTheLevelOnceAndBooksIt) {
   EXPECT_EQ(count("impression", "adUnit", ads().rewardedAdUnitId), 1u);
 }
 
+// Home from a level builds the start scene again; the run's one advert screen and controller stay.
+TEST_F(AdvertTest, AdvertsStillShowAfterGoingHomeFromALevel) {
+  startLevel(2);
+  gf::Engine::get().scenes().loadScene(0);
+  h.advance(1);
+  waitForAdvert();
+  ASSERT_TRUE(AdController::RequestRewardedVideo("NoSuchReward"));
+  h.advance(0.5);
+  ASSERT_TRUE(HouseAdvertControl::Instance);
+  EXPECT_TRUE(HouseAdvertControl::Instance->showing());
+  EXPECT_TRUE(HouseAdvertControl::Instance->gameObject()->activeInHierarchy());
+}
+
 TEST_F(AdvertTest, ClosedEarlyGrantsNothingAndUnfreezes) {
   startLevel(2);
   waitForAdvert();
