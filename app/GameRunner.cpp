@@ -55,7 +55,9 @@ int runGame(const CommonOptions& options) {
   }
   std::unique_ptr<GameSession> session;
   try {
-    session = std::make_unique<GameSession>(sessionOptions(options, !window));
+    SessionOptions play = sessionOptions(options, !window);
+    play.askConsent = true;  // the player's own game asks, once
+    session = std::make_unique<GameSession>(play);
   } catch (const gf::StorageError&) {
     throw;
   } catch (const std::exception& e) {
@@ -63,7 +65,9 @@ int runGame(const CommonOptions& options) {
     // The display went away between the check and the window: still run, without one.
     std::printf("%s: running headless.\n", e.what());
     window = false;
-    session = std::make_unique<GameSession>(sessionOptions(options, true));
+    SessionOptions play = sessionOptions(options, true);
+    play.askConsent = true;
+    session = std::make_unique<GameSession>(play);
   }
   gf::Engine& engine = session->engine();
   timingMark("window open");
@@ -100,6 +104,8 @@ SessionOptions sessionOptions(const CommonOptions& common, bool headless) {
     parseSize(common.size, s.width, s.height);
     s.sizeAsked = true;
   }
+  s.offline = common.offline;
+  s.locale = common.locale;
   return s;
 }
 

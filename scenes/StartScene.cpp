@@ -22,7 +22,11 @@
 #include "scenes/GameplayTouchArea.h"
 #include "scenes/LevelPrefabs.h"
 #include "scenes/PanelBuilders.h"
+#include "services/ABManager.h"
 #include "services/AdController.h"
+#include "services/AdRevenueTracker.h"
+#include "services/AttributionReporter.h"
+#include "services/RemoteConfigController.h"
 #include "services/SDKManager.h"
 
 namespace glassfall {
@@ -134,8 +138,12 @@ void StartScene::build() {
 
   GameObject::create("DeviceSupport")->addComponent<DeviceSupportControl>();
   GameObject::create("SDKManager")->addComponent<SDKManager>();
+  GameObject::create("AttributionReporter")->addComponent<AttributionReporter>();
+  GameObject::create("RemoteConfigController")->addComponent<RemoteConfigController>();
   GameObject::create("AdController")->addComponent<AdController>();
-  buildCanvas();
+  GameObject::create("ABManager")->addComponent<ABManager>();
+  buildCanvas();  // with the consent manager and its cover
+  AdRevenueTracker::Initialize();
 }
 
 }  // namespace glassfall

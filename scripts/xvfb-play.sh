@@ -2,7 +2,7 @@
 # Needs xvfb, xdotool and x11-apps (xwd); matchbox-window-manager for the full-screen step (full
 # screen is a window manager's job: without one the step is skipped). Pictures go to /tmp/xplay-*.png.
 # Plays Glassfall in a real window under Xvfb on a 1366 x 768 screen, as a new player would:
-#   home (the window fits the screen's height) -> level 1 with the mouse -> Next -> level 2 with the
+#   consent -> home (the window fits the screen's height) -> level 1 with the mouse -> Next -> level 2 with the
 #   keyboard alone -> the window made landscape (960 x 640) -> F11 full screen -> pause with Escape
 #   -> Ctrl+Q; then it checks that the window's place and size were stored.
 set -u
@@ -22,6 +22,9 @@ shot() { xwd -root -silent > /tmp/x.xwd && python3 "$(dirname "$0")/xwd2png.py" 
 # Canvas reference point (1080 x 1920, top-left) to a screen point inside the window.
 at() { echo $((X + $1 * WIDTH / 1080)) $((Y + $2 * HEIGHT / 1920)); }
 key() { xdotool mousemove $(at 540 1500) && xdotool windowfocus "$WID" && xdotool key "$@"; }
+shot 0-consent
+# A fresh player answers the consent window first: ACCEPT.
+xdotool mousemove $(at 540 1530) click 1; sleep 1
 shot 1-home
 # PLAY with the mouse.
 xdotool mousemove $(at 540 1400) click 1; sleep 2

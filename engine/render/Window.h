@@ -4,6 +4,7 @@
 // drawable) with the origin at the bottom-left (mouse, or the first finger only); keys and a
 // gamepad become Input's keys (Escape and Android's Back also Input's escape); the wheel becomes
 // Input's wheel; a resize becomes the engine's display size; F11 and Alt+Enter switch fullscreen;
+// minimising or going to the background pauses the application;
 // closing asks the engine to quit.
 #include <SDL.h>
 
