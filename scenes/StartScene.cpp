@@ -86,10 +86,12 @@ gf::Prefab themeManagerPrefab() {
                                   }};
             themes->floor = {"Floor", [] {
                                GameObject* fl = GameObject::create("Floor");
-                               fl->transform().setLocalPosition({0, -4.48f, 0});  // its lip level with the ground's top
+                               // Its lip level with the ground's top; the soil reaches below the
+                               // lowest edge the tallest screen shows.
+                               fl->transform().setLocalPosition({0, -5.38f, 0});
                                auto* s = fl->addComponent<gf::SpriteRenderer>("Themes/floor_0");
                                s->sortingOrder = -50;
-                               s->size = {6.8f / 0.6f, 1.2f / 0.6f};
+                               s->size = {6.8f / 0.6f, 3.0f / 0.6f};
                                return fl;
                              }};
             return go;

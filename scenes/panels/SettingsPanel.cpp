@@ -9,6 +9,7 @@
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
 #include "screens/settings/EscapeKeyControl.h"
+#include "screens/settings/FullscreenSwitch.h"
 #include "screens/settings/SettingsPanelControl.h"
 #include "services/consent/PrivacyButtonControl.h"
 
@@ -49,8 +50,10 @@ void build(PanelContext& c) {
   GameObject* back = button("SettingsBackButton", k, {405, 495}, {130, 130}, kPink);
   icon(back, "UI/icon_close", {0, 2}, 72);
 
-  GameObject* music = switchButton("SettingsMusicButton", k, {-150, 240}, kPurple, "UI/icon_music", "Music");
-  GameObject* sound = switchButton("SettingsSoundButton", k, {150, 240}, kPurple, "UI/icon_sound", "Sound");
+  GameObject* music = switchButton("SettingsMusicButton", k, {-240, 240}, kPurple, "UI/icon_music", "Music");
+  GameObject* sound = switchButton("SettingsSoundButton", k, {0, 240}, kPurple, "UI/icon_sound", "Sound");
+  GameObject* screen = switchButton("SettingsFullscreenButton", k, {240, 240}, kPurple, "UI/icon_fullscreen", "Full screen");
+  auto* fullscreen = screen->addComponent<FullscreenSwitch>();
   // Never shown: the panel hides it when it opens, and the stored setting keeps applying.
   GameObject* vibration =
       switchButton("SettingsVibrationButton", k, {0, 240}, kPurple, "UI/icon_vibration", "Vibration");
@@ -89,6 +92,8 @@ void build(PanelContext& c) {
   onClick(music, [s] { if (s) s->OnMusicButtonPressed(); });
   onClick(sound, [s] { if (s) s->OnSoundButtonPressed(); });
   onClick(vibration, [s] { if (s) s->OnvibrationButtonPressed(); });
+  gf::Ref<FullscreenSwitch> f(fullscreen);
+  onClick(screen, [f] { if (f) f->OnFullscreenButtonPressed(); });
   onClick(rate, [s] { if (s) s->OnRateButtonPressed(); });
   onClick(first, [s] { if (s) s->OnFBButtonPressed(); });
   onClick(second, [s] { if (s) s->OnInstaButtonPressed(); });

@@ -257,6 +257,7 @@ void LevelCompletePanelControl::flyCoin(gf::GameObject* from, float startWait, f
   flight.holdTime = holdTime;
   flight.offset = offset;
   flight.id = id;
+  flight.keepToTheSide = true;  // past "COMPLETED!" and the ribbon, not over them
   ++coinsInFlight_;
   gf::Ref<LevelCompletePanelControl> self(this);
   CoinFlight::fly(flight, [self] {

@@ -149,7 +149,8 @@ TEST_F(AtlasTest, WorldSizesMatchTheLevelLayout) {
       cases.push_back({"Balls/" + std::to_string(set) + std::to_string(ball), 0.5, 0.5, 0.5, 0.5});
   // Backgrounds must cover the tallest phones the camera grows for.
   for (int t = 0; t < 6; ++t) cases.push_back({"Themes/bg_" + std::to_string(t), 6.5, 7.0, 12.5, 13.0});
-  for (int t = 0; t < 6; ++t) cases.push_back({"Themes/floor_" + std::to_string(t), 6.5, 7.0, 0.8, 1.6});
+  // Floors: the ground's lip on top, and soil down past the lowest edge the tallest screen shows.
+  for (int t = 0; t < 6; ++t) cases.push_back({"Themes/floor_" + std::to_string(t), 6.5, 7.0, 2.8, 3.2});
   // The three glass looks replace each other on one object, so they share one box.
   for (const char* g : {"Glass/wine_glass", "Glass/wine_glass_special", "Glass/wine_glass_face"})
     cases.push_back({g, 0.6, 0.6, 1.2, 1.2});
