@@ -15,6 +15,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/Haptics.h"
 #include "screens/complete/CoinFlight.h"
 #include "screens/complete/ShowCoin.h"
@@ -189,6 +190,14 @@ void LevelCompletePanelControl::RewardRestStars() {
 
 // ---- Reward and progress ----
 
+// The app-events service's one custom event; it opens with the other services once consent is
+// settled, as the game-analytics gate does.
+void LevelCompletePanelControl::sendAllLevelCompleted() {
+  SDKManager* s = sdk();
+  if (!s || !s->isAnalyticsInitialized) return;
+  AnalyticsSink::service("app-events").record({{"type", "custom"}, {"event", "All Level Completed"}, {"valueToSum", 1.0}});
+}
+
 void LevelCompletePanelControl::OpenRestOfThePanel() {
   if (restOpened_) return;  // progress is written once per opening
   restOpened_ = true;
@@ -215,7 +224,12 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
   if (SDKManager* s = sdk()) s->levelCompleteEvent(L);
 
   const int sceneCount = gf::Engine::get().scenes().sceneCountInBuildSettings();
-  Keys::CurrentLevel.set(L + 1 < sceneCount ? L + 1 : 1);
+  if (L + 1 < sceneCount) {
+    Keys::CurrentLevel.set(L + 1);
+  } else {
+    sendAllLevelCompleted();
+    Keys::CurrentLevel.set(1);
+  }
 
   if (game() && game()->TotalLevel >= L + 1 && levels) levels->SetLevelProgressStatus(L + 1, 1);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/ThemeManager.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/home/LevelPictures.h"
 
 namespace glassfall {
 
@@ -10,7 +13,7 @@ namespace glassfall {
 // images once it exists.
 void LevelSetPanelControl::update() {
   if (Content) {
-    bool covered = LevelPanel && LevelPanel->activeInHierarchy();
+    bool covered = (LevelPanel && LevelPanel->activeInHierarchy()) || (AllLevelsPanel && AllLevelsPanel->activeInHierarchy());
     if (Content->activeSelf() == covered) Content->setActive(!covered);
   }
   ThemeManager* themes = ThemeManager::Instance.get();
@@ -22,6 +25,29 @@ void LevelSetPanelControl::update() {
                              [&](const gf::Ref<gf::GameObject>& g) { return g.get() == background.get(); });
     if (!known) images.push_back(background);
   }
+}
+
+const gf::Sprite* LevelSetPanelControl::picture(int set) {
+  if (set < 0 || set >= int(LevelSS.size())) return nullptr;
+  if (!LevelSS[set]) {
+    if (tried_.size() < LevelSS.size()) tried_.resize(LevelSS.size(), false);
+    if (tried_[set]) return nullptr;
+    tried_[set] = true;
+    LevelSS[set] = LevelPictures::setPicture(set);
+  }
+  return LevelSS[set] ? &*LevelSS[set] : nullptr;
+}
+
+bool LevelSetPanelControl::inView(const gf::RectTransform& card) const {
+  gf::Rect r = card.worldRect();
+  if (r.w <= 0 || r.h <= 0) return false;  // not laid out yet
+  gf::Engine& engine = gf::Engine::get();
+  gf::Rect view = Viewport ? Viewport->worldRect() : gf::Rect{0, 0, float(engine.screenWidth()), float(engine.screenHeight())};
+  return r.overlaps(view);
+}
+
+int LevelSetPanelControl::cardCount(int shippedSets, int totalSets) {
+  return std::min(totalSets, std::max(8, shippedSets + (shippedSets % 2 == 0 ? 2 : 3)));
 }
 
 }  // namespace glassfall
