@@ -209,7 +209,7 @@ PanelRegistrar levelSelect{30, "LevelSelection", [](PanelContext& c) {
   const int sets = (LevelLoader::levelCount() + 9) / 10;
   const int cards = LevelSetPanelControl::cardCount(sets, LevelProgress::kTotalLevel / 10);
   holder->LevelSS.assign(cards, std::nullopt);
-  holder->Viewport = rectOf(setContent->parentObject());
+  holder->Grid = setScroll;
   for (int set = 0; set < cards; ++set)
     setCard(&setContent->transform(), set, set >= sets, setPanel, levelPanel, levelContent);
 

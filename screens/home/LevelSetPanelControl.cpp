@@ -4,7 +4,10 @@
 
 #include "core/ThemeManager.h"
 #include "engine/core/Engine.h"
+#include "engine/time/Time.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "screens/home/LevelPictures.h"
 
 namespace glassfall {
@@ -38,12 +41,19 @@ const gf::Sprite* LevelSetPanelControl::picture(int set) {
   return LevelSS[set] ? &*LevelSS[set] : nullptr;
 }
 
-bool LevelSetPanelControl::inView(const gf::RectTransform& card) const {
-  gf::Rect r = card.worldRect();
-  if (r.w <= 0 || r.h <= 0) return false;  // not laid out yet
+bool LevelSetPanelControl::inView(const gf::RectTransform& card) {
   gf::Engine& engine = gf::Engine::get();
-  gf::Rect view = Viewport ? Viewport->worldRect() : gf::Rect{0, 0, float(engine.screenWidth()), float(engine.screenHeight())};
-  return r.overlaps(view);
+  gf::RectTransform* view = Grid ? static_cast<gf::RectTransform*>(Grid->transform()) : nullptr;
+  // Cards just enabled stand where the last layout left them (or nowhere): lay the grid out
+  // first, once a frame.
+  if (Grid && Grid->content && laidOutFrame_ != gf::Time::frameCount()) {
+    laidOutFrame_ = gf::Time::frameCount();
+    gf::LayoutRebuilder::rebuild(*Grid->content);
+  }
+  gf::Rect r = card.worldRect();
+  if (r.w <= 0 || r.h <= 0) return false;
+  gf::Rect shown = view ? view->worldRect() : gf::Rect{0, 0, float(engine.screenWidth()), float(engine.screenHeight())};
+  return r.overlaps(shown);
 }
 
 int LevelSetPanelControl::cardCount(int shippedSets, int totalSets) {

@@ -10,7 +10,8 @@
 
 namespace gf {
 class RectTransform;
-}
+class ScrollRect;
+}  // namespace gf
 
 namespace glassfall {
 
@@ -24,15 +25,15 @@ class LevelSetPanelControl : public gf::Behaviour {
   // The grid with its background, and the panels that cover it whole (one set's levels, the flat
   // list): the grid is not drawn while one is up (a software renderer pays for every covered pixel).
   gf::Ref<gf::GameObject> Content, LevelPanel, AllLevelsPanel;
-  gf::Ref<gf::RectTransform> Viewport;  // the grid's scroll view; null: the whole screen
+  gf::Ref<gf::ScrollRect> Grid;  // the cards' scroll view; null: the whole screen is the view
 
   void awake() override { Instance = this; }
   void update() override;
 
   // The picture of set `set`, read on first use; null when the set has none (not built yet).
   const gf::Sprite* picture(int set);
-  // Whether a card is (at least partly) inside the grid's scroll view.
-  bool inView(const gf::RectTransform& card) const;
+  // Whether a card is (at least partly) inside the grid's scroll view, as laid out now.
+  bool inView(const gf::RectTransform& card);
 
   // How many set cards the grid holds: every set with a level file, then coming-soon cards to
   // round out the grid (at least eight cards), never more than the game has sets.
@@ -40,6 +41,7 @@ class LevelSetPanelControl : public gf::Behaviour {
 
  private:
   std::vector<bool> tried_;  // a picture that was missing is not looked for every frame
+  long long laidOutFrame_ = -1;
 };
 
 }  // namespace glassfall
