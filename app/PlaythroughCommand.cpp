@@ -41,14 +41,15 @@ int runPlaythrough(const PlaythroughArgs& args, const CommonOptions& common) {
   if (args.from > 1) Playthrough::startAt(args.from);
 
   const auto started = std::chrono::steady_clock::now();
-  PlaythroughReport report = Playthrough::run(args.to, [](const PlaythroughLevel& l) {
+  auto announce = [](const PlaythroughLevel& l) {
     if (l.won)
       std::fprintf(stderr, "level %3d: won, %d star%s, %d ball%s, %.1f s\n", l.level, l.stars, l.stars == 1 ? "" : "s",
                    l.ballsDropped, l.ballsDropped == 1 ? "" : "s", l.seconds);
     else
       std::fprintf(stderr, "level %3d: NOT WON, %d ball%s, %.1f s\n", l.level, l.ballsDropped,
                    l.ballsDropped == 1 ? "" : "s", l.seconds);
-  });
+  };
+  PlaythroughReport report = Playthrough::run(args.to, announce, static_cast<unsigned long long>(options.seed));
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::fprintf(stderr, "%zu level%s played in %.1f s: %s.\n", report.levels.size(), report.levels.size() == 1 ? "" : "s",
                wall, report.stoppedBecause.c_str());

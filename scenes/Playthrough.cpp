@@ -2,16 +2,19 @@
 
 #include <cstdio>
 
+#include "canvas/GameCanvasControl.h"
 #include "core/GameManager.h"
 #include "core/LevelControl.h"
 #include "core/Level_json_manager.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelAutoplay.h"
 #include "scenes/LevelLoader.h"
 #include "screens/complete/LevelCompletePanelControl.h"
 #include "screens/home/HomePanelControl.h"
+#include "services/popup/AndriodPopUpPanel.h"
 
 namespace glassfall {
 
@@ -51,6 +54,15 @@ PlaythroughLevel playLoaded(int level) {
   return r;
 }
 
+// Some finished levels ask for a review; a player who would rather play on says "later".
+void answerReviewPrompt() {
+  GameCanvasControl* canvas = GameCanvasControl::Instance.get();
+  auto* popUp = canvas && canvas->AndriodPopUp ? canvas->AndriodPopUp->getComponent<AndriodPopUpPanel>() : nullptr;
+  if (!popUp || !popUp->reviewShowing()) return;
+  popUp->LaterButtonPressed();
+  runUntil([popUp] { return !popUp->isOpen(); }, 3);
+}
+
 std::string notShipped(int level) { return "level " + std::to_string(level) + " has not shipped yet"; }
 
 }  // namespace
@@ -80,7 +92,8 @@ void Playthrough::startAt(int level) {
   Keys::CurrentLevel.set(level);
 }
 
-PlaythroughReport Playthrough::run(int lastLevel, const std::function<void(const PlaythroughLevel&)>& onLevel) {
+PlaythroughReport Playthrough::run(int lastLevel, const std::function<void(const PlaythroughLevel&)>& onLevel,
+                                   unsigned long long seed) {
   PlaythroughReport report;
   auto finish = [&](std::string why) {
     report.stoppedBecause = std::move(why);
@@ -90,6 +103,9 @@ PlaythroughReport Playthrough::run(int lastLevel, const std::function<void(const
   };
   if (activeScene() != 0 || !HomePanelControl::Instance) return finish("the game is not at its home screen");
 
+  // Before each press that loads a level: the level is the stored current one.
+  auto reseed = [seed] { gf::Random::seed(seed * 1000003ull + uint64_t(Keys::CurrentLevel.get())); };
+  reseed();
   HomePanelControl::Instance->OnPlayButtonPressed();
   int from = 0;  // the scene play comes from: home, then each level in turn
   for (;;) {
@@ -115,7 +131,9 @@ PlaythroughReport Playthrough::run(int lastLevel, const std::function<void(const
       return finish(report.finishedGame ? "the last level is won: the game starts again at level 1"
                                         : "the current level did not advance");
     }
+    answerReviewPrompt();
     if (lastLevel > 0 && level >= lastLevel) return finish("stopped after level " + std::to_string(level) + " as asked");
+    reseed();
     LevelCompletePanelControl::Instance->OnNextButtonPressed();
     from = level;
   }

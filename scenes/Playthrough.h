@@ -30,8 +30,12 @@ struct PlaythroughReport {
 
 class Playthrough {
  public:
-  // `lastLevel` > 0 stops after that level. `onLevel` hears of each level as it is decided.
-  static PlaythroughReport run(int lastLevel = 0, const std::function<void(const PlaythroughLevel&)>& onLevel = {});
+  // `lastLevel` > 0 stops after that level. `onLevel` hears of each level as it is decided. The
+  // random numbers start again from `seed` and the level's number as each level loads, so how a
+  // level plays does not hang on the levels before it: `--from N --to N` replays what a whole
+  // run saw of level N.
+  static PlaythroughReport run(int lastLevel = 0, const std::function<void(const PlaythroughLevel&)>& onLevel = {},
+                               unsigned long long seed = 1);
 
   // Lets play start at `level` on a fresh game: levels 1..level unlocked and "CurrentLevel" = level.
   static void startAt(int level);

@@ -36,7 +36,7 @@ LevelFixture::LevelFixture(int count) : saved_(gf::Resources::folders()) {
   }
   fs::create_directories(folders.front() / "levels");
   for (int level = 1; level <= count; ++level) {
-    nlohmann::json doc = sources[size_t(level - 1) % sources.size()];
+    nlohmann::json doc = level <= int(sources.size()) ? sources[size_t(level - 1)] : sources.front();
     doc["level"] = level;
     std::ofstream(folders.front() / glassfall::LevelLoader::fileName(level)) << doc.dump();
   }
