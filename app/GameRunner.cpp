@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/storage/StorageError.h"
+#include "scenes/DesktopWindow.h"
 #include "scenes/GameSession.h"
 
 namespace glassfall {
@@ -76,6 +77,7 @@ int runGame(const CommonOptions& options) {
     ++frames;
     pace(engine, start);
   }
+  rememberDesktopWindow();
   return 0;
 }
 
@@ -88,7 +90,10 @@ SessionOptions sessionOptions(const CommonOptions& common, bool headless) {
   s.dataDir = common.dataDir;
   s.seed = common.seed;
   s.headless = headless;
-  if (!common.size.empty()) parseSize(common.size, s.width, s.height);
+  if (!common.size.empty()) {
+    parseSize(common.size, s.width, s.height);
+    s.sizeAsked = true;
+  }
   return s;
 }
 

@@ -16,6 +16,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "screens/home/HomePanelControl.h"
 #include "screens/hud/GamePlayPanelControl.h"
+#include "core/PrefKeys.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "rewards/FortuneWheelPanelControl.h"
+#include "rewards/ScratchCardPanelControl.h"
+#include "rewards/StorePanelControl.h"
 
 namespace glassfall {
 
@@ -33,6 +39,46 @@ void scrollToSetOf(int level) {
   const int cards = int(card->parentObject()->childObjects().size());
   const int rows = (cards + 1) / 2, row = (level - 1) / 20;
   scroll->setVerticalNormalizedPosition(rows > 3 ? 1.0f - std::min(1.0f, float(row) / float(rows - 3)) : 1.0f);
+}
+
+// The store from the home screen, with some coins to spend, on the tab `pick` presses.
+std::string openStore(void (StorePanelControl::*pick)()) {
+  if (!HomePanelControl::Instance) return "no home screen";
+  Keys::Coin.set(1500);
+  HomePanelControl::Instance->OnStoreButtonPressed();
+  gf::Engine::get().advance(0.6);
+  if (!StorePanelControl::Instance) return "the store did not open";
+  if (pick) (StorePanelControl::Instance.get()->*pick)();
+  gf::Engine::get().advance(0.8);
+  return {};
+}
+
+std::string openPanel(const std::string& name, std::function<void(gf::GameObject*)> before = {}) {
+  gf::GameObject* panel = nullptr;
+  if (GameCanvasControl* canvas = GameCanvasControl::Instance.get())
+    if (gf::Transform* found = canvas->transform()->find(name)) panel = found->gameObject();
+  if (!panel) return "no " + name;
+  if (before) before(panel);
+  panel->setActive(true);
+  gf::Engine::get().advance(1.0);
+  return {};
+}
+
+// A finger rubbing a zigzag across the left of the scratch card's cover.
+void rubCover() {
+  auto* control = ScratchCardPanelControl::Instance.get();
+  auto* rect = control && control->ScratchSurface ? dynamic_cast<gf::RectTransform*>(&control->ScratchSurface->transform()) : nullptr;
+  if (!rect) return;
+  gf::Rect r = rect->worldRect();
+  gf::ScriptedPointer::down({r.x + r.w * 0.08f, r.y + r.h * 0.85f});
+  gf::Engine::get().runFrames(2);
+  for (int i = 1; i <= 24; ++i) {
+    float t = float(i) / 24;
+    gf::ScriptedPointer::move({r.x + r.w * (0.08f + 0.45f * t), r.y + r.h * ((i % 2) ? 0.12f : 0.88f)});
+    gf::Engine::get().runFrame();
+  }
+  gf::ScriptedPointer::up({r.x + r.w * 0.55f, r.y + r.h * 0.5f});
+  gf::Engine::get().runFrames(2);
 }
 
 const std::map<std::string, std::function<std::string(int)>>& screens() {
@@ -136,6 +182,29 @@ const std::map<std::string, std::function<std::string(int)>>& screens() {
              "No Internet", "We're having trouble connecting to the internet. Please try again later.", "Ok", false);
          gf::Engine::get().advance(0.6);
          return std::string();
+       }},
+      {"store", [](int) { return openStore(nullptr); }},
+      {"store-glasses", [](int) { return openStore(&StorePanelControl::OnWineSelectButtonPressed); }},
+      {"store-themes", [](int) { return openStore(&StorePanelControl::OnThemeButtonPressed); }},
+      {"coin-shop",
+       [](int) {
+         if (!HomePanelControl::Instance) return std::string("no home screen");
+         HomePanelControl::Instance->OnCoinButttonPressed();
+         gf::Engine::get().advance(0.8);
+         return std::string();
+       }},
+      {"wheel", [](int) { return openPanel("FortuneWheelPanel"); }},
+      {"wheel-bonus",
+       [](int) {
+         return openPanel("FortuneWheelPanel", [](gf::GameObject* panel) {
+           if (auto* wheel = panel->getComponent<FortuneWheelPanelControl>()) wheel->BONUSSPIN = true;
+         });
+       }},
+      {"scratch",
+       [](int) {
+         std::string problem = openPanel("ScratchCardPanel");
+         if (problem.empty()) rubCover();
+         return problem;
        }},
       {"review",
        [](int) {

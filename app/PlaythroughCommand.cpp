@@ -1,8 +1,8 @@
 // glassfall playthrough [--from N] [--to M] [--data-dir DIR] [--seed S]
 // Plays the game headless from level N (default 1) with every level's recorded drops, through
-// its own screens: Play, the drops, the level-complete ceremony, Next, ... A line per level goes
-// to stderr as it is decided; one JSON line with the outcome goes to stdout. Exit 0 when every
-// level played was won, 1 when one was not. Without --data-dir the game is played in a scratch
+// its own screens: Play, the drops (retried up to three times when they lose), the level-complete
+// ceremony, Next, ... A line per level goes to stderr as it is decided; one JSON line with the
+// outcome goes to stdout. Exit 0 when every level played was won, 1 when one was not. Without --data-dir the game is played in a scratch
 // folder, never in the player's own.
 #include <chrono>
 #include <cstdio>
@@ -42,12 +42,13 @@ int runPlaythrough(const PlaythroughArgs& args, const CommonOptions& common) {
 
   const auto started = std::chrono::steady_clock::now();
   auto announce = [](const PlaythroughLevel& l) {
+    std::string tries = l.attempts > 1 ? " (try " + std::to_string(l.attempts) + ")" : "";
     if (l.won)
-      std::fprintf(stderr, "level %3d: won, %d star%s, %d ball%s, %.1f s\n", l.level, l.stars, l.stars == 1 ? "" : "s",
-                   l.ballsDropped, l.ballsDropped == 1 ? "" : "s", l.seconds);
+      std::fprintf(stderr, "level %3d: won, %d star%s, %d ball%s, %.1f s%s\n", l.level, l.stars, l.stars == 1 ? "" : "s",
+                   l.ballsDropped, l.ballsDropped == 1 ? "" : "s", l.seconds, tries.c_str());
     else
-      std::fprintf(stderr, "level %3d: NOT WON, %d ball%s, %.1f s\n", l.level, l.ballsDropped,
-                   l.ballsDropped == 1 ? "" : "s", l.seconds);
+      std::fprintf(stderr, "level %3d: NOT WON, %d ball%s, %.1f s%s\n", l.level, l.ballsDropped,
+                   l.ballsDropped == 1 ? "" : "s", l.seconds, tries.c_str());
   };
   PlaythroughReport report = Playthrough::run(args.to, announce, static_cast<unsigned long long>(options.seed));
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -14,8 +14,10 @@
 #include "engine/serial/DataError.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StorageError.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/AnalyticsSink.h"
+#include "scenes/DesktopWindow.h"
 #include "scenes/LevelComponents.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/LevelPrefabs.h"
@@ -56,9 +58,17 @@ GameSession::GameSession(const SessionOptions& options) {
   config.headless = options.headless;
   config.screenWidth = options.width;
   config.screenHeight = options.height;
+  config.screenFit = kPortraitFit;
   engine_ = std::make_unique<gf::Engine>(std::move(config));
-  auto dir = gf::DataDir::ensure(options.dataDir);
-  gf::Prefs::open(dir);
+  // The game starts whatever state its saved data is in; the start scene tells the player.
+  std::filesystem::path dir;
+  std::string folderProblem;
+  try {
+    dir = gf::DataDir::ensure(options.dataDir);
+  } catch (const gf::StorageError& e) {
+    folderProblem = e.what();
+  }
+  gf::Prefs::openOrRecover(dir, folderProblem);
   AnalyticsSink::setFolder(dir);
   uint64_t seed = options.seed >= 0 ? uint64_t(options.seed)
                                     : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -66,7 +76,9 @@ GameSession::GameSession(const SessionOptions& options) {
   if (options.render || !options.headless) {
     gf::RenderSettings render;
     render.window = !options.headless;
+    if (render.window) configureDesktopWindow(render, options.width, options.height, options.sizeAsked);
     gf::RenderSystem::install(*engine_, render);
+    decorateDesktopWindow();
   }
   gf::EventSystem::install(*engine_);
   gf::Physics2D::system();  // added up front: systems must not join while the frame loops over them

@@ -16,7 +16,8 @@ struct SessionOptions {
   std::string dataDir;  // empty: the player's data folder
   long long seed = -1;  // -1: from the clock
   bool headless = true;
-  int width = 540, height = 960;
+  int width = 540, height = 960;  // the window or picture (the game keeps its portrait screen inside)
+  bool sizeAsked = false;         // the size came from the command line: it wins over the stored one
   bool render = true;  // false: no pictures at all (fast headless play)
 };
 

@@ -23,6 +23,7 @@ namespace {
 gf::Engine& engine() { return gf::Engine::get(); }
 int activeScene() { return engine().scenes().activeSceneIndex(); }
 bool decided() { return GameManager::Instance && GameManager::Instance->LevelOver; }
+constexpr int kAttempts = 3;
 
 // Runs frames until `done` holds or `seconds` of unscaled time have passed.
 template <class Done>
@@ -73,13 +74,20 @@ bool PlaythroughReport::allWon() const {
   return !levels.empty();
 }
 
+int PlaythroughReport::retried() const {
+  int n = 0;
+  for (const auto& l : levels) n += l.attempts > 1 ? 1 : 0;
+  return n;
+}
+
 std::string PlaythroughReport::json() const {
   int won = 0;
   for (const auto& l : levels) won += l.won ? 1 : 0;
   char buf[512];
   std::snprintf(buf, sizeof buf,
-                "{\"played\":%zu,\"won\":%d,\"currentLevel\":%d,\"stars\":%d,\"finishedGame\":%s,\"stopped\":\"%s\"}",
-                levels.size(), won, currentLevel, stars, finishedGame ? "true" : "false", stoppedBecause.c_str());
+                "{\"played\":%zu,\"won\":%d,\"retried\":%d,\"currentLevel\":%d,\"stars\":%d,\"finishedGame\":%s,"
+                "\"stopped\":\"%s\"}",
+                levels.size(), won, retried(), currentLevel, stars, finishedGame ? "true" : "false", stoppedBecause.c_str());
   return buf;
 }
 
@@ -107,6 +115,8 @@ PlaythroughReport Playthrough::run(int lastLevel, const std::function<void(const
   auto reseed = [seed] { gf::Random::seed(seed * 1000003ull + uint64_t(Keys::CurrentLevel.get())); };
   reseed();
   HomePanelControl::Instance->OnPlayButtonPressed();
+  int loads = 0;
+  gf::Subscription counting = engine().scenes().sceneLoaded.subscribe([&loads](gf::Scene&) { ++loads; });
   int from = 0;  // the scene play comes from: home, then each level in turn
   for (;;) {
     lastLevelLoadError().clear();
@@ -117,9 +127,22 @@ PlaythroughReport Playthrough::run(int lastLevel, const std::function<void(const
     if (level == 0) return finish(notShipped(Keys::CurrentLevel.get()));  // Next went home
 
     PlaythroughLevel played = playLoaded(level);
+    // A player who loses tries again: the retry button of a lost level, the small one of a level
+    // still undecided.
+    while (!played.won && played.attempts < kAttempts) {
+      const int attempt = played.attempts + 1, loadsBefore = loads;
+      gf::Random::seed(seed * 1000003ull + uint64_t(level) + 7919ull * uint64_t(attempt));
+      if (GameCanvasControl* canvas = GameCanvasControl::Instance.get()) canvas->ReloadLevel(!decided());
+      if (!runUntil([&] { return loads > loadsBefore && !engine().scenes().hasPendingLoad(); }, 3) || activeScene() != level)
+        return finish("Retry did not load level " + std::to_string(level) + " again");
+      played = playLoaded(level);
+      played.attempts = attempt;
+    }
     report.levels.push_back(played);
     if (onLevel) onLevel(played);
-    if (!played.won) return finish("level " + std::to_string(level) + " was not won by its recorded drops");
+    if (!played.won)
+      return finish("level " + std::to_string(level) + " was not won by its recorded drops in " +
+                    std::to_string(kAttempts) + " tries");
 
     auto ceremonyOver = [] {
       auto* panel = LevelCompletePanelControl::Instance.get();

@@ -1,8 +1,9 @@
 #pragma once
 // Plays the game from its stored current level as a player would, with every level's recorded
-// drops: Play on the home screen, the drops, the level-complete ceremony, Next, and so on, until a
-// level is not won, Next has no level to load (the last one shipped so far), or the last level of
-// the game sends the player back to level 1. Nothing is drawn; the booted game must be at home.
+// drops: Play on the home screen, the drops (Retry and again when they lose, up to three tries),
+// the level-complete ceremony, Next, and so on, until a level is not won, Next has no level to
+// load (the last one shipped so far), or the last level of the game sends the player back to
+// level 1. Nothing is drawn; the booted game must be at home.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ struct PlaythroughLevel {
   bool won = false;
   int stars = 0;         // of a win
   int ballsDropped = 0;
-  double seconds = 0;    // game time from the level's load to its decision
+  double seconds = 0;    // game time from the level's (last) load to its decision
+  int attempts = 1;      // a lost level is retried, as a player would, up to three times
 };
 
 struct PlaythroughReport {
@@ -24,7 +26,8 @@ struct PlaythroughReport {
   bool finishedGame = false;             // the last level of the game was won and play went back to 1
   std::string stoppedBecause;            // why play ended, in words
   bool allWon() const;
-  // {"played":N,"won":W,"currentLevel":C,"stars":S,"finishedGame":B,"stopped":"..."}
+  int retried() const;  // levels won only on a later try: their drops do not always win
+  // {"played":N,"won":W,"retried":R,"currentLevel":C,"stars":S,"finishedGame":B,"stopped":"..."}
   std::string json() const;
 };
 

@@ -14,6 +14,8 @@ class AdController : public gf::Behaviour {
 
   void awake() override;
   bool IsRewardedVideoAvailable() const { return false; }
+  // Shows the ready advert; with none ready (always, until the advert service runs) nothing.
+  void ShowRewardedVideo() {}
   // True while a full-screen advert is on screen: effects are silent and time stands still.
   static bool advertShowing() { return showing_; }
 

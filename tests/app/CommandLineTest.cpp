@@ -7,28 +7,14 @@
 #include <functional>
 #include <string>
 #include <stdlib.h>
-#include <sys/wait.h>
 
+#include "app/ProgramRun.h"
 #include "storage/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-  int code;
-  std::string out;
-};
-
-// Runs glassfall with `args` (already shell-safe in these tests); stderr is folded into out unless
-// only what the program prints for its caller is wanted.
-Outcome glassfall(const std::string& args, bool withErrors = true) {
-  std::string cmd = std::string("'") + GLASSFALL_EXE + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using gftest::glassfall;
+using gftest::Outcome;
 
 TEST(CommandLineTest, PrefsRoundTripThroughTheStore) {
   gftest::TempFolder dir;
@@ -103,7 +89,7 @@ TEST(CommandLineTest, PlaythroughPlaysOnThroughNextAndPrintsOneJsonLine) {
   const std::string d = " --data-dir '" + dir.path().string() + "'";
   Outcome r = glassfall("playthrough --to 2" + d, /*withErrors=*/false);
   EXPECT_EQ(r.code, 0) << r.out;
-  EXPECT_EQ(r.out.rfind(R"({"played":2,"won":2,"currentLevel":3,"stars":6,"finishedGame":false,)", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind(R"({"played":2,"won":2,"retried":0,"currentLevel":3,"stars":6,"finishedGame":false,)", 0), 0u) << r.out;
   EXPECT_EQ(glassfall("prefs get CurrentLevel" + d).out, "3\n") << "the data folder holds the progress";
   for (const char* args : {"playthrough --from 0", "playthrough --from 401", "playthrough --from 3 --to 2"})
     EXPECT_EQ(glassfall(args).code, 2) << args;
@@ -150,6 +136,23 @@ TEST(CommandLineTest, LevelPicturesDrawOnlyTheLevelsThatChanged) {
   }
   EXPECT_TRUE(fs::exists(out / "LevelSS/L0.png"));
   EXPECT_EQ(glassfall("level-pictures --set 99 --out '" + out.path().string() + "'").code, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLineTest, LevelsInfoPrintsALinePerLevelWithTheComponentsItsPrefabsBring) {
+  Outcome r = glassfall("levels info 1 17", /*withErrors=*/false);
+  EXPECT_EQ(r.code, 0) << r.out;
+  ASSERT_EQ(r.out.rfind("{\"level\":1,\"title\":", 0), 0u) << r.out;
+  size_t second = r.out.find("\n{\"level\":17,");
+  ASSERT_NE(second, std::string::npos) << r.out;
+  const std::string rope = r.out.substr(second);
+  for (const char* component : {"\"RopeControl\"", "\"RopeLinkControl\"", "\"KnifeControl\"", "\"WineGlassControl\""})
+    EXPECT_NE(rope.find(component), std::string::npos) << component << " in " << rope;
+  EXPECT_NE(rope.find("\"numberOfBall\":2,\"ballRequired\":1,\"glasses\":1"), std::string::npos) << rope;
+  EXPECT_EQ(glassfall("levels info 999", false).code, 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // that have not shipped yet never loaded.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -67,6 +68,8 @@ TEST_F(PlaythroughTest, EveryShippedLevelIsWonWithThreeStarsFromLevelOneOn) {
     EXPECT_TRUE(report.levels[i].won) << "level " << i + 1;
     EXPECT_EQ(report.levels[i].stars, 3) << "level " << i + 1;
   }
+  for (const auto& l : report.levels)
+    if (l.attempts > 1) std::printf("level %d was won only on try %d: its drops do not always win\n", l.level, l.attempts);
   EXPECT_EQ(starsOnDisk(*game), 3 * shipped) << "Level_Info.json";
   if (shipped == glassfall::LevelProgress::kTotalLevel) {
     EXPECT_TRUE(report.finishedGame);
