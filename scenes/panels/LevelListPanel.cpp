@@ -99,7 +99,7 @@ void openButton(gf::Transform* grid, GameObject* list) {
   });
 }
 
-PanelRegistrar levelList{31, "LevelList", [](PanelContext& c) {
+PanelRegistrar levelList{56, "LevelList", [](PanelContext& c) {
   auto* holder = c.control->LevelSetPanel ? c.control->LevelSetPanel->getComponent<LevelSetPanelControl>() : nullptr;
   if (!holder || !holder->Content) return;  // no level selection to list from
 

@@ -173,7 +173,8 @@ void levelHeader(gf::Transform* panel, GenerateSmallButtons* generator, GameCanv
 }
 
 
-PanelRegistrar levelSelect{30, "LevelSelection", [](PanelContext& c) {
+// Over the level-complete and pause panels, which open it too; under the store and the pop-up.
+PanelRegistrar levelSelect{55, "LevelSelection", [](PanelContext& c) {
   // The set grid.
   GameObject* setPanel = fill("LevelSetPanel", c.canvas);
   auto* holder = setPanel->addComponent<LevelSetPanelControl>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@
 #include "screens/home/GenerateSmallButtons.h"
 #include "screens/home/LevelSetButtonControl.h"
 #include "screens/home/LevelSetPanelControl.h"
+#include "scenes/Playthrough.h"
+#include "screens/complete/LevelCompletePanelControl.h"
+#include "screens/hud/GamePlayPanelControl.h"
+#include "screens/settings/PausePanelControl.h"
 #include "support/GameHarness.h"
 #include "support/LevelFixture.h"
 
@@ -240,6 +245,45 @@ TEST_F(LevelSelection, SetCardShowsTheBuiltPictureOfItsLevels) {
   ASSERT_TRUE(picture) << "LevelSS/L0.png is rendered by the build";
   EXPECT_GT(picture->w, picture->h) << "five level pictures across, two down";
 }
+
+// The level selection opens over the screens that offer it, and takes the touches there.
+struct OpenedFrom {
+  const char* name;
+  std::function<void(GameHarness&)> open;
+};
+
+class LevelSelectionOver : public ::testing::TestWithParam<OpenedFrom> {};
+
+TEST_P(LevelSelectionOver, ItIsOnTopAndStartsTheLevelPressed) {
+  GameHarness h{540, 960};
+  glassfall::Level_json_manager::Instance->SetLevelProgressStatus(2, 1);
+  GetParam().open(h);
+  ASSERT_TRUE(GameCanvasControl::Instance->LevelSetPanel->activeSelf());
+  ASSERT_TRUE(h.press("LevelSetButton0")) << "the set card is on screen";
+  h.advance(0.5);
+  ASSERT_TRUE(GameCanvasControl::Instance->LevelPanel->activeSelf()) << "the press reached the card";
+  ASSERT_TRUE(h.press("LevelButton2"));
+  h.advance(0.5);
+  EXPECT_EQ(h.engine().scenes().activeSceneIndex(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LevelSelectionOver,
+    ::testing::Values(OpenedFrom{"LevelComplete",
+                                 [](GameHarness& h) {
+                                   ASSERT_TRUE(glassfall::Playthrough::run(1).allWon());
+                                   glassfall::LevelCompletePanelControl::Instance->OnLevelButtonPressed();
+                                   h.advance(0.8);
+                                 }},
+                      OpenedFrom{"Pause",
+                                 [](GameHarness& h) {
+                                   h.play(1, {}, 0.5);
+                                   glassfall::GamePlayPanelControl::Instance->OnPauseButtonPressed();
+                                   h.advance(1);
+                                   glassfall::PausePanelControl::Instance->OnLevelButtonPressed();
+                                   h.advance(0.8);
+                                 }}),
+    [](const ::testing::TestParamInfo<OpenedFrom>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace gftest
