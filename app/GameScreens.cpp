@@ -1,5 +1,6 @@
 #include "app/GameScreens.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -12,6 +13,7 @@
 #include "screens/home/LevelSetButtonControl.h"
 #include "screens/complete/LevelCompletePanelControl.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "screens/home/HomePanelControl.h"
 #include "screens/hud/GamePlayPanelControl.h"
 #include "core/PrefKeys.h"
@@ -28,6 +30,18 @@ namespace glassfall {
 namespace {
 
 bool levelExists(int level) { return level >= 1 && level <= LevelLoader::levelCount(); }
+
+// Scrolls the level-set grid so that the card of `level`'s set is in the view's top row.
+void scrollToSetOf(int level) {
+  gf::GameObject* card = gf::GameObject::find("LevelSetButton" + std::to_string((level - 1) / 10));
+  auto* scroll = card && card->parentObject() && card->parentObject()->parentObject()
+                     ? card->parentObject()->parentObject()->getComponent<gf::ScrollRect>()
+                     : nullptr;
+  if (!scroll) return;
+  const int cards = int(card->parentObject()->childObjects().size());
+  const int rows = (cards + 1) / 2, row = (level - 1) / 20;
+  scroll->setVerticalNormalizedPosition(rows > 3 ? 1.0f - std::min(1.0f, float(row) / float(rows - 3)) : 1.0f);
+}
 
 // The store from the home screen, with some coins to spend, on the tab `pick` presses.
 std::string openStore(void (StorePanelControl::*pick)()) {
@@ -73,8 +87,19 @@ const std::map<std::string, std::function<std::string(int)>>& screens() {
   static const std::map<std::string, std::function<std::string(int)>> list = {
       {"home", [](int) { return std::string(); }},
       {"level-sets",
-       [](int) {
+       [](int level) {
          if (GameCanvasControl::Instance) GameCanvasControl::Instance->OpenLevelPanel();
+         gf::Engine::get().advance(0.2);
+         scrollToSetOf(level);
+         gf::Engine::get().advance(0.5);
+         return std::string();
+       }},
+      {"level-list",
+       [](int) {
+         GameCanvasControl* canvas = GameCanvasControl::Instance.get();
+         if (!canvas || !canvas->GenerateButtonPanel) return std::string("no level list");
+         canvas->OpenLevelPanel();
+         canvas->GenerateButtonPanel->setActive(true);
          gf::Engine::get().advance(0.5);
          return std::string();
        }},

@@ -65,6 +65,12 @@ class GameCanvasControl : public gf::Behaviour {
   std::function<void(const std::string&, const std::string&, const std::string&)> showMessage;
   std::function<void()> showReview;
 
+  // Loads the level a stored "CurrentLevel" names, as Play, Next and Retry do. A value that is no
+  // level of the game stands for level 1 and is stored so; a level whose file has not shipped yet
+  // loads nothing and the player is told more levels are coming. The level loaded, or 0.
+  int LoadStoredLevel();
+  void ShowComingSoonMessage();
+
   void OpenReviewPanel();
   void Show_iOS_Native_Dialouge(const std::string& title, const std::string& message, const std::string& actionName,
                                 bool showLevelSetMenu);

@@ -40,7 +40,7 @@ void installGame() {
   auto& scenes = gf::Engine::get().scenes();
   scenes.setProvider(0, 0, [](int) { StartScene::build(); }, [](int) { return std::string("Start"); });
   scenes.setProvider(1, 400, [](int level) { LevelLoader::load(level); },
-                     [](int level) { return "Level" + std::to_string(level); });
+                     [](int level) { return "Level" + std::to_string(level); }, LevelLoader::exists);
   scenes.setSceneCount(401);
   // A level that cannot be built is reported and the player goes back home; the game goes on.
   scenes.setLoadErrorHandler([](int index, const std::exception& error) {

@@ -381,8 +381,10 @@ LevelInfo LevelLoader::readInfo(int level) {
 
 int LevelLoader::levelCount() {
   int n = 0;
-  while (gf::Resources::exists(fileName(n + 1))) ++n;
+  while (exists(n + 1)) ++n;
   return n;
 }
+
+bool LevelLoader::exists(int level) { return level >= 1 && gf::Resources::exists(fileName(level)); }
 
 }  // namespace glassfall

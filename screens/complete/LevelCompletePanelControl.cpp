@@ -17,6 +17,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/Haptics.h"
 #include "screens/complete/CoinFlight.h"
 #include "screens/complete/ShowCoin.h"
@@ -194,6 +195,8 @@ void LevelCompletePanelControl::RewardRestStars() {
 
 // ---- Reward and progress ----
 
+// The app-events service's one custom event; it opens with the other services once consent is
+// settled, as the game-analytics gate does.
 void LevelCompletePanelControl::OpenRestOfThePanel() {
   if (restOpened_) return;  // progress is written once per opening
   restOpened_ = true;

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <stdlib.h>
 
 #include "app/ProgramRun.h"
 #include "storage/TempFolder.h"
@@ -96,6 +100,60 @@ TEST(CommandLineTest, SimGivesTheSameResultForTheSameCommand) {
   Outcome first = glassfall(args + "-a'", false), second = glassfall(args + "-b'", false);
   EXPECT_EQ(first.code, 0) << first.out;
   EXPECT_EQ(first.out, second.out);
+}
+
+TEST(CommandLineTest, PlaythroughPlaysOnThroughNextAndPrintsOneJsonLine) {
+  gftest::TempFolder dir;
+  const std::string d = " --data-dir '" + dir.path().string() + "'";
+  Outcome r = glassfall("playthrough --to 2" + d, /*withErrors=*/false);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out.rfind(R"({"played":2,"won":2,"retried":0,"currentLevel":3,"stars":6,"finishedGame":false,)", 0), 0u) << r.out;
+  EXPECT_EQ(glassfall("prefs get CurrentLevel" + d).out, "3\n") << "the data folder holds the progress";
+  for (const char* args : {"playthrough --from 0", "playthrough --from 401", "playthrough --from 3 --to 2"})
+    EXPECT_EQ(glassfall(args).code, 2) << args;
+}
+
+// The build's level pictures: a level is drawn again only when its file, or what draws it, changes.
+TEST(CommandLineTest, LevelPicturesDrawOnlyTheLevelsThatChanged) {
+  gftest::TempFolder assets, out;
+  namespace fs = std::filesystem;
+  for (const char* folder : {"sprites", "audio"})
+    fs::create_directory_symlink(fs::path(GLASSFALL_BUILD_ASSETS) / folder, assets / folder);
+  fs::create_directories(assets / "levels");
+  for (int level = 1; level <= 10; ++level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "levels/level_%03d.json", level);
+    fs::copy_file(fs::path(GLASSFALL_SOURCE_ASSETS) / name, assets / name);
+  }
+  std::ofstream(out / "fingerprint.txt") << "code and art, take 1";
+  const std::string run = "level-pictures --set 0 --out '" + out.path().string() + "' --cache '" + (out / "cache").string() +
+                          "' --fingerprint '" + (out / "fingerprint.txt").string() + "'";
+  auto draw = [&] {
+    ::setenv("GLASSFALL_ASSETS", assets.path().c_str(), 1);  // the copied levels, the built art
+    Outcome r = glassfall(run);
+    ::unsetenv("GLASSFALL_ASSETS");
+    return r;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* says;
+  } steps[] = {
+      {"first build", [] {}, "10 levels drawn, 0 unchanged"},
+      {"nothing changed", [] {}, "0 levels drawn, 10 unchanged"},
+      {"one level edited", [&] { std::ofstream(assets / "levels/level_004.json", std::ios::app) << "\n"; },
+       "1 level drawn, 9 unchanged"},
+      {"what draws the levels changed", [&] { std::ofstream(out / "fingerprint.txt") << "take 2"; },
+       "10 levels drawn, 0 unchanged"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Outcome r = draw();
+    EXPECT_EQ(r.code, 0) << step.what << "\n" << r.out;
+    EXPECT_NE(r.out.find(step.says), std::string::npos) << step.what << "\n" << r.out;
+  }
+  EXPECT_TRUE(fs::exists(out / "LevelSS/L0.png"));
+  EXPECT_EQ(glassfall("level-pictures --set 99 --out '" + out.path().string() + "'").code, 2);
 }
 
 }  // namespace
