@@ -164,16 +164,21 @@ TEST_F(CeremonyTest, SkipBannerPaysNothingAndKeepsTheLevelAtNoStars) {
 }
 
 TEST_F(CeremonyTest, TheLastLevelWrapsToTheFirstAndUnlocksNothing) {
+  auto gameEnds = [&] {
+    std::vector<nlohmann::json> ends;
+    for (const auto& r : h.analytics("app-events"))
+      if (r.value("name", "") == "All Level Completed") ends.push_back(r);
+    return ends;
+  };
   enterLevel(399);
   finishLevel(3);
   ASSERT_TRUE(runCeremony());
-  EXPECT_TRUE(h.analytics("app-events").empty()) << "only the last level ends the game";
+  EXPECT_TRUE(gameEnds().empty()) << "only the last level ends the game";
   enterLevel(400);
   finishLevel(3);
   ASSERT_TRUE(runCeremony());
-  ASSERT_EQ(h.analytics("app-events").size(), 1u);
-  EXPECT_EQ(h.analytics("app-events")[0]["event"], "All Level Completed");
-  EXPECT_EQ(h.analytics("app-events")[0]["valueToSum"], 1.0);
+  ASSERT_EQ(gameEnds().size(), 1u);
+  EXPECT_EQ(gameEnds()[0]["valueToSum"], 1.0);
   EXPECT_EQ(CurrentLevel.get(), 1);
   EXPECT_EQ(progressOnDisk().Level_Info.size(), 400u);
   EXPECT_EQ(progressOnDisk().Level_Info[399].Level_Star_Number, 3);
