@@ -1,0 +1,68 @@
+#include "generator/LevelArchive.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace glassfall::gen {
+
+int Rating::band() const { return std::clamp(int(difficulty), 0, 4); }
+
+float Rating::narrowestWindow() const {
+  float w = 10;
+  for (float x : windows) w = std::min(w, x);
+  return windows.empty() ? 0 : w;
+}
+
+double difficultyOf(const Rating& r, int glasses) {
+  double rare = -std::log10(std::max(r.winShare, 0.002));   // 0 (every drop wins) .. 2.7
+  double narrow = std::max(0.0, 1.2 - double(r.narrowestWindow())) / 0.9;  // 0 above 1.2 units
+  double d = 1.3 * rare + 0.9 * narrow + 0.45 * (r.minBalls - 1) + 0.15 * std::max(0, glasses - 1);
+  return std::clamp(d, 0.0, 5.0);
+}
+
+bool isPieceKind(const std::string& kind) {
+  static const std::set<std::string> pieces = {"Ramp", "Ledge", "Crate", "Pad", "Slider", "Mover", "Spinner", "Star",
+                                               "Portal", "Pendulum", "Rope", "Knife", "Rotator", "Driven"};
+  return pieces.count(kind) > 0;
+}
+
+std::string CellKey::describe() const {
+  return (touched.empty() ? std::string("-") : touched) + " x" + std::to_string(balls) + " band " + std::to_string(band);
+}
+
+CellKey LevelArchive::keyOf(const Rating& r) {
+  CellKey k;
+  for (const auto& kind : r.touchedKinds) {
+    if (!isPieceKind(kind)) continue;  // glasses, shelves, walls and the ground are in every level
+    k.touched += (k.touched.empty() ? "" : "+") + kind;
+  }
+  k.balls = r.minBalls;
+  k.band = r.band();
+  return k;
+}
+
+bool LevelArchive::offer(Candidate c) {
+  CellKey k = keyOf(c.rating);
+  auto it = cells_.find(k);
+  if (it != cells_.end() && it->second.quality >= c.quality) return false;
+  cells_[k] = std::move(c);
+  return true;
+}
+
+const Candidate* LevelArchive::pick(int band, int balls, const std::map<std::string, int>& used) const {
+  const Candidate* best = nullptr;
+  std::tuple<int, int, int, double> bestScore{};
+  for (const auto& [key, c] : cells_) {
+    auto u = used.find(key.describe());
+    std::tuple<int, int, int, double> score{-std::abs(key.band - band), -std::abs(key.balls - balls),
+                                            u == used.end() ? 0 : -u->second, c.quality};
+    if (!best || score > bestScore) {
+      best = &c;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+}  // namespace glassfall::gen
