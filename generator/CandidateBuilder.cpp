@@ -178,6 +178,7 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
   d.numberOfBall = brief.balls;
   TraceResult final = trace(d, brief.level);
   if (!final.won) return false;
+  if (brief.coverGlasses) coverGlasses(d, final, rng, brief.level);
   if (brief.decoys > 0) {
     std::vector<std::string> kinds = brief.extras;
     if (kinds.empty()) kinds = {"Ledge"};
@@ -185,6 +186,28 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
   }
   out = std::move(d);
   return true;
+}
+
+void CandidateBuilder::coverGlasses(LevelDraft& d, const TraceResult& paths, Rng& rng, int level) {
+  const float radius = 0.25f * d.ballSize;
+  std::vector<Box> glasses;
+  for (const auto& p : d.pieces)
+    if (p.kind == "Glass") glasses.push_back(p.bounds);
+  for (const Box& g : glasses) {
+    for (int tries = 0; tries < 4; ++tries) {
+      float cx = (g.x0 + g.x1) / 2 + uniform(rng, -0.2f, 0.2f);
+      DraftPiece roof = PieceKit::platform(d, "Ledge", cx, g.y1 + uniform(rng, 0.3f, 0.7f), uniform(rng, 0.7f, 1.2f), 0);
+      if (roof.bounds.x0 < -2.9f || roof.bounds.x1 > 2.9f || roof.bounds.y1 > 3.1f || !d.isClear(roof.bounds, 0.1f)) continue;
+      bool clear = true;
+      for (const auto& b : paths.balls) clear = clear && nearest(b, roof.bounds) > radius + 0.1f;
+      if (!clear) continue;
+      LevelDraft next = d;
+      next.pieces.push_back(std::move(roof));
+      if (!trace(next, level).won) continue;
+      d = std::move(next);
+      break;
+    }
+  }
 }
 
 void CandidateBuilder::addDecoys(LevelDraft& d, const TraceResult& paths, int count, const std::vector<std::string>& kinds, Rng& rng, int level) {

@@ -24,6 +24,7 @@ struct CandidateBrief {
   int decoys = 0;           // pieces off every path
   std::vector<std::string> features;  // ball i must touch features[i % size] before it breaks a glass
   std::vector<std::string> extras;  // other kinds the layout may use
+  bool coverGlasses = false;  // roof the glasses over, so only the intended way reaches them
   float ballSize = 1;
   float ballMass = 0;
   bool faceGlasses = false;
@@ -41,6 +42,8 @@ class CandidateBuilder {
 
   // One try; false when the layout did not work out (the usual case: call it again).
   bool build(const CandidateBrief& brief, Rng& rng, LevelDraft& out);
+  // Puts a roof over each glass where no path runs; keeps the draft winning with its drops.
+  void coverGlasses(LevelDraft& draft, const TraceResult& trace, Rng& rng, int level);
   // Places decoys away from the paths of `trace`; keeps the draft winning with its drops.
   void addDecoys(LevelDraft& draft, const TraceResult& trace, int count, const std::vector<std::string>& kinds, Rng& rng, int level);
 

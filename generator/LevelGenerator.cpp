@@ -54,6 +54,7 @@ CandidateBrief LevelGenerator::briefFor(const LevelSlot& slot, Rng& rng) {
   b.ballSize = std::round(b.ballSize * 10) / 10;
   b.ballMass = ch.ballMass;
   b.faceGlasses = ch.faceGlasses;
+  b.coverGlasses = slot.teaching && ch.gated;
   return b;
 }
 
