@@ -88,10 +88,22 @@ TEST(CommandLineTest, SimPlaysALevelAndPrintsOneJsonLine) {
 TEST(CommandLineTest, SimRefusesBadArgumentsWithExitTwo) {
   gftest::TempFolder dir;
   const std::string d = " --data-dir '" + dir.path().string() + "'";
-  for (const char* args : {"sim --level 0", "sim --level 401", "sim --level 1 --drops 1,left", "sim --level 1 --seconds 0"}) {
+  for (const char* args : {"sim --level 0", "sim --level 401", "sim --level 1 --drops 1,left", "sim --level 1 --seconds 0",
+                           "sim --level 1 --drops nan", "sim --level 1 --drops inf", "sim --level 1 --drops 1e39",
+                           "sim --level 1 --drops 1@-2", "sim --level 1 --drops 0.5,0.5", "solve --level 0",
+                           "solve --level 1 --budget 0", "solve --level 1 --seeds 0"}) {
     Outcome r = glassfall(args + d);
     EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+    EXPECT_NE(r.out.find("glassfall: "), std::string::npos) << "a message says what is wrong: " << r.out;
   }
+}
+
+TEST(CommandLineTest, SimGivesTheSameResultForTheSameCommand) {
+  gftest::TempFolder dir;
+  const std::string args = "sim --level 9 --drops -1.6,0.4@0.5,1.4 --data-dir '" + dir.path().string();
+  Outcome first = glassfall(args + "-a'", false), second = glassfall(args + "-b'", false);
+  EXPECT_EQ(first.code, 0) << first.out;
+  EXPECT_EQ(first.out, second.out);
 }
 
 }  // namespace
