@@ -19,6 +19,7 @@
 #include "engine/tween/Sequence.h"
 #include "pieces/MoveableObjectControl.h"
 #include "pieces/ContactRules.h"
+#include "pieces/StarControl.h"
 
 namespace glassfall {
 
@@ -114,9 +115,9 @@ void BallControl::onCollisionEnter2D(const gf::Collision2D& collision) {
   if (groundsOnContact(*other)) Grounded = true;
 }
 
-void BallControl::onTriggerEnter2D(gf::Collider2D&) {
-  // Stars are collected here once the level pieces that carry them exist.
+void BallControl::onTriggerEnter2D(gf::Collider2D& other) {
   if (doNotGrabStar) return;
+  if (StarControl* star = StarControl::of(other)) star->Collect();
 }
 
 gf::ComponentType BallControl::fieldTable() {

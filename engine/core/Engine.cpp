@@ -353,6 +353,12 @@ void Engine::runFrame() {
   forEachSystem([](EngineSystem& s) { s.onRender(); });
 }
 
+void Engine::setApplicationPaused(bool paused) {
+  if (paused == appPaused_) return;
+  appPaused_ = paused;
+  forEachLive([paused](Component* c) { c->onApplicationPause(paused); }, false);
+}
+
 int Screen::width() { return Engine::get().screenWidth(); }
 int Screen::height() { return Engine::get().screenHeight(); }
 

@@ -90,6 +90,9 @@ class Engine {
   // Runs frames until `seconds` of unscaled time have passed.
   void advance(double seconds);
   void requestQuit() { quitRequested_ = true; }
+  // Tells every live behaviour that the application was paused or resumed (once per change).
+  void setApplicationPaused(bool paused);
+  bool applicationPaused() const { return appPaused_; }
   bool quitRequested() const { return quitRequested_; }
   bool inFrame() const { return inFrame_; }
 
@@ -136,6 +139,7 @@ class Engine {
   int targetFrameRate_ = 60;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
+  bool appPaused_ = false;
   bool inFrame_ = false;
 
   std::vector<std::unique_ptr<GameObject>> owned_;

@@ -27,17 +27,8 @@ ComponentTypeBuilder<T>& colliderFields(ComponentTypeBuilder<T>& b) {
       .custom("isTrigger", FieldType::Bool, [](T& c, const json& v, const FieldContext&) { c.setIsTrigger(v.get<bool>()); })
       .custom("enabled", FieldType::Bool, [](T& c, const json& v, const FieldContext&) { c.setEnabled(v.get<bool>()); })
       .custom("density", FieldType::Float, [](T& c, const json& v, const FieldContext&) { c.setDensity(num(v)); })
-      .custom("material", FieldType::Object, [](T& c, const json& v, const FieldContext& ctx) {
-        auto m = std::make_shared<PhysicsMaterial2D>();
-        for (const auto& [key, value] : v.items()) {
-          if (key == "friction" && value.is_number()) m->friction = num(value);
-          else if (key == "bounciness" && value.is_number()) m->bounciness = num(value);
-          else if (key == "name" && value.is_string()) m->name = text(value);
-          else ctx.fail("material." + key + ": expected friction, bounciness (numbers) or name (string)");
-        }
-        if (m->friction < 0 || m->bounciness < 0) ctx.fail("friction and bounciness cannot be negative");
-        c.setSharedMaterial(m);
-      });
+      .custom("material", FieldType::Object,
+              [](T& c, const json& v, const FieldContext& ctx) { c.setSharedMaterial(materialFromJson(v, ctx)); });
 }
 
 template <class T>
@@ -60,6 +51,18 @@ ComponentTypeBuilder<T>& anchoredFields(ComponentTypeBuilder<T>& b) {
 }
 
 }  // namespace
+
+PhysicsMaterial2DPtr materialFromJson(const json& v, const FieldContext& ctx) {
+  auto m = std::make_shared<PhysicsMaterial2D>();
+  for (const auto& [key, value] : v.items()) {
+    if (key == "friction" && value.is_number()) m->friction = num(value);
+    else if (key == "bounciness" && value.is_number()) m->bounciness = num(value);
+    else if (key == "name" && value.is_string()) m->name = text(value);
+    else ctx.fail("material." + key + ": expected friction, bounciness (numbers) or name (string)");
+  }
+  if (m->friction < 0 || m->bounciness < 0) ctx.fail("friction and bounciness cannot be negative");
+  return m;
+}
 
 void registerPhysicsComponentTypes() {
   ComponentTypeBuilder<Rigidbody2D>("Rigidbody2D")

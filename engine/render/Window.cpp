@@ -66,11 +66,21 @@ bool Window::handleEvent(const SDL_Event& e, Engine& engine) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         closed_ = true;
         engine.requestQuit();
+      } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        engine.setApplicationPaused(true);
+      } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        engine.setApplicationPaused(false);
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
         int w = 0, h = 0;
         drawableSize(w, h);
         if (w > 0 && h > 0) engine.setScreenSize(w, h);
       }
+      return true;
+    case SDL_APP_WILLENTERBACKGROUND:
+      engine.setApplicationPaused(true);
+      return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+      engine.setApplicationPaused(false);
       return true;
     case SDL_KEYDOWN:
       if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) Input::pushEscape();

@@ -2,7 +2,8 @@
 // The desktop window: SDL window with high-DPI drawing, and the translation of its events into
 // the engine's terms. Pointer positions become drawable pixels with the origin at the bottom-left
 // (mouse, or the first finger only); Escape and Android's Back become Input's escape; a resize
-// becomes the engine's screen size; closing asks the engine to quit.
+// becomes the engine's screen size; minimising or going to the background pauses the application;
+// closing asks the engine to quit.
 #include <SDL.h>
 
 #include <string>
