@@ -9,6 +9,9 @@
 #include "core/GameManager.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "platform/DeviceInfo.h"
+#include "solver/LevelLab.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -79,41 +82,56 @@ struct BallTracer::Session {
   std::unique_ptr<GameSession> game;
 };
 
-BallTracer::BallTracer() : session_(std::make_unique<Session>()) {
+BallTracer::BallTracer() = default;
+
+BallTracer::~BallTracer() { release(); }
+
+BallTracer::Session& BallTracer::session() {
+  if (session_) return *session_;
+  auto s = std::make_unique<Session>();
   std::string pattern = (std::filesystem::temp_directory_path() / "glassfall-gen-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder in " + pattern);
-  session_->folder = pattern;
+  s->folder = pattern;
+  // Wine as the solver rates levels: a 4 GB phone's, whatever this machine has.
+  DeviceInfo::overrideMemory(LevelLab::kRatedMemoryMB);
   SessionOptions options;
   options.dataDir = pattern;
   options.seed = 1;
   options.headless = true;
   options.render = false;
-  session_->game = std::make_unique<GameSession>(options);
+  s->game = std::make_unique<GameSession>(options);
   // Every level index plays the draft in hand.
-  session_->game->engine().scenes().setProvider(1, 400, [](int level) {
+  s->game->engine().scenes().setProvider(1, 400, [](int level) {
     LevelLoader::build(currentText(), "level " + std::to_string(level) + " (draft)");
   });
-  session_->game->bootToHome();
+  s->game->bootToHome();
+  session_ = std::move(s);
+  return *session_;
 }
 
-BallTracer::~BallTracer() {
+void BallTracer::release() {
+  if (!session_) return;
   session_->game.reset();
+  DeviceInfo::overrideMemory(std::nullopt);
   std::error_code ignored;
   std::filesystem::remove_all(session_->folder, ignored);
+  session_.reset();
 }
 
 TraceResult BallTracer::run(const LevelDraft& draft, int level, double followSeconds) {
   return run(draft.toJson(level, "draft"), draft.drops, followSeconds);
 }
 
-TraceResult BallTracer::run(const nlohmann::json& levelFile, const std::vector<DraftDrop>& drops, double followSeconds) {
-  gf::Engine& engine = session_->game->engine();
+TraceResult BallTracer::run(const nlohmann::json& levelFile, const std::vector<DraftDrop>& drops, double followSeconds,
+                            uint64_t seed) {
+  gf::Engine& engine = session().game->engine();
   nlohmann::json doc = levelFile;
   doc.erase("solution");  // the tracer plays the drops itself
   doc.erase("rating");
   const int level = doc.value("level", 1);
   currentText() = doc.dump();
   Keys::CurrentLevel.set(level);
+  gf::Random::seed(seed);  // the same play every time, as the solver's seeds
   if (GameCanvasControl::Instance) GameCanvasControl::Instance->ShowGamePlayPanel();
   lastLevelLoadError().clear();
   engine.scenes().loadScene(level);

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a draft level in the running engine, ball by ball, and records where each released ball
 // went and what it touched. The generator places glasses on these paths.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,17 +39,22 @@ struct TraceResult {
 
 class BallTracer {
  public:
-  // Starts a headless game of its own the first time (no pictures, a scratch data folder).
+  // Plays in a headless game of its own (no pictures, a scratch data folder), started when first
+  // needed.
   BallTracer();
   ~BallTracer();
+  // Ends that game, so another user of the process's engine (the solver) can start its own.
+  void release();
   // Plays `draft`'s drops, one ball after the other, and follows each for `followSeconds` after
   // its release or until the level is decided.
   TraceResult run(const LevelDraft& draft, int level, double followSeconds = 5.0);
   // The same for a level file and drops of one's choosing.
-  TraceResult run(const nlohmann::json& levelFile, const std::vector<DraftDrop>& drops, double followSeconds = 5.0);
+  TraceResult run(const nlohmann::json& levelFile, const std::vector<DraftDrop>& drops, double followSeconds = 5.0,
+                  uint64_t seed = 1);
 
  private:
   struct Session;
+  Session& session();
   std::unique_ptr<Session> session_;
 };
 

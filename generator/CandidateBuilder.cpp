@@ -26,65 +26,10 @@ float nearest(const BallTrace& b, const Box& box, float from = -1, float to = 1e
   return best;
 }
 
-bool pickSign(Rng& rng) { return std::uniform_int_distribution<int>(0, 1)(rng) == 1; }
-
-bool rampMaker(LevelDraft& d, Rng& rng, float& dropX) {
-  for (int tries = 0; tries < 20; ++tries) {
-    float w = uniform(rng, 1.2f, 2.2f), a = uniform(rng, 14, 28) * (pickSign(rng) ? 1 : -1);
-    float x = uniform(rng, -1.7f, 1.7f), y = uniform(rng, -1.2f, 2.3f);
-    DraftPiece p = PieceKit::platform(d, "Ramp", x, y, w, a);
-    if (p.bounds.x0 < -2.9f || p.bounds.x1 > 2.9f || !d.isClear(p.bounds, 0.35f)) continue;
-    float high = a > 0 ? 1.0f : -1.0f;  // a counter-clockwise turn lifts the right end
-    dropX = std::clamp(x + high * uniform(rng, 0.15f, 0.4f) * w, -kDropLimit, kDropLimit);
-    d.pieces.push_back(std::move(p));
-    return true;
-  }
-  return false;
-}
-
-bool ledgeMaker(LevelDraft& d, Rng& rng, float& dropX) {
-  for (int tries = 0; tries < 20; ++tries) {
-    float w = uniform(rng, 0.6f, 1.5f), x = uniform(rng, -2.0f, 2.0f), y = uniform(rng, -2.5f, 2.3f);
-    DraftPiece p = PieceKit::platform(d, "Ledge", x, y, w, uniform(rng, -6, 6));
-    if (p.bounds.x0 < -2.9f || p.bounds.x1 > 2.9f || !d.isClear(p.bounds, 0.35f)) continue;
-    dropX = std::clamp(x + uniform(rng, -0.4f, 0.4f) * w, -kDropLimit, kDropLimit);
-    d.pieces.push_back(std::move(p));
-    return true;
-  }
-  return false;
-}
-
-// A crate near the edge of a shelf: the ball glances off it, or pushes it down.
-bool crateMaker(LevelDraft& d, Rng& rng, float& dropX) {
-  for (int tries = 0; tries < 20; ++tries) {
-    float w = uniform(rng, 0.6f, 1.1f), x = uniform(rng, -1.9f, 1.9f), y = uniform(rng, -1.0f, 2.0f);
-    float side = pickSign(rng) ? 1.0f : -1.0f;
-    DraftPiece shelf = PieceKit::platform(d, "Ledge", x, y, w, 0);
-    LevelDraft probe = d;
-    probe.pieces.push_back(shelf);
-    DraftPiece crate = PieceKit::crate(probe, x + side * (w / 2 - uniform(rng, 0.04f, 0.12f)), y + kPlatformThickness / 2);
-    Box both{std::min(shelf.bounds.x0, crate.bounds.x0), shelf.bounds.y0, std::max(shelf.bounds.x1, crate.bounds.x1), crate.bounds.y1};
-    if (both.x0 < -2.9f || both.x1 > 2.9f || !d.isClear(both, 0.35f)) continue;
-    dropX = std::clamp(crate.bounds.x0 + 0.24f + side * uniform(rng, 0.12f, 0.34f), -kDropLimit, kDropLimit);
-    d.pieces.push_back(std::move(shelf));
-    d.pieces.push_back(std::move(crate));
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-float uniform(Rng& rng, float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
 
-std::map<std::string, FeatureMaker>& CandidateBuilder::makers() {
-  static std::map<std::string, FeatureMaker> list = {
-      {"Ramp", rampMaker},
-      {"Ledge", ledgeMaker},
-      {"Crate", crateMaker},
-  };
-  return list;
-}
+std::string touchKindOf(const std::string& feature) { return feature == "Rope" ? "Knife" : feature; }
 
 CandidateBuilder::CandidateBuilder(BallTracer& tracer) : tracer_(tracer) {}
 
@@ -93,7 +38,8 @@ TraceResult CandidateBuilder::trace(const LevelDraft& d, int level) {
   return tracer_.run(d, level);
 }
 
-bool CandidateBuilder::placeGlassOnPath(LevelDraft& d, const BallTrace& path, float after, Rng& rng, int, int, int) {
+bool CandidateBuilder::placeGlassOnPath(LevelDraft& d, const BallTrace& path, const std::vector<BallTrace>& neighbours,
+                                        float after, Rng& rng) {
   const float radius = 0.25f * d.ballSize;
   std::vector<size_t> spots;
   for (size_t i = 0; i < path.path.size(); ++i) {
@@ -105,7 +51,15 @@ bool CandidateBuilder::placeGlassOnPath(LevelDraft& d, const BallTrace& path, fl
   if (spots.size() > 16) spots.resize(16);
   for (size_t i : spots) {
     const BallSample& s = path.path[i];
-    float dir = std::abs(s.vx) > 0.4f ? (s.vx > 0 ? 1.0f : -1.0f) : (pickSign(rng) ? 1.0f : -1.0f);
+    // Drops a little to either side pass here too: the glass forgives an imprecise drop.
+    bool shared = true;
+    for (const BallTrace& n : neighbours) {
+      float closest = 1e9f;
+      for (const auto& q : n.path) closest = std::min(closest, std::hypot(q.x - s.x, q.y - s.y));
+      shared = shared && closest < 0.22f;
+    }
+    if (!shared) continue;
+    float dir = std::abs(s.vx) > 0.4f ? (s.vx > 0 ? 1.0f : -1.0f) : (rng() % 2 ? 1.0f : -1.0f);
     float gx = std::clamp(s.x + dir * uniform(rng, 0.12f, 0.26f), -2.45f, 2.45f);
     float foot = s.y - uniform(rng, 0.75f, 0.95f);
     float ws = uniform(rng, 0.45f, 0.9f);
@@ -126,13 +80,17 @@ bool CandidateBuilder::placeGlassOnPath(LevelDraft& d, const BallTrace& path, fl
 }
 
 bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& out) {
+  auto fail = [this](const char* why) {
+    ++failures_[why];
+    return false;
+  };
   LevelDraft d;
   d.ballSize = brief.ballSize;
   d.ballMass = brief.ballMass;
   d.faceGlasses = brief.faceGlasses;
   d.numberOfBall = brief.balls + 1;  // a ball in hand: no loss while it is built
   d.ballRequired = brief.balls;
-  if (brief.features.empty()) return false;
+  if (brief.features.empty()) return fail("no features");
   // Out of every ball's reach; takes up no room. Gone again before the level is proven.
   for (DraftPiece p : {PieceKit::glass(d, 0, kSentinelY), PieceKit::platform(d, "Shelf", 0, kSentinelY - 0.1f, 1, 0)}) {
     p.kind = "Sentinel";
@@ -144,21 +102,35 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
   for (int i = 0; i < brief.balls; ++i) {
     const std::string& feature = brief.features[size_t(i) % brief.features.size()];
     auto maker = makers().find(feature);
-    if (maker == makers().end()) return false;
+    if (maker == makers().end()) return fail("unknown piece");
     float x = 0;
-    if (!maker->second(d, rng, x)) return false;
-    d.drops.push_back({x, i == 0 ? 0.0f : 1.5f});
+    const int glassesBefore = d.count("Glass");
+    if (!maker->second(d, rng, x)) return fail("no room for the piece");
+    d.drops.push_back({x, 0});  // each ball as soon as it is ready, as the solver plays
     TraceResult tr = trace(d, brief.level);
-    if ((int)tr.balls.size() != i + 1) return false;
+    if ((int)tr.balls.size() != i + 1) return fail("ball not released");
     BallTrace ball = tr.balls[size_t(i)];
-    float after = ball.firstTouchOf(feature);
-    if (after < 0) return false;
+    float after = ball.firstTouchOf(touchKindOf(feature));
+    if (after < 0) return fail("ball misses the piece");
     after += 0.05f;
-    for (int g = 0; g < brief.glassesPerBall; ++g) {
+    // A piece that brings its own glass (a rope) has done this ball's work when that glass broke.
+    int g = 0;
+    if (d.count("Glass") > glassesBefore) {
+      if (tr.broken != tr.glasses - 1) return fail("its own glass stood");
+      g = 1;
+    }
+    for (; g < brief.glassesPerBall; ++g) {
+      std::vector<BallTrace> neighbours;
+      for (float shift : {-0.15f, 0.15f}) {
+        LevelDraft probe = d;
+        probe.drops.back().x = std::clamp(probe.drops.back().x + shift, -kDropLimit, kDropLimit);
+        TraceResult t = trace(probe, brief.level);
+        if ((int)t.balls.size() == i + 1) neighbours.push_back(t.balls[size_t(i)]);
+      }
       bool placed = false;
       for (int tries = 0; tries < 4 && !placed; ++tries) {
         LevelDraft next = d;
-        if (!placeGlassOnPath(next, ball, after, rng, 0, i, brief.level)) break;
+        if (!placeGlassOnPath(next, ball, neighbours, after, rng)) break;
         TraceResult t2 = trace(next, brief.level);
         // Every real glass broken, and this ball did it (the sentinel stays).
         if (t2.broken == t2.glasses - 1 && (int)t2.balls.size() == i + 1) {
@@ -169,7 +141,7 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
           placed = true;
         }
       }
-      if (!placed && g == 0) return false;
+      if (!placed && g == 0) return fail("no spot for a glass");
       if (!placed) break;
     }
   }
@@ -177,7 +149,7 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
   std::erase_if(d.pieces, [](const DraftPiece& p) { return p.kind == "Sentinel"; });
   d.numberOfBall = brief.balls;
   TraceResult final = trace(d, brief.level);
-  if (!final.won) return false;
+  if (!final.won) return fail("intended drops lose");
   if (brief.coverGlasses) coverGlasses(d, final, rng, brief.level);
   if (brief.decoys > 0) {
     std::vector<std::string> kinds = brief.extras;

@@ -48,16 +48,22 @@ class CandidateBuilder {
   void addDecoys(LevelDraft& draft, const TraceResult& trace, int count, const std::vector<std::string>& kinds, Rng& rng, int level);
 
   long traces() const { return traces_; }
+  // Why tries came to nothing, and how often.
+  const std::map<std::string, long>& failures() const { return failures_; }
 
  private:
-  // Stands a glass on a shelf on `path` after time `after`; false when no spot fits.
-  bool placeGlassOnPath(LevelDraft& draft, const BallTrace& path, float after, Rng& rng, int glassesBefore, int ballIndex, int level);
+  // Stands a glass on a shelf on `path` after time `after`, where the `neighbours` (the same drop
+  // moved a little) pass as well; false when no spot fits.
+  bool placeGlassOnPath(LevelDraft& draft, const BallTrace& path, const std::vector<BallTrace>& neighbours, float after, Rng& rng);
   TraceResult trace(const LevelDraft& d, int level);
 
   BallTracer& tracer_;
   long traces_ = 0;
+  std::map<std::string, long> failures_;
 };
 
 float uniform(Rng& rng, float lo, float hi);
+// What a ball touches to use a piece: the knife, for a rope; the piece itself otherwise.
+std::string touchKindOf(const std::string& feature);
 
 }  // namespace glassfall::gen

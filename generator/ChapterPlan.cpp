@@ -30,7 +30,9 @@ const std::vector<Chapter>& ChapterPlan::chapters() {
     sizes.gated = false;
     v.push_back(sizes);
     v.push_back(make(7, "Moving platforms", {"Mover"}, {"Ramp", "Ledge"}));
-    v.push_back(make(8, "Stars", {"Star"}, {"Ramp", "Pad", "Ledge"}));
+    Chapter stars = make(8, "Stars", {"Star"}, {"Ramp", "Pad", "Ledge"});
+    stars.gated = false;  // a star is a prize on the way: the level is won without it
+    v.push_back(stars);
     v.push_back(make(9, "Spinning platforms", {"Spinner"}, {"Ramp", "Ledge"}));
     Chapter heavy = make(10, "Heavy balls", {"Crate"}, {"Ramp", "Ledge", "Slider"});
     heavy.ballMass = 5;

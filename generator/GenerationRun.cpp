@@ -108,8 +108,9 @@ int GenerationRun::work(int worker) {
     }
     record(stats);
     if (options_.progress)
-      std::fprintf(stderr, "level %d: %s%s%s (%ld built, %ld proven, %.0f s)\n", level, stats.outcome.c_str(),
-                   c ? ", " : "", c ? stats.cell.c_str() : "", stats.built, stats.proven, stats.seconds);
+      std::fprintf(stderr, "level %d: %s%s%s (%ld built, %ld tried, %ld solved, %.0f s; turned down: %s)\n", level,
+                   stats.outcome.c_str(), c ? ", " : "", c ? stats.cell.c_str() : "", stats.built, stats.tried, stats.solved,
+                   stats.seconds, nlohmann::json(stats.rejections).dump().c_str());
   }
   return written;
 }

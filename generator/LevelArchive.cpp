@@ -50,19 +50,17 @@ bool LevelArchive::offer(Candidate c) {
   return true;
 }
 
-const Candidate* LevelArchive::pick(int band, int balls, const std::map<std::string, int>& used) const {
-  const Candidate* best = nullptr;
-  std::tuple<int, int, int, double> bestScore{};
-  for (const auto& [key, c] : cells_) {
+std::vector<Candidate> LevelArchive::ranked(int band, int balls, const std::map<std::string, int>& used) const {
+  auto fit = [&](const CellKey& key, const Candidate& c) {
     auto u = used.find(key.describe());
-    std::tuple<int, int, int, double> score{-std::abs(key.band - band), -std::abs(key.balls - balls),
-                                            u == used.end() ? 0 : -u->second, c.quality};
-    if (!best || score > bestScore) {
-      best = &c;
-      bestScore = score;
-    }
-  }
-  return best;
+    return std::tuple{-std::abs(key.band - band), -std::abs(key.balls - balls), u == used.end() ? 0 : -u->second, c.quality};
+  };
+  std::vector<std::pair<std::tuple<int, int, int, double>, const Candidate*>> order;
+  for (const auto& [key, c] : cells_) order.push_back({fit(key, c), &c});
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<Candidate> out;
+  for (const auto& o : order) out.push_back(*o.second);
+  return out;
 }
 
 }  // namespace glassfall::gen

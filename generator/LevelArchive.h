@@ -44,9 +44,9 @@ class LevelArchive {
   // Files `c`; true when it became its cell's best.
   bool offer(Candidate c);
   const std::map<CellKey, Candidate>& cells() const { return cells_; }
-  // The best candidate for a wanted band and ball count: nearest band first, then cells used
-  // least so far (`used` counts how often each cell was taken), then quality. Null when empty.
-  const Candidate* pick(int band, int balls, const std::map<std::string, int>& used) const;
+  // Every cell's best, the most fitting first: nearest band, nearest ball count, then cells used
+  // least so far (`used` counts how often each cell was taken), then quality.
+  std::vector<Candidate> ranked(int band, int balls, const std::map<std::string, int>& used) const;
   size_t size() const { return cells_.size(); }
 
  private:

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "generator/PieceKit.h"
 #include "generator/VarietyCheck.h"
 
 namespace glassfall::gen {
@@ -32,8 +33,8 @@ float windowFloor(const LevelSlot& slot) {
 }  // namespace
 
 json SlotStats::json() const {
-  return {{"level", level}, {"built", built}, {"tried", tried}, {"proven", proven}, {"rejected", rejected},
-          {"traces", traces}, {"seconds", std::round(seconds * 10) / 10}, {"outcome", outcome}, {"cell", cell}};
+  return {{"level", level}, {"built", built}, {"tried", tried}, {"solved", solved}, {"proven", proven}, {"rejected", rejected},
+          {"traces", traces}, {"seconds", std::round(seconds * 10) / 10}, {"outcome", outcome}, {"cell", cell}, {"rejections", rejections}};
 }
 
 LevelGenerator::LevelGenerator(BallTracer& tracer, Prover& prover, GeneratorOptions options)
@@ -93,8 +94,19 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   WinTest wins = [this](const json& file, const std::vector<DraftDrop>& drops) { return prover_.wins(file, drops); };
   Solvable solvable = [&](const LevelDraft& d) { return prover_.rate(d.toJson(level, "gate"), options_.gateSeconds).minBalls > 0; };
 
-  auto reject = [&] { ++stats.rejected; };
-  while (now() - started < options_.slotSeconds && stats.proven < options_.wanted) {
+  // At most one level in twenty; one win is let through in a sample smaller than that.
+  const double crossWinLimit = sample.empty() ? 1.0 : std::max(0.05, 1.0 / double(sample.size()));
+  auto reject = [&](const char* why) {
+    ++stats.rejected;
+    ++stats.rejections[why];
+  };
+  std::vector<std::string> gateKinds;
+  for (const auto& f : ch.features) gateKinds.push_back(touchKindOf(f));
+  // First the cheap part, in the tracer alone: candidates whose own drops win, also moved a
+  // little, that copy no other level and whose drops win no other level. Each is filed in the
+  // archive under a first guess of its band.
+  const double screenUntil = started + options_.slotSeconds * 0.35;
+  while (now() < screenUntil && int(archive.size()) < options_.wanted) {
     CandidateBrief brief = briefFor(slot, rng);
     LevelDraft draft;
     ++stats.built;
@@ -103,44 +115,101 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
     draft.numberOfBall = std::min(5, brief.balls + slot.spare);
     Layout layout = Layout::of(draft);
     if (std::any_of(layouts.begin(), layouts.end(), [&](const Layout& l) { return sameLayout(l, layout); })) {
-      reject();
+      reject("same layout");
       continue;
     }
+    std::optional<Rating> guess = screen(draft, level);
+    if (!guess) {
+      reject("fragile drops");
+      continue;
+    }
+    if (slot.teaching && ch.gated) {
+      LevelDraft bare = draft;
+      for (const auto& k : gateKinds) bare = bare.without(k);
+      if (tracer_.run(bare, level).won) {
+        reject("open without its piece");
+        continue;
+      }
+    }
+    if (crossWinShare(draft.drops, sample, wins) > crossWinLimit) {
+      reject("drops win elsewhere");
+      continue;
+    }
+    Candidate c{draft, *guess, 0};
+    c.quality = -std::abs(guess->difficulty - (slot.band + 0.5));
+    archive.offer(std::move(c));
+  }
+
+  // Then the solver, on the most fitting candidates first, until one is proven.
+  std::vector<Candidate> order = archive.ranked(slot.band, slot.balls, used);
+  std::optional<Candidate> chosen;
+  for (Candidate& c : order) {
+    if (chosen || now() - started > options_.slotSeconds || stats.solved >= options_.wanted) break;
+    LevelDraft& draft = c.draft;
     Rating r = prover_.rate(draft.toJson(level, titleOf(slot)), options_.solveSeconds);
-    if (r.minBalls == 0 || !r.robust || r.narrowestWindow() < windowFloor(slot)) {
-      reject();
+    ++stats.solved;
+    if (r.minBalls == 0 || !r.robust) {
+      reject("no robust win");
+      continue;
+    }
+    if (r.narrowestWindow() < windowFloor(slot)) {
+      reject("narrow window");
       continue;
     }
     // The chapter's piece is what wins it.
     if (ch.gated && std::none_of(ch.features.begin(), ch.features.end(), [&](const std::string& f) {
-          return std::find(r.touchedKinds.begin(), r.touchedKinds.end(), f) != r.touchedKinds.end();
+          return std::find(r.touchedKinds.begin(), r.touchedKinds.end(), touchKindOf(f)) != r.touchedKinds.end();
         })) {
-      reject();
+      reject("misses its piece");
       continue;
     }
     draft.ballRequired = r.minBalls;
     draft.numberOfBall = std::clamp(r.minBalls + slot.spare, r.minBalls, 5);
-    if (slot.teaching && ch.gated && !needsPieces(draft, ch.features, solvable)) {
-      reject();
+    if (slot.teaching && ch.gated && !needsPieces(draft, gateKinds, solvable)) {
+      reject("open without its piece");
       continue;
     }
-    if (crossWinShare(r.solution, sample, wins) > 0.05) {
-      reject();
+    if (crossWinShare(r.solution, sample, wins) > crossWinLimit) {
+      reject("drops win elsewhere");
       continue;
     }
     r.difficulty = difficultyOf(r, glassCount(draft));
-    Candidate c{draft, r, 0};
-    c.quality = -std::abs(r.difficulty - (slot.band + 0.5)) + 0.2 * double(r.narrowestWindow());
-    archive.offer(std::move(c));
+    c.rating = r;
     ++stats.proven;
+    chosen = c;
   }
   stats.traces = builder.traces();
   stats.seconds = now() - started;
-  const Candidate* best = archive.pick(slot.band, slot.balls, used);
-  stats.outcome = best ? "written" : "none";
-  if (!best) return std::nullopt;
-  stats.cell = LevelArchive::keyOf(best->rating).describe();
-  return *best;
+  stats.outcome = chosen ? "written" : "none";
+  if (chosen) stats.cell = LevelArchive::keyOf(chosen->rating).describe();
+  return chosen;
+}
+
+std::optional<Rating> LevelGenerator::screen(const LevelDraft& draft, int level) {
+  TraceResult t = tracer_.run(draft, level);
+  if (!t.won) return std::nullopt;
+  // The wine and the shards differ from seed to seed; a win on a few of them is worth solving.
+  for (uint64_t seed : {2, 3, 4})
+    if (!tracer_.run(draft.toJson(level, "screen"), draft.drops, 5.0, seed).won) return std::nullopt;
+  Rating r;
+  r.minBalls = int(draft.drops.size());
+  r.solution = draft.drops;
+  r.touchedKinds = t.touchedKinds();
+  double tight = 0;
+  for (size_t i = 0; i < draft.drops.size(); ++i) {
+    for (float shift : {-0.15f, 0.15f, -0.35f, 0.35f}) {
+      LevelDraft moved = draft;
+      moved.drops[i].x = std::clamp(moved.drops[i].x + shift, -kDropLimit, kDropLimit);
+      bool won = tracer_.run(moved, level).won;
+      if (!won && std::abs(shift) < 0.2f) return std::nullopt;  // no window worth the name
+      if (!won) tight += 0.35;
+    }
+  }
+  // A first guess, before the solver's rating: more balls, glasses, decoys and tight drops.
+  r.difficulty = std::clamp(0.8 * (r.minBalls - 1) + 0.3 * std::max(0, glassCount(draft) - r.minBalls) +
+                                0.35 * double(draft.count("Ledge") + draft.count("Ramp")) / 2 + tight,
+                            0.0, 5.0);
+  return r;
 }
 
 }  // namespace glassfall::gen

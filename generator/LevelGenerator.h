@@ -26,18 +26,19 @@ class Prover {
 
 struct SlotStats {
   int level = 0;
-  long built = 0, tried = 0, proven = 0, rejected = 0, traces = 0;
+  long built = 0, tried = 0, solved = 0, proven = 0, rejected = 0, traces = 0;
   double seconds = 0;
   std::string outcome;  // "written", "none"
   std::string cell;     // archive cell of the chosen candidate
+  std::map<std::string, int> rejections;  // why candidates were turned down
   nlohmann::json json() const;
 };
 
 struct GeneratorOptions {
-  double slotSeconds = 150;    // time for one level
-  double solveSeconds = 25;    // solver budget per candidate
-  double gateSeconds = 12;     // solver budget for the piece-removed check
-  int wanted = 4;              // stop after this many proven candidates
+  double slotSeconds = 240;    // time for one level
+  double solveSeconds = 90;    // solver budget per candidate
+  double gateSeconds = 20;     // solver budget for the piece-removed check
+  int wanted = 3;              // candidates screened, and at most solved, per level
   uint64_t seed = 1;
 };
 
@@ -51,6 +52,9 @@ class LevelGenerator {
   // The level file of a chosen candidate.
   static nlohmann::json levelFile(int level, const Candidate& c);
   static CandidateBrief briefFor(const LevelSlot& slot, Rng& rng);
+  // The cheap test before the solver: the intended drops win, and still win moved 0.15 either
+  // way. A first guess at the rating, or nothing.
+  std::optional<Rating> screen(const LevelDraft& draft, int level);
 
  private:
   BallTracer& tracer_;

@@ -38,6 +38,24 @@ DraftPiece PieceKit::glass(const LevelDraft& d, float x, float footY) {
   return p;
 }
 
+DraftPiece PieceKit::object(const LevelDraft& d, const std::string& kind, const std::string& prefab, float x, float y,
+                            Box bounds, json extra) {
+  DraftPiece p;
+  p.kind = kind;
+  json o = {{"name", d.nextName(kind)}, {"prefab", prefab}, {"position", at(x, y)}};
+  for (auto& [key, value] : extra.items()) o[key] = value;
+  p.objects.push_back(o);
+  p.bounds = bounds;
+  return p;
+}
+
+DraftPiece PieceKit::plank(const LevelDraft& d, const std::string& kind, const std::string& prefab, float x, float y,
+                           float width, float degrees, Box bounds, json components) {
+  json extra = {{"scale", {r3(width), 1}}, {"components", std::move(components)}};
+  if (std::abs(degrees) > 0.01f) extra["rotation"] = r3(degrees);
+  return object(d, kind, prefab, x, y, bounds, extra);
+}
+
 DraftPiece PieceKit::crate(const LevelDraft& d, float x, float floorY) {
   DraftPiece p;
   p.kind = "Crate";

@@ -20,6 +20,13 @@ class PieceKit {
   static DraftPiece platform(const LevelDraft& d, const std::string& kind, float x, float y, float width, float degrees);
   // A glass whose foot stands at height `footY`.
   static DraftPiece glass(const LevelDraft& d, float x, float footY);
+  // Any prefab as one object named after `kind`, taking up `bounds`; `extra` fields (rotation,
+  // scale, components) are merged in.
+  static DraftPiece object(const LevelDraft& d, const std::string& kind, const std::string& prefab, float x, float y,
+                           Box bounds, nlohmann::json extra = nlohmann::json::object());
+  // A plank prefab (moving, spinning ...) of `width`, its sweep in `bounds`.
+  static DraftPiece plank(const LevelDraft& d, const std::string& kind, const std::string& prefab, float x, float y,
+                          float width, float degrees, Box bounds, nlohmann::json components);
   // A free crate resting on height `floorY`.
   static DraftPiece crate(const LevelDraft& d, float x, float floorY);
 };
