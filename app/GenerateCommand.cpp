@@ -9,6 +9,7 @@
 #include "generator/CandidateBuilder.h"
 #include "generator/GenerationRun.h"
 #include "generator/LevelTable.h"
+#include "generator/SetReport.h"
 #include "solver/LevelLab.h"
 #include "generator/SolverProver.h"
 
@@ -19,14 +20,16 @@ namespace {
 struct GenerateArgs {
   std::string levels = "11-400";
   int jobs = 6;
-  double slotSeconds = 240, solveSeconds = 90;
+  double slotSeconds = 420, solveSeconds = 240;
   std::string out = std::string(GLASSFALL_SOURCE_ASSETS) + "/levels";
   std::string work = "generate-work";
   long long seed = 1;
+  bool redo = false;
   std::string yieldOf;  // only measure how often candidates of this piece kind come out
   int tries = 100;
   bool table = false;
-  bool labCheck = false;  // with --yield: play each candidate in the solver's lab too  // only rewrite the level table and the difficulty picture
+  bool labCheck = false;
+  bool check = false;  // only check the whole set of level files  // with --yield: play each candidate in the solver's lab too  // only rewrite the level table and the difficulty picture
 };
 
 int runTable(const GenerateArgs& args) {
@@ -97,6 +100,12 @@ int runYield(const GenerateArgs& args) {
 int runGenerate(const GenerateArgs& args) {
   if (!args.yieldOf.empty()) return runYield(args);
   if (args.table) return runTable(args);
+  if (args.check) {
+    gen::BallTracer tracer;
+    gen::SetReport report = gen::checkSet(args.out, tracer);
+    std::printf("%s", report.text().c_str());
+    return report.ok() ? 0 : 1;
+  }
   gen::RunOptions o;
   std::tie(o.first, o.last) = parseRange(args.levels);
   if (args.jobs < 1) throw BadInput("--jobs must be 1 or more");
@@ -106,6 +115,7 @@ int runGenerate(const GenerateArgs& args) {
   o.generator.slotSeconds = args.slotSeconds;
   o.generator.solveSeconds = args.solveSeconds;
   o.generator.seed = uint64_t(args.seed);
+  o.redo = args.redo;
   gen::GenerationRun run(o, [](gen::BallTracer& tracer) { return std::make_unique<gen::SolverProver>(tracer); });
   int written = run.run();
   std::printf("%d of %d levels written to %s\n", written, o.last - o.first + 1, args.out.c_str());
@@ -119,14 +129,16 @@ GLASSFALL_COMMAND("generate", "Make levels with the level generator, prove and r
                     auto args = std::make_shared<GenerateArgs>();
                     sub.add_option("--levels", args->levels, "Levels to make, A-B (default 11-400)");
                     sub.add_option("--jobs", args->jobs, "Worker processes (default 6)");
-                    sub.add_option("--slot-seconds", args->slotSeconds, "Time to spend on one level (default 240)");
-                    sub.add_option("--solve-seconds", args->solveSeconds, "Solver budget per candidate (default 90)");
+                    sub.add_option("--slot-seconds", args->slotSeconds, "Time to spend on one level (default 420)");
+                    sub.add_option("--solve-seconds", args->solveSeconds, "Solver budget per candidate (default 240)");
                     sub.add_option("--out", args->out, "Folder of the level files (default the source assets)");
                     sub.add_option("--work", args->work, "Folder for claims and statistics (default generate-work)");
                     sub.add_option("--seed", args->seed, "Seed of the generator");
+                    sub.add_flag("--redo", args->redo, "Make levels again that already have a file (default: keep them)");
                     sub.add_option("--yield", args->yieldOf, "Only measure how often candidates of this piece kind (or of the plan for the first of --levels: plan) come out");
                     sub.add_option("--tries", args->tries, "Tries for --yield (default 100)");
                     sub.add_flag("--lab-check", args->labCheck, "With --yield: play each candidate's drops in the solver's lab on 20 seeds");
+                    sub.add_flag("--check", args->check, "Only check the set: layouts, drops that win other levels, pieces, spare balls");
                     sub.add_flag("--table", args->table, "Only rewrite the level table in the README and the difficulty picture");
                     return [args] { return runGenerate(*args); };
                   });

@@ -118,6 +118,14 @@ int GenerationRun::work(int worker) {
 int GenerationRun::run() {
   fs::create_directories(options_.workDir / "claims");
   fs::create_directories(options_.levelsDir);
+  // A level is done when its file is there; a claim without a file is from a run that stopped.
+  for (int level = options_.first; level <= options_.last; ++level) {
+    std::error_code ignored;
+    if (options_.redo || !fs::exists(levelPath(options_.levelsDir, level)))
+      fs::remove(options_.workDir / "claims" / std::to_string(level), ignored);
+    else
+      fs::create_directories(options_.workDir / "claims" / std::to_string(level));
+  }
   const int jobs = std::max(1, options_.jobs);
   std::vector<pid_t> children;
   for (int w = 0; w < jobs; ++w) {

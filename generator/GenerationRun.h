@@ -16,6 +16,7 @@ struct RunOptions {
   std::filesystem::path levelsDir;  // where level files go
   std::filesystem::path workDir;    // claims and statistics
   bool progress = true;
+  bool redo = false;  // make levels again that already have a file
   GeneratorOptions generator;
 };
 

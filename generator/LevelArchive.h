@@ -20,6 +20,9 @@ struct Rating {
   bool robust = false;
   std::vector<std::string> touchedKinds;  // by the winning balls, sorted
   double difficulty = 0;                  // 0 (gentle) .. 5 (hard)
+  bool outOfTime = false;                 // the solver stopped at its budget
+  long attempts = 0;                      // the solver's plays
+  double solveSeconds = 0;
   int band() const;
   float narrowestWindow() const;
 };

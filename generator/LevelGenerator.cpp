@@ -34,7 +34,7 @@ float windowFloor(const LevelSlot& slot) {
 
 json SlotStats::json() const {
   return {{"level", level}, {"built", built}, {"tried", tried}, {"solved", solved}, {"proven", proven}, {"rejected", rejected},
-          {"traces", traces}, {"seconds", std::round(seconds * 10) / 10}, {"outcome", outcome}, {"cell", cell}, {"rejections", rejections}};
+          {"traces", traces}, {"solverAttempts", solverAttempts}, {"solverSeconds", std::round(solverSeconds)}, {"seconds", std::round(seconds * 10) / 10}, {"outcome", outcome}, {"cell", cell}, {"rejections", rejections}};
 }
 
 LevelGenerator::LevelGenerator(BallTracer& tracer, Prover& prover, GeneratorOptions options)
@@ -105,7 +105,7 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   // First the cheap part, in the tracer alone: candidates whose own drops win, also moved a
   // little, that copy no other level and whose drops win no other level. Each is filed in the
   // archive under a first guess of its band.
-  const double screenUntil = started + options_.slotSeconds * 0.35;
+  const double screenUntil = started + options_.slotSeconds * 0.3;
   while (now() < screenUntil && int(archive.size()) < options_.wanted) {
     CandidateBrief brief = briefFor(slot, rng);
     LevelDraft draft;
@@ -148,8 +148,10 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
     LevelDraft& draft = c.draft;
     Rating r = prover_.rate(draft.toJson(level, titleOf(slot)), options_.solveSeconds);
     ++stats.solved;
+    stats.solverAttempts += r.attempts;
+    stats.solverSeconds += r.solveSeconds;
     if (r.minBalls == 0 || !r.robust) {
-      reject("no robust win");
+      reject(r.outOfTime ? "solver out of time" : "no robust win");
       continue;
     }
     if (r.narrowestWindow() < windowFloor(slot)) {

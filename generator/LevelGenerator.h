@@ -28,6 +28,8 @@ struct SlotStats {
   int level = 0;
   long built = 0, tried = 0, solved = 0, proven = 0, rejected = 0, traces = 0;
   double seconds = 0;
+  long solverAttempts = 0;
+  double solverSeconds = 0;
   std::string outcome;  // "written", "none"
   std::string cell;     // archive cell of the chosen candidate
   std::map<std::string, int> rejections;  // why candidates were turned down
@@ -35,10 +37,10 @@ struct SlotStats {
 };
 
 struct GeneratorOptions {
-  double slotSeconds = 240;    // time for one level
-  double solveSeconds = 90;    // solver budget per candidate
-  double gateSeconds = 20;     // solver budget for the piece-removed check
-  int wanted = 3;              // candidates screened, and at most solved, per level
+  double slotSeconds = 420;    // time for one level
+  double solveSeconds = 240;   // solver budget per candidate
+  double gateSeconds = 40;     // solver budget for the piece-removed check
+  int wanted = 2;              // candidates screened, and at most solved, per level
   uint64_t seed = 1;
 };
 

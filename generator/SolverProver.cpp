@@ -17,6 +17,9 @@ Rating SolverProver::rate(const nlohmann::json& file, double budgetSeconds) {
   std::snprintf(name, sizeof name, "level_%03d.json (candidate)", file.value("level", 0));
   SolveReport report = solveLevel(file.dump(), name, options);
   Rating r;
+  r.outOfTime = report.outOfTime;
+  r.attempts = report.attempts;
+  r.solveSeconds = report.wallSeconds;
   if (!report.robust || report.minBalls == 0) return r;
   r.minBalls = report.minBalls;
   r.robust = true;
@@ -25,7 +28,11 @@ Rating SolverProver::rate(const nlohmann::json& file, double budgetSeconds) {
   r.seedsWon = report.seedsWon;
   for (const Drop& d : report.solution) r.solution.push_back({d.x, d.wait});
   TraceResult replay = tracer_.run(file, r.solution);
-  if (!replay.won) return {};  // the tracer must agree with the solver, or nothing is known
+  if (!replay.won) {  // the tracer must agree with the solver, or nothing is known
+    r.minBalls = 0;
+    r.robust = false;
+    return r;
+  }
   r.touchedKinds = replay.touchedKinds();
   return r;
 }
