@@ -48,7 +48,7 @@ bool CandidateBuilder::placeGlassOnPath(LevelDraft& d, const BallTrace& path, co
     if (s.t > after && s.t < after + 2.5f && s.y > -3.0f && s.y < 2.4f && std::abs(s.x) < 2.3f && speed > 0.8f) spots.push_back(i);
   }
   std::shuffle(spots.begin(), spots.end(), rng);
-  if (spots.size() > 16) spots.resize(16);
+  if (spots.size() > 40) spots.resize(40);
   for (size_t i : spots) {
     const BallSample& s = path.path[i];
     // Drops a little to either side pass here too: the glass forgives an imprecise drop.

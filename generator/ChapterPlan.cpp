@@ -75,7 +75,9 @@ LevelSlot ChapterPlan::slot(int level) {
   s.band = std::min(4, sawTooth(s.position) + (s.chapter >= 12 && s.position >= 3 ? 1 : 0));
   const Chapter& c = chapterOf(level);
   int minBalls = int(c.features.size()) > 1 && !s.teaching ? 2 : 1;
-  s.balls = std::clamp(1 + s.band / 2, minBalls, 3);
+  // Harder levels need more balls, but not always: narrow drops and decoys make them hard too.
+  s.balls = s.band <= 1 ? 1 : s.band <= 3 ? 1 + level % 2 : (s.chapter >= 6 && s.position >= 17 ? 3 : 2);
+  s.balls = std::clamp(s.balls, minBalls, 3);
   if (s.teaching) s.balls = std::max(1, std::min(2, int(c.features.size())));
   // From the third chapter on, most levels give a ball or two to spare (one and two stars).
   unsigned h = unsigned(level) * 2654435761u;

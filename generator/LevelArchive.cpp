@@ -15,7 +15,10 @@ float Rating::narrowestWindow() const {
 }
 
 double difficultyOf(const Rating& r, int glasses) {
-  double rare = -std::log10(std::max(r.winShare, 0.002));   // 0 (every drop wins) .. 2.7
+  // How rarely a random drop is right, per ball (random sequences of several balls win rarely
+  // however kind each drop is): 0 when any drop wins, 2.6 when none of the sampled ones did.
+  double share = std::max(r.winShare, 0.0025);
+  double rare = -std::log10(std::pow(share, 1.0 / std::max(1, r.minBalls)));
   double narrow = std::max(0.0, 1.2 - double(r.narrowestWindow())) / 0.9;  // 0 above 1.2 units
   double d = 1.3 * rare + 0.9 * narrow + 0.45 * (r.minBalls - 1) + 0.15 * std::max(0, glasses - 1);
   return std::clamp(d, 0.0, 5.0);

@@ -60,9 +60,17 @@ std::string LevelDraft::nextName(const std::string& kind) const {
     if (std::string name = kind + std::to_string(i); !taken(name)) return name;
 }
 
+bool DraftPiece::overlaps(const Box& b, float margin) const {
+  if (!bounds.overlaps(b, margin)) return false;
+  if (parts.empty()) return true;
+  for (const Box& part : parts)
+    if (part.overlaps(b, margin)) return true;
+  return false;
+}
+
 bool LevelDraft::isClear(const Box& box, float margin) const {
   for (const auto& p : pieces)
-    if (p.bounds.overlaps(box, margin)) return false;
+    if (p.overlaps(box, margin)) return false;
   return true;
 }
 

@@ -187,26 +187,39 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   return chosen;
 }
 
-std::optional<Rating> LevelGenerator::screen(const LevelDraft& draft, int level) {
+std::optional<Rating> LevelGenerator::screen(LevelDraft& draft, int level) {
+  if (!tracer_.run(draft, level).won) return std::nullopt;
+  // Each drop's run of winning x on a 0.1 grid out to 0.3 either way (the others held): at least
+  // 0.3 wide, or the solver would turn it down anyway. The drop moves to the run's centre.
+  double tight = 0;
+  for (size_t i = 0; i < draft.drops.size(); ++i) {
+    const float x0 = draft.drops[i].x;
+    std::vector<bool> won;
+    for (int k = -3; k <= 3; ++k) {
+      if (k == 0) {
+        won.push_back(true);
+        continue;
+      }
+      LevelDraft moved = draft;
+      moved.drops[i].x = std::clamp(x0 + 0.1f * float(k), -kDropLimit, kDropLimit);
+      won.push_back(tracer_.run(moved, level).won);
+    }
+    int lo = 3, hi = 3;
+    while (lo > 0 && won[size_t(lo - 1)]) --lo;
+    while (hi < 6 && won[size_t(hi + 1)]) ++hi;
+    if (hi - lo < 3) return std::nullopt;  // narrower than 0.3
+    draft.drops[i].x = std::clamp(x0 + 0.1f * float(lo + hi - 6) / 2, -kDropLimit, kDropLimit);
+    tight += 0.25 * double(6 - (hi - lo));
+  }
+  // The wine and the shards differ from seed to seed; a win on a few of them is worth solving.
   TraceResult t = tracer_.run(draft, level);
   if (!t.won) return std::nullopt;
-  // The wine and the shards differ from seed to seed; a win on a few of them is worth solving.
   for (uint64_t seed : {2, 3, 4})
     if (!tracer_.run(draft.toJson(level, "screen"), draft.drops, 5.0, seed).won) return std::nullopt;
   Rating r;
   r.minBalls = int(draft.drops.size());
   r.solution = draft.drops;
   r.touchedKinds = t.touchedKinds();
-  double tight = 0;
-  for (size_t i = 0; i < draft.drops.size(); ++i) {
-    for (float shift : {-0.15f, 0.15f, -0.35f, 0.35f}) {
-      LevelDraft moved = draft;
-      moved.drops[i].x = std::clamp(moved.drops[i].x + shift, -kDropLimit, kDropLimit);
-      bool won = tracer_.run(moved, level).won;
-      if (!won && std::abs(shift) < 0.2f) return std::nullopt;  // no window worth the name
-      if (!won) tight += 0.35;
-    }
-  }
   // A first guess, before the solver's rating: more balls, glasses, decoys and tight drops.
   r.difficulty = std::clamp(0.8 * (r.minBalls - 1) + 0.3 * std::max(0, glassCount(draft) - r.minBalls) +
                                 0.35 * double(draft.count("Ledge") + draft.count("Ramp")) / 2 + tight,

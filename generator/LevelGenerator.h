@@ -54,9 +54,10 @@ class LevelGenerator {
   // The level file of a chosen candidate.
   static nlohmann::json levelFile(int level, const Candidate& c);
   static CandidateBrief briefFor(const LevelSlot& slot, Rng& rng);
-  // The cheap test before the solver: the intended drops win, and still win moved 0.15 either
-  // way. A first guess at the rating, or nothing.
-  std::optional<Rating> screen(const LevelDraft& draft, int level);
+  // The cheap test before the solver: the intended drops win, each inside a run of winning x at
+  // least 0.3 wide (the drop moves to its centre), and on a few seeds. A first guess at the
+  // rating, or nothing.
+  std::optional<Rating> screen(LevelDraft& draft, int level);
 
  private:
   BallTracer& tracer_;

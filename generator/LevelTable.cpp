@@ -142,7 +142,8 @@ void LevelTable::drawCurve(const std::vector<LevelRow>& rows, const fs::path& pn
   using gf::RectTransform;
   GameObject* canvasGo = GameObject::createWith<RectTransform>("Canvas");
   auto* canvas = canvasGo->addComponent<gf::Canvas>();
-  canvas->referenceResolution = {float(W), float(H)};
+  // The canvas keeps its reference width and scales to the picture: lay out in pixels, divide.
+  const float px = canvas->referenceResolution.x / float(W);
   gf::Transform* root = &canvasGo->transform();
   // A box with its bottom-left corner at (x, y) from the picture's bottom-left.
   auto box = [&](const std::string& name, float x, float y, float w, float h, Color c) {
@@ -150,8 +151,8 @@ void LevelTable::drawCurve(const std::vector<LevelRow>& rows, const fs::path& pn
     auto* rt = static_cast<RectTransform*>(&go->transform());
     rt->setAnchors({0, 0}, {0, 0});
     rt->setPivot({0, 0});
-    rt->setSizeDelta({w, h});
-    rt->setAnchoredPosition({x, y});
+    rt->setSizeDelta({w * px, h * px});
+    rt->setAnchoredPosition({x * px, y * px});
     go->addComponent<gf::Image>()->color = c;
     return go;
   };
@@ -159,7 +160,7 @@ void LevelTable::drawCurve(const std::vector<LevelRow>& rows, const fs::path& pn
     GameObject* go = box("Label", x, y, w, size * 1.4f, Color::clear());
     auto* t = go->addComponent<gf::Text>();
     t->text = text;
-    t->fontSize = size;
+    t->fontSize = size * px;
     t->color = c;
     t->alignment = align;
     t->raycastTarget = false;

@@ -26,6 +26,15 @@ DraftPiece PieceKit::platform(const LevelDraft& d, const std::string& kind, floa
   if (std::abs(degrees) > 0.01f) o["rotation"] = r3(degrees);
   p.objects.push_back(o);
   p.bounds = turnedBox(x, y, width, kPlatformThickness, degrees);
+  if (std::abs(degrees) > 3) {
+    // Short lengths along the plank: a glass may stand close under a ramp's end.
+    int n = std::max(2, int(std::ceil(width / 0.25f)));
+    float a = degrees * std::numbers::pi_v<float> / 180.0f, step = width / float(n);
+    for (int i = 0; i < n; ++i) {
+      float along = -width / 2 + step * (float(i) + 0.5f);
+      p.parts.push_back(turnedBox(x + along * std::cos(a), y + along * std::sin(a), step, kPlatformThickness, degrees));
+    }
+  }
   return p;
 }
 
