@@ -13,8 +13,27 @@
 # tests depend on it. The steps only wait for the game to be built: a new game binary alone does
 # not redraw anything the fingerprint does not cover.
 
-file(GLOB LEVELPICS_LEVELS CONFIGURE_DEPENDS "${GLASSFALL_SOURCE_ASSETS}/levels/level_*.json")
-list(SORT LEVELPICS_LEVELS)
+# The game plays levels 1, 2, ... up to the first missing file, so only those get pictures (a file
+# past a gap is not part of the game yet). The glob makes a new or removed file re-run this.
+file(GLOB _all_levels CONFIGURE_DEPENDS "${GLASSFALL_SOURCE_ASSETS}/levels/level_*.json")
+set(LEVELPICS_LEVELS "")
+set(_n 1)
+while(TRUE)
+  string(LENGTH "${_n}" _digits)
+  if(_digits EQUAL 1)
+    set(_name "00${_n}")
+  elseif(_digits EQUAL 2)
+    set(_name "0${_n}")
+  else()
+    set(_name "${_n}")
+  endif()
+  set(_file "${GLASSFALL_SOURCE_ASSETS}/levels/level_${_name}.json")
+  if(NOT EXISTS "${_file}")
+    break()
+  endif()
+  list(APPEND LEVELPICS_LEVELS "${_file}")
+  math(EXPR _n "${_n} + 1")
+endwhile()
 list(LENGTH LEVELPICS_LEVELS LEVELPICS_LEVEL_COUNT)
 math(EXPR LEVELPICS_SETS "(${LEVELPICS_LEVEL_COUNT} + 9) / 10")
 set(LEVELPICS_DIR "${CMAKE_BINARY_DIR}/levelpics")
