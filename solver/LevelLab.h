@@ -28,7 +28,8 @@ AttemptOutcome outcomeOf(const AutoplayResult& result);
 
 class LevelLab {
  public:
-  LevelLab(std::string levelJson, std::string fileName);
+  // `memoryMB`: the device memory the game believes it has (see kRatedMemoryMB).
+  LevelLab(std::string levelJson, std::string fileName, int memoryMB = kRatedMemoryMB);
   ~LevelLab();
   LevelLab(const LevelLab&) = delete;
   LevelLab& operator=(const LevelLab&) = delete;
@@ -46,8 +47,10 @@ class LevelLab {
   std::function<void(size_t, size_t)> onProgress;
 
   static int cores();
-  // The device memory attempts play with (it sets how many drops of wine fill a glass).
+  // The device memory ratings play with: it sets how many drops of wine fill a glass (25 from
+  // 3 GB up, 12 larger ones below).
   static constexpr int kRatedMemoryMB = 4096;
+  static constexpr int kSmallPhoneMemoryMB = 2048;
 
  private:
   void tearDown();
