@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/DeviceInfo.h"
 #include "scenes/GameSession.h"
@@ -208,6 +209,8 @@ LevelLab::LevelLab(std::string levelJson, std::string fileName, int memoryMB) {
       },
       [](int n) { return "Level" + std::to_string(n); });
   session_->bootToHome();
+  // Nothing is drawn and only the pointer's own frames need the UI laid out.
+  if (auto* ui = gf::EventSystem::instance()) ui->skipIdleFrames = true;
   if (gf::Camera* cam = gf::Camera::main()) {
     float edge = cam->screenToWorld({float(session_->engine().screenWidth()), float(session_->engine().screenHeight())}).x;
     reach_ = edge - 0.225f;

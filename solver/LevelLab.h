@@ -1,9 +1,10 @@
 #pragma once
 // A level prepared once from its JSON text, then played many times: the game is booted headless
-// (no pictures, an in-memory store, no analytics files) and the level file parsed, then every
-// attempt runs in a process forked from that pristine state. Each attempt thus starts from the
-// very same game, whatever ran before it and on whichever core it runs, and the engine's single
-// instances need no locking. Results come back through one pipe per attempt.
+// (no pictures, an in-memory store, no analytics files, the UI at rest between pointer events)
+// and the level file parsed, then every attempt runs in a process forked from that pristine
+// state. Each attempt thus starts from the very same game, whatever ran before it and on
+// whichever core it runs, and the engine's single instances need no locking. Results come back
+// through one pipe per attempt.
 //
 //   LevelLab lab(text, "levels/level_003.json");
 //   auto outcomes = lab.run({{{{-1.2f}}, 1}, {{{0.4f}}, 2}}, /*jobs=*/0);
