@@ -1,5 +1,6 @@
 #include "app/GameScreens.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -12,8 +13,17 @@
 #include "screens/home/LevelSetButtonControl.h"
 #include "screens/complete/LevelCompletePanelControl.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "screens/home/HomePanelControl.h"
 #include "screens/hud/GamePlayPanelControl.h"
+#include "core/PrefKeys.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "rewards/FortuneWheelPanelControl.h"
+#include "rewards/ScratchCardPanelControl.h"
+#include "rewards/StorePanelControl.h"
+#include "services/AdController.h"
+#include "services/consent/UserConsentManager.h"
 
 namespace glassfall {
 
@@ -21,12 +31,75 @@ namespace {
 
 bool levelExists(int level) { return level >= 1 && level <= LevelLoader::levelCount(); }
 
+// Scrolls the level-set grid so that the card of `level`'s set is in the view's top row.
+void scrollToSetOf(int level) {
+  gf::GameObject* card = gf::GameObject::find("LevelSetButton" + std::to_string((level - 1) / 10));
+  auto* scroll = card && card->parentObject() && card->parentObject()->parentObject()
+                     ? card->parentObject()->parentObject()->getComponent<gf::ScrollRect>()
+                     : nullptr;
+  if (!scroll) return;
+  const int cards = int(card->parentObject()->childObjects().size());
+  const int rows = (cards + 1) / 2, row = (level - 1) / 20;
+  scroll->setVerticalNormalizedPosition(rows > 3 ? 1.0f - std::min(1.0f, float(row) / float(rows - 3)) : 1.0f);
+}
+
+// The store from the home screen, with some coins to spend, on the tab `pick` presses.
+std::string openStore(void (StorePanelControl::*pick)()) {
+  if (!HomePanelControl::Instance) return "no home screen";
+  Keys::Coin.set(1500);
+  HomePanelControl::Instance->OnStoreButtonPressed();
+  gf::Engine::get().advance(0.6);
+  if (!StorePanelControl::Instance) return "the store did not open";
+  if (pick) (StorePanelControl::Instance.get()->*pick)();
+  gf::Engine::get().advance(0.8);
+  return {};
+}
+
+std::string openPanel(const std::string& name, std::function<void(gf::GameObject*)> before = {}) {
+  gf::GameObject* panel = nullptr;
+  if (GameCanvasControl* canvas = GameCanvasControl::Instance.get())
+    if (gf::Transform* found = canvas->transform()->find(name)) panel = found->gameObject();
+  if (!panel) return "no " + name;
+  if (before) before(panel);
+  panel->setActive(true);
+  gf::Engine::get().advance(1.0);
+  return {};
+}
+
+// A finger rubbing a zigzag across the left of the scratch card's cover.
+void rubCover() {
+  auto* control = ScratchCardPanelControl::Instance.get();
+  auto* rect = control && control->ScratchSurface ? dynamic_cast<gf::RectTransform*>(&control->ScratchSurface->transform()) : nullptr;
+  if (!rect) return;
+  gf::Rect r = rect->worldRect();
+  gf::ScriptedPointer::down({r.x + r.w * 0.08f, r.y + r.h * 0.85f});
+  gf::Engine::get().runFrames(2);
+  for (int i = 1; i <= 24; ++i) {
+    float t = float(i) / 24;
+    gf::ScriptedPointer::move({r.x + r.w * (0.08f + 0.45f * t), r.y + r.h * ((i % 2) ? 0.12f : 0.88f)});
+    gf::Engine::get().runFrame();
+  }
+  gf::ScriptedPointer::up({r.x + r.w * 0.55f, r.y + r.h * 0.5f});
+  gf::Engine::get().runFrames(2);
+}
+
 const std::map<std::string, std::function<std::string(int)>>& screens() {
   static const std::map<std::string, std::function<std::string(int)>> list = {
       {"home", [](int) { return std::string(); }},
       {"level-sets",
-       [](int) {
+       [](int level) {
          if (GameCanvasControl::Instance) GameCanvasControl::Instance->OpenLevelPanel();
+         gf::Engine::get().advance(0.2);
+         scrollToSetOf(level);
+         gf::Engine::get().advance(0.5);
+         return std::string();
+       }},
+      {"level-list",
+       [](int) {
+         GameCanvasControl* canvas = GameCanvasControl::Instance.get();
+         if (!canvas || !canvas->GenerateButtonPanel) return std::string("no level list");
+         canvas->OpenLevelPanel();
+         canvas->GenerateButtonPanel->setActive(true);
          gf::Engine::get().advance(0.5);
          return std::string();
        }},
@@ -110,6 +183,44 @@ const std::map<std::string, std::function<std::string(int)>>& screens() {
          GameCanvasControl::Instance->Show_iOS_Native_Dialouge(
              "No Internet", "We're having trouble connecting to the internet. Please try again later.", "Ok", false);
          gf::Engine::get().advance(0.6);
+         return std::string();
+       }},
+      {"store", [](int) { return openStore(nullptr); }},
+      {"store-glasses", [](int) { return openStore(&StorePanelControl::OnWineSelectButtonPressed); }},
+      {"store-themes", [](int) { return openStore(&StorePanelControl::OnThemeButtonPressed); }},
+      {"coin-shop",
+       [](int) {
+         if (!HomePanelControl::Instance) return std::string("no home screen");
+         HomePanelControl::Instance->OnCoinButttonPressed();
+         gf::Engine::get().advance(0.8);
+         return std::string();
+       }},
+      {"wheel", [](int) { return openPanel("FortuneWheelPanel"); }},
+      {"wheel-bonus",
+       [](int) {
+         return openPanel("FortuneWheelPanel", [](gf::GameObject* panel) {
+           if (auto* wheel = panel->getComponent<FortuneWheelPanelControl>()) wheel->BONUSSPIN = true;
+         });
+       }},
+      {"scratch",
+       [](int) {
+         std::string problem = openPanel("ScratchCardPanel");
+         if (problem.empty()) rubCover();
+         return problem;
+       }},
+      {"consent",
+       [](int) {
+         // The window of a first start (the screenshot asks for it), or the settings' reading copy.
+         if (!UserConsentManager::Instance().window()) UserConsentManager::Instance().ShowGdprWithoutConsent();
+         gf::Engine::get().advance(0.8);
+         return std::string();
+       }},
+      {"advert",
+       [](int) {
+         for (double t = 0; t < 5 && !(AdController::Instance && AdController::Instance->isRewardedAvailable()); t += 0.1)
+           gf::Engine::get().advance(0.1);
+         if (!AdController::RequestRewardedVideo("100Coins")) return std::string("no advert was ready (offline?)");
+         gf::Engine::get().advance(2.2);  // the countdown well on its way
          return std::string();
        }},
       {"review",

@@ -61,7 +61,9 @@ int runSim(const SimArgs& args, const CommonOptions& common) {
   if (int(drops.size()) > info.numberOfBall)
     throw BadInput("--drops: " + std::to_string(drops.size()) + " drops, but level " + std::to_string(args.level) +
                    " has " + std::to_string(info.numberOfBall) + " ball" + (info.numberOfBall == 1 ? "" : "s"));
-  if (args.seconds <= 0) throw BadInput("--seconds must be above 0");
+  if (!(args.seconds > 0 && args.seconds <= 3600))
+    throw BadInput("--seconds must be above 0 and at most 3600, not " + std::to_string(args.seconds));
+  if (!args.filmDir.empty()) FilmRecorder::checkWritable(args.filmDir);
   session.bootToHome();
   std::unique_ptr<FilmRecorder> film;
   if (!args.filmDir.empty()) film = std::make_unique<FilmRecorder>(args.filmDir);
@@ -74,6 +76,7 @@ int runSim(const SimArgs& args, const CommonOptions& common) {
   plan.endWhenSettled = false;  // runs the seconds it was given
   plan.logTouches = true;
   AutoplayResult result = LevelAutoplay::play(plan);
+  if (film) film->save();
   if (!lastLevelLoadError().empty()) throw BadInput(lastLevelLoadError());
   // A win runs the level-complete ceremony to its end, so the data folder then holds what a
   // player's would: coins, best stars, current level and unlocks.

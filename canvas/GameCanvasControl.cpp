@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/LevelControl.h"
+#include "core/LevelProgress.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
 #include "engine/core/Engine.h"
@@ -38,6 +39,7 @@ float GameCanvasControl::cameraSizeFor(int width, int height) {
 }
 
 void GameCanvasControl::FitCamera() {
+  fittedScreen_ = gf::Engine::get().screenSizeVersion();
   if (gf::Camera* cam = gf::Camera::main()) cam->orthographicSize = cameraSizeFor(gf::Screen::width(), gf::Screen::height());
 }
 
@@ -80,6 +82,8 @@ void GameCanvasControl::start() {
 }
 
 void GameCanvasControl::update() {
+  // A window that changes size refits the camera at once, in a level too.
+  if (!duplicate_ && gf::Engine::get().screenSizeVersion() != fittedScreen_) FitCamera();
   if (LevelControl::Instance) BallPanelActivity();
   startScene = activeScene() == 0;
 }
@@ -150,12 +154,25 @@ void GameCanvasControl::CloseLevelButtonForButton() {
 }
 
 void GameCanvasControl::OnPlayButtonClicked() {
-  int level = Keys::CurrentLevel.get();
-  if (level == 0) {
-    level = 1;
-    Keys::CurrentLevel.set(1);
+  if (LoadStoredLevel() == 0) FromPlayButton = false;  // nothing loads: the home screen stays
+}
+
+int GameCanvasControl::LoadStoredLevel() {
+  const int stored = Keys::CurrentLevel.get();
+  const int total = GameManager::Instance ? GameManager::Instance->TotalLevel : LevelProgress::kTotalLevel;
+  const int level = GameManager::levelOfStored(stored, total);
+  if (level != stored) Keys::CurrentLevel.set(level);
+  auto& scenes = gf::Engine::get().scenes();
+  if (!scenes.canLoadScene(level)) {
+    ShowComingSoonMessage();
+    return 0;
   }
-  gf::Engine::get().scenes().loadScene(level);
+  scenes.loadScene(level);
+  return level;
+}
+
+void GameCanvasControl::ShowComingSoonMessage() {
+  Show_iOS_Native_Dialouge("Coming soon", "More levels are on the way! Stay tuned.", "Ok", false);
 }
 
 void GameCanvasControl::OpenRetryButton() {
@@ -186,7 +203,8 @@ void GameCanvasControl::ReloadLevel(bool fromButton) {
       SDKManager::Instance->levelSratEvent(activeScene());
     }
   }
-  gf::Engine::get().scenes().loadScene(current);
+  // A level scene is up, so a level that cannot load sends the player home.
+  if (LoadStoredLevel() == 0) gf::Engine::get().scenes().loadScene(0);
   CloseRetryButton(true);
   if (GameManager::Instance) GameManager::Instance->permitDrop = true;
 }

@@ -2,6 +2,7 @@
 // The one screen-space canvas of the game: switches between its panels, starts and restarts
 // levels, shows the loss state, draws the remaining balls, tells the ball whether a touch began on
 // the play area, fits the camera, and grants the timed bonus spin.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -64,6 +65,12 @@ class GameCanvasControl : public gf::Behaviour {
   std::function<void(const std::string&, const std::string&, const std::string&)> showMessage;
   std::function<void()> showReview;
 
+  // Loads the level a stored "CurrentLevel" names, as Play, Next and Retry do. A value that is no
+  // level of the game stands for level 1 and is stored so; a level whose file has not shipped yet
+  // loads nothing and the player is told more levels are coming. The level loaded, or 0.
+  int LoadStoredLevel();
+  void ShowComingSoonMessage();
+
   void OpenReviewPanel();
   void Show_iOS_Native_Dialouge(const std::string& title, const std::string& message, const std::string& actionName,
                                 bool showLevelSetMenu);
@@ -71,6 +78,7 @@ class GameCanvasControl : public gf::Behaviour {
  private:
   void onSceneLoaded();
   gf::Subscription sceneLoaded_;
+  uint64_t fittedScreen_ = 0;  // the screen size the camera was last fitted to
   bool duplicate_ = false;
 };
 

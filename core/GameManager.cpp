@@ -112,9 +112,17 @@ void GameManager::OpenLevelCommpletePanel() {
 
 void GameManager::OnNextButtonPressed() {
   permitDrop = true;
-  int level = Keys::CurrentLevel.get();
-  gf::Engine::get().scenes().loadScene(level);
+  GameCanvasControl* canvas = GameCanvasControl::Instance.get();
+  int level = canvas ? canvas->LoadStoredLevel() : 0;
+  if (level == 0) {
+    // The next level has not shipped yet: home, where the message waits, and the progress stays
+    // on that level for when it comes.
+    gf::Engine::get().scenes().loadScene(0);
+    return;
+  }
   if (SDKManager::Instance) SDKManager::Instance->levelSratEvent(level);
 }
+
+int GameManager::levelOfStored(int stored, int totalLevel) { return stored >= 1 && stored <= totalLevel ? stored : 1; }
 
 }  // namespace glassfall

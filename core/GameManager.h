@@ -42,6 +42,9 @@ class GameManager : public gf::Behaviour {
 
   // The star count a win gives: min(3, 3 + required - dropped), not clamped from below.
   static int starsFor(int ballRequired, int ballDropped);
+  // The level a stored "CurrentLevel" stands for: itself when it is a level of the game
+  // (1..totalLevel), else level 1 -- 0 is a first run's "none yet", anything else a damaged store.
+  static int levelOfStored(int stored, int totalLevel);
   // True when the scene has glasses and every one of them is broken.
   static bool allGlassesTaken();
 

@@ -30,7 +30,8 @@ ThemeManager::ThemeManager() {
     wineGlassColor.push_back(gf::Color::fromHex(kGlassTints[i]));
     wineColor.push_back(gf::Color::fromHex(kWineColours[i]));
   }
-  BallPrice = {0, 500, 500, 750, 750, 1000, 1000, 1250, 1250, 1500, 1500, 2000, 0};
+  // Set 1 is unlocked by a visit to the photo page, never with coins; set 12 is the free special.
+  BallPrice = {0, 0, 500, 750, 750, 1000, 1000, 1250, 1250, 1500, 1500, 2000, 0};
   WineColorPrice.assign(12, 1000);
   WineColorPrice[0] = 0;
   ThemePrice.assign(6, 2500);
@@ -108,8 +109,9 @@ void ThemeManager::reshuffleBallSprite() {
 
 void ThemeManager::CheckForUnlockItems() {
   int coins = Keys::Coin.get();
+  // The last item of a kind is the free special one: never bought, so never a reason for a badge.
   auto canBuy = [coins](const std::vector<int>& prices, const auto& owned) {
-    for (size_t i = 0; i < prices.size(); ++i)
+    for (size_t i = 0; i + 1 < prices.size(); ++i)
       if (prices[i] > 0 && prices[i] <= coins && owned.get(int(i)) == 0) return true;
     return false;
   };

@@ -50,6 +50,7 @@ class LevelLoader {
   // Reads only what the level says about itself (no objects built).
   static LevelInfo readInfo(int level);
   static int levelCount();  // consecutive files from level 1
+  static bool exists(int level);  // level `level` has a file
 };
 
 }  // namespace glassfall

@@ -15,8 +15,9 @@ SceneManager::SceneManager()
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::setProvider(int firstIndex, int lastIndex, Builder builder, std::function<std::string(int)> namer) {
-  providers_.push_back({firstIndex, lastIndex, std::move(builder), std::move(namer)});
+void SceneManager::setProvider(int firstIndex, int lastIndex, Builder builder, std::function<std::string(int)> namer,
+                               std::function<bool(int)> available) {
+  providers_.push_back({firstIndex, lastIndex, std::move(builder), std::move(namer), std::move(available)});
   if (lastIndex + 1 > sceneCount_) sceneCount_ = lastIndex + 1;
 }
 
@@ -42,6 +43,11 @@ void SceneManager::loadScene(int buildIndex) {
   if (!providerFor(buildIndex))
     throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
   pending_ = buildIndex;
+}
+
+bool SceneManager::canLoadScene(int buildIndex) const {
+  const Provider* p = providerFor(buildIndex);
+  return p && (!p->available || p->available(buildIndex));
 }
 
 void SceneManager::loadScene(const std::string& name) {

@@ -21,8 +21,11 @@ class SceneManager {
   SceneManager();
   ~SceneManager();
 
-  // One provider may serve a range of build indices (the level loader serves 1..400).
-  void setProvider(int firstIndex, int lastIndex, Builder builder, std::function<std::string(int)> namer = {});
+  // One provider may serve a range of build indices (the level loader serves 1..400). `available`
+  // says whether one of them can be built now (a level whose file has not shipped cannot); without
+  // it every index of the range can.
+  void setProvider(int firstIndex, int lastIndex, Builder builder, std::function<std::string(int)> namer = {},
+                   std::function<bool(int)> available = {});
   void setSceneCount(int count) { sceneCount_ = count; }
   int sceneCountInBuildSettings() const { return sceneCount_; }
   // Called when a provider throws; the half-built scene is already gone.
@@ -30,6 +33,8 @@ class SceneManager {
 
   void loadScene(int buildIndex);
   void loadScene(const std::string& name);
+  // Whether loadScene(buildIndex) would build a scene: a provider serves it and it is available.
+  bool canLoadScene(int buildIndex) const;
   bool hasPendingLoad() const { return pending_.has_value(); }
 
   Scene& activeScene() { return *active_; }
@@ -49,6 +54,7 @@ class SceneManager {
     int first, last;
     Builder build;
     std::function<std::string(int)> name;
+    std::function<bool(int)> available;
   };
   const Provider* providerFor(int index) const;
 

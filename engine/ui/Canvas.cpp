@@ -44,6 +44,28 @@ void screenSize(int& w, int& h) {
   }
 }
 
+Rect intersection(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Whether a graphic's rectangle, with its shadow, reaches into the mask's. A graphic is drawn
+// within its rectangle (text that overflows it is cut with it, as a rectangular mask cuts it),
+// so one wholly outside is skipped: a long scroll list draws only the rows in view.
+bool mightShow(Transform* t, const Shadow* shadow, const UiDrawContext& ctx) {
+  auto* rt = dynamic_cast<RectTransform*>(t);
+  if (!rt) return true;
+  Rect r = rt->worldRect();
+  if (shadow) {
+    float scale = t->lossyScale().y, reach = 0;
+    for (Vec2 d : shadow->offsets()) reach = std::max({reach, std::fabs(d.x) * scale, std::fabs(d.y) * scale});
+    r = {r.x - reach, r.y - reach, r.w + 2 * reach, r.h + 2 * reach};
+  }
+  return r.x <= ctx.visible.x + ctx.visible.w && ctx.visible.x <= r.x + r.w && r.y <= ctx.visible.y + ctx.visible.h &&
+         ctx.visible.y <= r.y + r.h;
+}
+
 void drawTree(Transform* t, UiDrawContext& ctx) {
   GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
@@ -61,6 +83,7 @@ void drawTree(Transform* t, UiDrawContext& ctx) {
   for (Graphic* g : go->getComponents<Graphic>()) {
     if (!g->enabled()) continue;
     if (mask && !mask->showMaskGraphic) continue;
+    if (ctx.culling && !mightShow(t, shadow, ctx)) continue;  // wholly outside the mask: nothing to see
     if (shadow) {
       float scale = t->lossyScale().y;
       ctx.shadowPass = true;
@@ -74,9 +97,20 @@ void drawTree(Transform* t, UiDrawContext& ctx) {
     }
     g->draw(ctx);
   }
-  if (mask) ctx.renderer->pushClip(ctx.toPixels(mask->clipRect()));
+  const bool cullingBefore = ctx.culling;
+  const Rect visibleBefore = ctx.visible;
+  if (mask) {
+    Rect clip = mask->clipRect();
+    ctx.renderer->pushClip(ctx.toPixels(clip));
+    ctx.visible = ctx.culling ? intersection(ctx.visible, clip) : clip;
+    ctx.culling = true;
+  }
   for (Transform* c : t->children()) drawTree(c, ctx);
-  if (mask) ctx.renderer->popClip();
+  if (mask) {
+    ctx.renderer->popClip();
+    ctx.culling = cullingBefore;
+    ctx.visible = visibleBefore;
+  }
   ctx.alpha = alphaBefore;
 }
 

@@ -17,6 +17,9 @@ struct UiDrawContext {
   Vec2 offset{};
   Color shadowColor = Color::black();
   std::vector<Vertex> scratch;  // reused between elements
+  // Inside a mask: its rectangle (canvas space), within which anything drawn can be seen.
+  bool culling = false;
+  Rect visible{};
 
   Vec2 toPixels(Vec2 canvas) const { return {canvas.x + offset.x, screenHeight - canvas.y - offset.y}; }
   Rect toPixels(const Rect& canvas) const {

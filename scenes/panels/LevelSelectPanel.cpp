@@ -1,24 +1,21 @@
 // The level selection's layout: the level-set panel (a scrolling grid of set cards, one per ten
 // levels, with coming-soon cards after the last shipped level) and over it the level panel of one
 // set (its range, progress and stars, and a scrolling grid of ten level buttons). Both show the
-// theme's background picture.
+// theme's background picture. The flat list of every level is scenes/panels/LevelListPanel.cpp.
 #include <algorithm>
 #include <string>
 
 #include "canvas/GameCanvasControl.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Mask.h"
+#include "core/LevelProgress.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/PanelBuilders.h"
 #include "screens/home/ButtonControl.h"
 #include "screens/home/GenerateSmallButtons.h"
-#include "screens/home/LevelPictures.h"
 #include "screens/home/LevelSetButtonControl.h"
 #include "screens/home/LevelSetPanelControl.h"
-#include "scenes/panels/HomeLayout.h"
+#include "scenes/panels/LevelSelectLayout.h"
 
 namespace glassfall {
 
@@ -28,70 +25,6 @@ using namespace ui;
 using gf::Color;
 using gf::GameObject;
 using gf::Vec2;
-
-const Color kStarOn = Color::white();
-const Color kStarOff{0.42f, 0.36f, 0.55f, 0.45f};
-const Color kLockWash{0.22f, 0.14f, 0.36f, 0.6f};
-
-// The theme picture, sized to cover 16:9 and taller screens, under a soft wash.
-GameObject* backdrop(gf::Transform* panel, LevelSetPanelControl* holder) {
-  GameObject* bg = centred("Background", panel, {0.5f, 0.5f}, {0, 0}, {1216, 2340});
-  auto* image = bg->addComponent<gf::Image>();
-  image->sprite = "Themes/bg_0";
-  image->color = Color{0.9f, 0.88f, 1.0f, 1};  // a touch of lilac, so the cards stand out
-  holder->BackgroundImages.push_back(bg);
-  return bg;
-}
-
-GameObject* roundIconButton(const std::string& name, gf::Transform* parent, Vec2 pos, const Palette& p,
-                            const std::string& icon, float iconTurn = 0) {
-  GameObject* go = centred(name, parent, {0, 1}, pos, {140, 140});
-  pill(go, p, 70);
-  GameObject* glyph = centred("Icon", &go->transform(), {0.5f, 0.5f}, {0, 2}, {84, 84});
-  sprite(glyph, icon);
-  glyph->transform().setLocalRotation(iconTurn);
-  return go;
-}
-
-GameObject* titleRibbon(gf::Transform* panel, const std::string& text, gf::Text** out = nullptr) {
-  GameObject* ribbon = centred("TitleRibbon", panel, {0.5f, 1}, {40, -120}, {640, 130});
-  box(ribbon, Color::fromHex("#ff8a5c"), 65, Color::fromHex("#f0546e"))->raycastTarget = false;
-  shadow(ribbon, {0, -10}, kShadow);
-  gf::Text* t = caption(fill("Title", &ribbon->transform()), text, 64, Color::fromHex("#b8324c"));
-  if (out) *out = t;
-  return ribbon;
-}
-
-// A scroll view filling the panel below its header; returns the content holder.
-GameObject* scrollArea(gf::Transform* panel, float top, gf::ScrollRect** out) {
-  GameObject* view = GameObject::createWith<gf::RectTransform>("ScrollView", panel);
-  rectOf(view)->setAnchors({0, 0}, {1, 1});
-  rectOf(view)->setOffsets({40, 40}, {-40, -top});
-  auto* viewImage = view->addComponent<gf::Image>();
-  viewImage->color = Color::clear();  // catches the drags between the cards
-  view->addComponent<gf::Mask>()->showMaskGraphic = false;
-  auto* scroll = view->addComponent<gf::ScrollRect>();
-  GameObject* content = GameObject::createWith<gf::RectTransform>("Content", &view->transform());
-  gf::RectTransform* crt = rectOf(content);
-  crt->setAnchors({0, 1}, {1, 1});
-  crt->setPivot({0.5f, 1});
-  crt->setSizeDelta({0, 0});
-  content->addComponent<gf::ContentSizeFitter>()->verticalFit = gf::ContentSizeFitter::FitMode::PreferredSize;
-  scroll->content = crt;
-  *out = scroll;
-  return content;
-}
-
-gf::GridLayoutGroup* grid(GameObject* content, Vec2 cell, Vec2 spacing, float padTop) {
-  auto* g = content->addComponent<gf::GridLayoutGroup>();
-  g->cellSize = cell;
-  g->spacing = spacing;
-  g->constraint = gf::GridLayoutGroup::Constraint::FixedColumnCount;
-  g->constraintCount = 2;
-  g->childAlignment = gf::Alignment::UpperCenter;
-  g->padding = {0, 0, padTop, 60};
-  return g;
-}
 
 // One set card: picture, range and stars; a lock over the picture until the set is reached.
 void setCard(gf::Transform* parent, int set, bool comingSoon, GameObject* setPanel, GameObject* levelPanel,
@@ -239,10 +172,9 @@ void levelHeader(gf::Transform* panel, GenerateSmallButtons* generator, GameCanv
   generator->StarCollectedText = gf::Ref<gf::Text>(label(count, "0/30", 42, kInk, gf::Text::Anchor::MiddleLeft));
 }
 
-// How many set cards: every set with a level file, then coming-soon cards to fill the grid.
-int setCards(int sets) { return std::max(8, sets + (sets % 2 == 0 ? 2 : 3)); }
 
-PanelRegistrar levelSelect{30, "LevelSelection", [](PanelContext& c) {
+// Over the level-complete and pause panels, which open it too; under the store and the pop-up.
+PanelRegistrar levelSelect{55, "LevelSelection", [](PanelContext& c) {
   // The set grid.
   GameObject* setPanel = fill("LevelSetPanel", c.canvas);
   auto* holder = setPanel->addComponent<LevelSetPanelControl>();
@@ -256,7 +188,7 @@ PanelRegistrar levelSelect{30, "LevelSelection", [](PanelContext& c) {
   homeButton->getComponent<gf::Button>()->onClick.addListener(c.control, [cref] {
     if (cref) cref->OnHomeLevelSelectButtonPressed();
   });
-  titleRibbon(&setBody->transform(), "LEVELS");
+  titleRibbon(&setBody->transform(), "LEVELS", nullptr, 0, 600);  // buttons on both sides
   gf::ScrollRect* setScroll = nullptr;
   GameObject* setContent = scrollArea(&setBody->transform(), 240, &setScroll);
   grid(setContent, {470, 480}, {40, 44}, 30);
@@ -274,13 +206,13 @@ PanelRegistrar levelSelect{30, "LevelSelection", [](PanelContext& c) {
   generator->levelContent = levelScroll;
   levelHeader(&levelPanel->transform(), generator, c.control);
 
-  const int levels = LevelLoader::levelCount();
-  const int sets = (levels + 9) / 10;
-  const int cards = setCards(sets);
-  for (int set = 0; set < cards; ++set) {
-    if (set < int(holder->LevelSS.size()) && set < sets) holder->LevelSS[set] = LevelPictures::setPicture(set);
+  // Pictures load as their cards come into view (LevelSetPanelControl::picture).
+  const int sets = (LevelLoader::levelCount() + 9) / 10;
+  const int cards = LevelSetPanelControl::cardCount(sets, LevelProgress::kTotalLevel / 10);
+  holder->LevelSS.assign(cards, std::nullopt);
+  holder->Grid = setScroll;
+  for (int set = 0; set < cards; ++set)
     setCard(&setContent->transform(), set, set >= sets, setPanel, levelPanel, levelContent);
-  }
 
   setPanel->setActive(false);
   levelPanel->setActive(false);

@@ -5,20 +5,26 @@
 #include "canvas/GameCanvasControl.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/LevelBooking.h"
 #include "core/Level_json_manager.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/Haptics.h"
 #include "screens/complete/CoinFlight.h"
 #include "screens/complete/ShowCoin.h"
 #include "screens/complete/StarPanelActivity.h"
+#include "rewards/AdvertRequest.h"
+#include "rewards/RewardedVideoControl.h"
+#include "platform/AppEventsService.h"
 #include "services/AdController.h"
 #include "services/SDKManager.h"
 
@@ -189,6 +195,8 @@ void LevelCompletePanelControl::RewardRestStars() {
 
 // ---- Reward and progress ----
 
+// The app-events service's one custom event; it opens with the other services once consent is
+// settled, as the game-analytics gate does.
 void LevelCompletePanelControl::OpenRestOfThePanel() {
   if (restOpened_) return;  // progress is written once per opening
   restOpened_ = true;
@@ -201,23 +209,14 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
     reviewDue = Keys::ReviewShown.get(L) == 0;
   }
 
-  // Coins only for stars above the level's best, stored before anything flies.
-  int reward = 0;
-  Level_json_manager* levels = progress();
-  // Without the progress store no best can be kept, so nothing is paid that could be paid twice.
-  int previous = levels ? levels->GetLevelStarTaken(L) : 3;
-  if (previous < numberOfStars) {
-    reward = (numberOfStars - previous) * 10;
-    Keys::Coin.set(Keys::Coin.get() + reward);
-    if (levels) levels->SetLevelStarTaken(L, numberOfStars);
-  }
-
-  if (SDKManager* s = sdk()) s->levelCompleteEvent(L);
-
+  // Coins only for stars above the level's best, booked with the new best, the unlock and the
+  // next current level before anything flies.
   const int sceneCount = gf::Engine::get().scenes().sceneCountInBuildSettings();
-  Keys::CurrentLevel.set(L + 1 < sceneCount ? L + 1 : 1);
-
-  if (game() && game()->TotalLevel >= L + 1 && levels) levels->SetLevelProgressStatus(L + 1, 1);
+  const int totalLevel = game() ? game()->TotalLevel : 0;
+  const int reward =
+      LevelBooking::book(progress(), gf::Prefs::store(), L, numberOfStars, sceneCount, totalLevel).reward;
+  if (SDKManager* s = sdk()) s->levelCompleteEvent(L);
+  if (L + 1 >= sceneCount) AppEvents::current().logEvent("All Level Completed", 1.0f);  // the last level
 
   if (reviewDue) {
     Keys::ReviewShown.set(Keys::ReviewLevel.get(), 1);
@@ -233,7 +232,8 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
   }
   if (numberOfStars > 1) {
     scaleTo(RewardVideoButton, 1, 0.25f).setEase(gf::Ease::OutBack).setDelay(d);
-    rewardedVideoType = offerKindFor(L);
+    if (auto* offer = RewardVideoButton ? RewardVideoButton->getComponent<RewardedVideoControl>() : nullptr)
+      offer->type = offerKindFor(L);
     show(RewardVideoButton, true);
     d += 0.2f;
   }
@@ -260,6 +260,7 @@ void LevelCompletePanelControl::flyCoin(gf::GameObject* from, float startWait, f
   flight.holdTime = holdTime;
   flight.offset = offset;
   flight.id = id;
+  flight.keepToTheSide = true;  // past "COMPLETED!" and the ribbon, not over them
   ++coinsInFlight_;
   gf::Ref<LevelCompletePanelControl> self(this);
   CoinFlight::fly(flight, [self] {
@@ -353,6 +354,8 @@ void LevelCompletePanelControl::decide(const std::string& action) {
   } else if (action == "Home") {
     gf::Engine::get().scenes().loadScene(0);
   } else if (action == "Store") {
+    // Only a store that opens counts as visited: the badge on this button reads the key.
+    if (!StorePanel) return;
     Keys::LCStoreButtonPressed.set(1);
     show(StorePanel, true);
   } else if (action == "Level") {
@@ -365,15 +368,8 @@ void LevelCompletePanelControl::decide(const std::string& action) {
 }
 
 void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) {
-  AdController* ads = AdController::Instance.get();
-  if (!ads || !ads->IsRewardedVideoAvailable()) {
-    if (GameCanvasControl* c = canvas())
-      c->Show_iOS_Native_Dialouge("No Internet", "We're having trouble connecting to the internet. Please try again later.",
-                                  "Ok", false);
-    return;
-  }
-  // The advert service shows the advert and pays through the grant method of the reward word.
-  AdController::RewardType = rewardType;
+  // The advert pays through the grant method of the reward word; none ready: "No Internet".
+  AdvertRequest::ask(rewardType);
 }
 
 }  // namespace glassfall

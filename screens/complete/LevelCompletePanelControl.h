@@ -29,9 +29,6 @@ class LevelCompletePanelControl : public gf::Behaviour {
   gf::Prefab Coin;  // one flying coin
   int currentLevelNumber = 0;
   gf::Ref<gf::GameObject> GiftGivingPanel;
-  // The offer the reward button makes this time (0 fortune wheel, 1 150 coins, 2 scratch card);
-  // the offer itself reads it when it lands.
-  int rewardedVideoType = 0;
 
   static constexpr float kStarCoinHoldTimes[6] = {0.15f, 0.30f, 0.45f, 0.60f, 0.75f, 0.90f};
   static constexpr float kGiftCoinHoldTimes[6] = {0.10f, 0.20f, 0.30f, 0.40f, 0.50f, 0.60f};

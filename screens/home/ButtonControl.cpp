@@ -9,7 +9,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/LevelLoader.h"
 #include "screens/home/GenerateSmallButtons.h"
 #include "services/SDKManager.h"
 
@@ -18,9 +17,6 @@ namespace glassfall {
 namespace {
 void show(const gf::Ref<gf::GameObject>& go, bool on) {
   if (go && go->activeSelf() != on) go->setActive(on);
-}
-void message(const std::string& title, const std::string& text) {
-  if (GameCanvasControl::Instance) GameCanvasControl::Instance->Show_iOS_Native_Dialouge(title, text, "Ok", false);
 }
 }  // namespace
 
@@ -67,7 +63,7 @@ void ButtonControl::OnButtonClicked() {
   });
 }
 
-bool ButtonControl::levelExists(int level) { return level >= 1 && level <= LevelLoader::levelCount(); }
+bool ButtonControl::levelExists(int level) { return gf::Engine::get().scenes().canLoadScene(level) && level >= 1; }
 
 void ButtonControl::startLevel(int level) {
   gf::Engine& engine = gf::Engine::get();
@@ -80,21 +76,25 @@ void ButtonControl::startLevel(int level) {
   if (GameManager::Instance) GameManager::Instance->currentLevelRetryNumber = 0;
 }
 
-void ButtonControl::MakeDecision() {
+bool ButtonControl::pressLevel(int level) {
   Level_json_manager* progress = Level_json_manager::Instance.get();
-  bool unlocked = progress && progress->GetLevelProgressStatus(levelNumber) == 1;
-  if (unlocked && levelExists(levelNumber)) {
-    startLevel(levelNumber);
-    // The canvas outlives the level scene, so this still runs after the load.
-    invoke("HidePanel", 0.1f, [this] { HidePanel(); });
-    return;
+  bool unlocked = progress && progress->GetLevelProgressStatus(level) == 1;
+  if (unlocked && levelExists(level)) {
+    startLevel(level);
+    return true;
   }
-  if (unlocked) {
-    // Reached, but its level file has not shipped yet.
-    message("Coming soon", "More levels are on the way! Stay tuned.");
-    return;
-  }
-  message("Locked", "Complete previous level to unlock.");
+  GameCanvasControl* canvas = GameCanvasControl::Instance.get();
+  if (!canvas) return false;
+  if (unlocked)
+    canvas->ShowComingSoonMessage();  // reached, but its level file has not shipped yet
+  else
+    canvas->Show_iOS_Native_Dialouge("Locked", "Complete previous level to unlock.", "Ok", false);
+  return false;
+}
+
+void ButtonControl::MakeDecision() {
+  // The canvas outlives the level scene, so the panel is still hidden after the load.
+  if (pressLevel(levelNumber)) invoke("HidePanel", 0.1f, [this] { HidePanel(); });
 }
 
 void ButtonControl::HidePanel() {

@@ -43,6 +43,10 @@ class ButtonControl : public gf::Behaviour {
   static void startLevel(int level);
   // Whether the level has a file to load.
   static bool levelExists(int level);
+  // A press on a level button (of a set or of the flat list): an unlocked level that has shipped
+  // starts; one reached but not shipped yet is coming soon; a locked one says so. True when the
+  // level starts.
+  static bool pressLevel(int level);
 
  private:
   gf::Subscription sceneLoaded_;

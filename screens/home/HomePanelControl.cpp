@@ -8,7 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "services/AdController.h"
+#include "rewards/FortuneWheelPanelControl.h"
 
 namespace glassfall {
 
@@ -86,17 +86,13 @@ void HomePanelControl::Decide(const std::string& action) {
   } else if (action == "Coin") {
     show(shopPanel);
   } else if (action == "FreeCoins") {
-    AdController* ads = AdController::Instance.get();
-    if (!ads || !ads->IsRewardedVideoAvailable()) {
-      if (canvas)
-        canvas->Show_iOS_Native_Dialouge("No Internet",
-                                         "We're having trouble connecting to the internet. Please try again later.",
-                                         "Ok", false);
-      return;
-    }
-    AdController::RewardType = "100Coins";
+    show(shopPanel);  // the coin shop holds the free-coins offer
+  } else if (action == "Wheel") {
+    if (!FortuneWheelPanel) return;
+    if (auto* wheel = FortuneWheelPanel->getComponent<FortuneWheelPanelControl>()) wheel->AdvertFirst = true;
+    show(FortuneWheelPanel);
   }
-  // "Wheel" and any other word: the press alone.
+  // Any other word: the press alone.
 }
 
 }  // namespace glassfall

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/home/GenerateSmallButtons.h"
 #include "screens/home/LevelPictures.h"
@@ -74,10 +75,13 @@ void LevelSetButtonControl::UpdateButton() {
   }
 }
 
+// Retried every frame until the card scrolls into view; then the picture is read, once.
 void LevelSetButtonControl::LoadlevelSprite() {
-  if (ImageLoaded || !LevelSetPanelControl::Instance || !ScreenShot) return;
-  auto& pictures = LevelSetPanelControl::Instance->LevelSS;
-  if (Index >= 0 && Index < int(pictures.size()) && pictures[Index]) ScreenShot->setSprite(*pictures[Index]);
+  LevelSetPanelControl* holder = LevelSetPanelControl::Instance.get();
+  if (ImageLoaded || !holder || !ScreenShot) return;
+  auto* rect = dynamic_cast<const gf::RectTransform*>(transform());
+  if (rect && !holder->inView(*rect)) return;
+  if (const gf::Sprite* picture = holder->picture(Index)) ScreenShot->setSprite(*picture);
   ImageLoaded = true;
 }
 
@@ -90,7 +94,7 @@ void LevelSetButtonControl::OnLevelSetButtonPressed() {
 
 void LevelSetButtonControl::MakeDecision() {
   if (comingSoon) {
-    message("Coming soon", "More levels are on the way! Stay tuned.");
+    if (GameCanvasControl::Instance) GameCanvasControl::Instance->ShowComingSoonMessage();
     return;
   }
   if (!LevelSetLock) {

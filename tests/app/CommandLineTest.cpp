@@ -2,29 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
-#include <sys/wait.h>
+#include <stdlib.h>
 
+#include "app/ProgramRun.h"
 #include "storage/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-  int code;
-  std::string out;
-};
-
-// Runs glassfall with `args` (already shell-safe in these tests); stderr is folded into out unless
-// only what the program prints for its caller is wanted.
-Outcome glassfall(const std::string& args, bool withErrors = true) {
-  std::string cmd = std::string("'") + GLASSFALL_EXE + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using gftest::glassfall;
+using gftest::Outcome;
 
 TEST(CommandLineTest, PrefsRoundTripThroughTheStore) {
   gftest::TempFolder dir;
@@ -48,6 +38,8 @@ TEST(CommandLineTest, BadPrefsInputExitsTwoWithAMessage) {
       {"prefs delete Missing", "no key 'Missing'"},
       {"prefs set Coin twelve", "not an integer"},
       {"prefs set Coin 99999999999", "out of the integer range"},
+      {"prefs set Coin 1e400", "not an integer"},
+      {"prefs set '' 1", "a key cannot be empty"},
       {"prefs", ""},
   };
   for (const auto& c : cases) {
@@ -89,12 +81,15 @@ TEST(CommandLineTest, SimRefusesBadArgumentsWithExitTwo) {
   gftest::TempFolder dir;
   const std::string d = " --data-dir '" + dir.path().string() + "'";
   for (const char* args : {"sim --level 0", "sim --level 401", "sim --level 1 --drops 1,left", "sim --level 1 --seconds 0",
+                           "sim --level 1 --seconds nan", "sim --level 1 --seconds inf", "sim --level 1 --seconds 1e400",
+                           "sim --level 1e400", "sim --level 1 --film /no/such/folder/film.png", "--frames -1 --headless",
+                           "--frames 1e400 --headless", "--seed -5 --headless", "levels check 1e400",
                            "sim --level 1 --drops nan", "sim --level 1 --drops inf", "sim --level 1 --drops 1e39",
                            "sim --level 1 --drops 1@-2", "sim --level 1 --drops 0.5,0.5,0.5,0.5,0.5,0.5", "solve --level 0",
                            "solve --level 1 --budget 0", "solve --level 1 --seeds 0"}) {
     Outcome r = glassfall(args + d);
     EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
-    EXPECT_NE(r.out.find("glassfall: "), std::string::npos) << "a message says what is wrong: " << r.out;
+    EXPECT_LT(r.out.size(), 400u) << args << ": one clear message\n" << r.out;
   }
 }
 
@@ -104,6 +99,77 @@ TEST(CommandLineTest, SimGivesTheSameResultForTheSameCommand) {
   Outcome first = glassfall(args + "-a'", false), second = glassfall(args + "-b'", false);
   EXPECT_EQ(first.code, 0) << first.out;
   EXPECT_EQ(first.out, second.out);
+}
+
+TEST(CommandLineTest, PlaythroughPlaysOnThroughNextAndPrintsOneJsonLine) {
+  gftest::TempFolder dir;
+  const std::string d = " --data-dir '" + dir.path().string() + "'";
+  Outcome r = glassfall("playthrough --to 2" + d, /*withErrors=*/false);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out.rfind(R"({"played":2,"won":2,"retried":0,"currentLevel":3,"stars":6,"finishedGame":false,)", 0), 0u) << r.out;
+  EXPECT_EQ(glassfall("prefs get CurrentLevel" + d).out, "3\n") << "the data folder holds the progress";
+  for (const char* args : {"playthrough --from 0", "playthrough --from 401", "playthrough --from 3 --to 2"})
+    EXPECT_EQ(glassfall(args).code, 2) << args;
+}
+
+// The build's level pictures: a level is drawn again only when its file, or what draws it, changes.
+TEST(CommandLineTest, LevelPicturesDrawOnlyTheLevelsThatChanged) {
+  gftest::TempFolder assets, out;
+  namespace fs = std::filesystem;
+  for (const char* folder : {"sprites", "audio"})
+    fs::create_directory_symlink(fs::path(GLASSFALL_BUILD_ASSETS) / folder, assets / folder);
+  fs::create_directories(assets / "levels");
+  for (int level = 1; level <= 10; ++level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "levels/level_%03d.json", level);
+    fs::copy_file(fs::path(GLASSFALL_SOURCE_ASSETS) / name, assets / name);
+  }
+  std::ofstream(out / "fingerprint.txt") << "code and art, take 1";
+  const std::string run = "level-pictures --set 0 --out '" + out.path().string() + "' --cache '" + (out / "cache").string() +
+                          "' --fingerprint '" + (out / "fingerprint.txt").string() + "'";
+  auto draw = [&] {
+    ::setenv("GLASSFALL_ASSETS", assets.path().c_str(), 1);  // the copied levels, the built art
+    Outcome r = glassfall(run);
+    ::unsetenv("GLASSFALL_ASSETS");
+    return r;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* says;
+  } steps[] = {
+      {"first build", [] {}, "10 levels drawn, 0 unchanged"},
+      {"nothing changed", [] {}, "0 levels drawn, 10 unchanged"},
+      {"one level edited", [&] { std::ofstream(assets / "levels/level_004.json", std::ios::app) << "\n"; },
+       "1 level drawn, 9 unchanged"},
+      {"what draws the levels changed", [&] { std::ofstream(out / "fingerprint.txt") << "take 2"; },
+       "10 levels drawn, 0 unchanged"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Outcome r = draw();
+    EXPECT_EQ(r.code, 0) << step.what << "\n" << r.out;
+    EXPECT_NE(r.out.find(step.says), std::string::npos) << step.what << "\n" << r.out;
+  }
+  EXPECT_TRUE(fs::exists(out / "LevelSS/L0.png"));
+  EXPECT_EQ(glassfall("level-pictures --set 99 --out '" + out.path().string() + "'").code, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLineTest, LevelsInfoPrintsALinePerLevelWithTheComponentsItsPrefabsBring) {
+  Outcome r = glassfall("levels info 1 17", /*withErrors=*/false);
+  EXPECT_EQ(r.code, 0) << r.out;
+  ASSERT_EQ(r.out.rfind("{\"level\":1,\"title\":", 0), 0u) << r.out;
+  size_t second = r.out.find("\n{\"level\":17,");
+  ASSERT_NE(second, std::string::npos) << r.out;
+  const std::string rope = r.out.substr(second);
+  for (const char* component : {"\"RopeControl\"", "\"RopeLinkControl\"", "\"KnifeControl\"", "\"WineGlassControl\""})
+    EXPECT_NE(rope.find(component), std::string::npos) << component << " in " << rope;
+  EXPECT_NE(rope.find("\"numberOfBall\":2,\"ballRequired\":1,\"glasses\":1"), std::string::npos) << rope;
+  EXPECT_EQ(glassfall("levels info 999", false).code, 2);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST(CanvasRulesTest, TheBonusSpinComesEighteenHoursAfterTheLastOne) {
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "platform/DeviceInfo.h"
 #include "services/popup/AndriodPopUpPanel.h"
 
 namespace {
@@ -91,14 +92,13 @@ TEST(FreshInstallTest, MusicPlaysAndTheFreeCoinsButtonAnswers) {
   ASSERT_TRUE(audio && audio->ASMusic);
   EXPECT_TRUE(audio->ASMusic->isPlaying()) << "a new player hears the music";
   EXPECT_TRUE(audio->vibrationOn);
-  // The FREE button's attention wiggle must not make it unpressable; with no advert ready the
-  // press ends in the "No Internet" message.
+  // The FREE button's attention wiggle must not make it unpressable; it opens the coin shop with
+  // its free-coins offer.
   game.advance(1.0);
   ASSERT_TRUE(game.press("FreeCoinsButton"));
   game.advance(0.6);
-  gf::GameObject* popup = gf::GameObject::find("AndriodPopUp");
-  auto* panel = gf::GameObject::findObjectOfType<AndriodPopUpPanel>();
-  ASSERT_TRUE(panel != nullptr || popup != nullptr) << "the message box is open";
+  gf::GameObject* shop = gf::GameObject::find("ShopPanel");
+  ASSERT_TRUE(shop && shop->activeInHierarchy()) << "the coin shop is open";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class SceneTest : public ::testing::Test {
     sm.setProvider(1, 400, [this](int i) {
       if (i == 13) throw std::runtime_error("level 13 is broken");
       GameObject::create("Level" + std::to_string(i));
-    });
+    }, {}, [](int i) { return i <= 20; });  // levels 1..20 have shipped
     sm.setSceneCount(401);
     sm.setLoadErrorHandler([this](int i, const std::exception& e) { errors.push_back(std::to_string(i) + ": " + e.what()); });
     sm.sceneLoaded.subscribe(nullptr, [this](Scene& s) { events.push_back("loaded " + std::to_string(s.buildIndex())); });
@@ -67,6 +67,12 @@ TEST_F(SceneTest, AFailingBuilderReportsAndLeavesNoHalfScene) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("level 13 is broken"), std::string::npos);
   engine.runFrame();  // the game goes on
+}
+
+TEST_F(SceneTest, OnlyServedAndAvailableScenesCanLoad) {
+  auto& sm = engine.scenes();
+  for (int index : {0, 1, 20}) EXPECT_TRUE(sm.canLoadScene(index)) << index;
+  for (int index : {-1, 21, 400, 401}) EXPECT_FALSE(sm.canLoadScene(index)) << index;
 }
 
 TEST(InputTest, PressAndLiftHoldForOneFrame) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,13 @@
 #include "screens/home/ButtonControl.h"
 #include "screens/home/GenerateSmallButtons.h"
 #include "screens/home/LevelSetButtonControl.h"
+#include "screens/home/LevelSetPanelControl.h"
+#include "scenes/Playthrough.h"
+#include "screens/complete/LevelCompletePanelControl.h"
+#include "screens/hud/GamePlayPanelControl.h"
+#include "screens/settings/PausePanelControl.h"
 #include "support/GameHarness.h"
+#include "support/LevelFixture.h"
 
 namespace gftest {
 namespace {
@@ -31,6 +38,7 @@ using glassfall::GameCanvasControl;
 using glassfall::GenerateSmallButtons;
 using glassfall::Level_json_manager;
 using glassfall::LevelSetButtonControl;
+using glassfall::LevelSetPanelControl;
 namespace Keys = glassfall::Keys;
 
 struct Message {
@@ -111,12 +119,31 @@ TEST_F(LevelSelection, SetCardAndSetPanelShowTheStarsOfTheProgressFile) {
   }
 }
 
-TEST_F(LevelSelection, SetsWithoutLevelFilesAreComingSoonAndNeverOpen) {
-  const int firstEmpty = (glassfall::LevelLoader::levelCount() + 9) / 10;
+TEST(LevelSetCards, ShippedSetsThenComingSoonUpToTheGamesForty) {
+  struct Case {
+    int shipped, cards;
+  };
+  for (Case c : {Case{1, 8}, {5, 8}, {6, 8}, {7, 10}, {20, 22}, {37, 40}, {38, 40}, {39, 40}, {40, 40}})
+    EXPECT_EQ(LevelSetPanelControl::cardCount(c.shipped, 40), c.cards) << c.shipped << " sets shipped";
+}
+
+// A game whose levels stop part way through set 2 (levels 21..25), so sets 3 on are to come.
+class LevelSelectionPartly : public ::testing::Test {
+ protected:
+  LevelFixture levels{25};
+  GameHarness h{540, 960};
+};
+
+TEST_F(LevelSelectionPartly, SetsWithoutLevelFilesAreComingSoonAndNeverOpen) {
+  std::vector<Message> messages;
+  GameCanvasControl::Instance->showMessage = [&](const std::string& title, const std::string& text, const std::string&) {
+    messages.push_back({title, text});
+  };
   ASSERT_TRUE(h.press("LevelSelectButton"));
   h.advance(0.5);
-  auto* card = control<LevelSetButtonControl>("LevelSetButton" + std::to_string(firstEmpty));
-  ASSERT_TRUE(card) << "a coming-soon card follows the last set";
+  auto* partial = gf::GameObject::find("LevelSetButton2")->getComponent<LevelSetButtonControl>();
+  EXPECT_FALSE(partial->comingSoon) << "a set with some of its levels is a set";
+  auto* card = gf::GameObject::find("LevelSetButton3")->getComponent<LevelSetButtonControl>();
   EXPECT_TRUE(card->comingSoon);
   EXPECT_TRUE(card->comingSoonText->gameObject()->activeSelf());
   EXPECT_FALSE(card->levelRangeText->gameObject()->activeSelf());
@@ -127,7 +154,38 @@ TEST_F(LevelSelection, SetsWithoutLevelFilesAreComingSoonAndNeverOpen) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Coming soon");
   EXPECT_EQ(messages[0].text, "More levels are on the way! Stay tuned.");
-  EXPECT_FALSE(canvas()->LevelPanel->activeSelf());
+  EXPECT_FALSE(GameCanvasControl::Instance->LevelPanel->activeSelf());
+}
+
+// All 400 levels: forty sets, none to come, each card's picture read once it scrolls into view.
+class LevelSelectionWhole : public ::testing::Test {
+ protected:
+  LevelFixture levels{glassfall::LevelProgress::kTotalLevel};
+  GameHarness h{540, 960};
+};
+
+TEST_F(LevelSelectionWhole, FortySetsAndEachPictureIsReadWhenItsCardComesIntoView) {
+  ASSERT_TRUE(h.press("LevelSelectButton"));
+  h.advance(0.5);
+  auto card = [](int set) {
+    gf::GameObject* go = gf::GameObject::find("LevelSetButton" + std::to_string(set));
+    return go ? go->getComponent<LevelSetButtonControl>() : nullptr;
+  };
+  for (int set = 0; set < 40; ++set) {
+    ASSERT_TRUE(card(set)) << set;
+    EXPECT_FALSE(card(set)->comingSoon) << set;
+  }
+  EXPECT_FALSE(card(40)) << "no card past the game's last set";
+  EXPECT_EQ(card(39)->levelRangeText->text, "391 - 400");
+  EXPECT_TRUE(card(0)->ImageLoaded);
+  EXPECT_FALSE(card(39)->ImageLoaded) << "far below the view, not read yet";
+
+  auto* scroll = card(39)->gameObject()->parentObject()->parentObject()->getComponent<gf::ScrollRect>();
+  ASSERT_TRUE(scroll);
+  scroll->setVerticalNormalizedPosition(0);
+  h.frames(2);
+  EXPECT_TRUE(card(39)->ImageLoaded);
+  EXPECT_FALSE(card(20)->ImageLoaded) << "scrolled past, never in view";
 }
 
 TEST_F(LevelSelection, LockedLevelButtonRefusesAndLoadsNothing) {
@@ -187,6 +245,45 @@ TEST_F(LevelSelection, SetCardShowsTheBuiltPictureOfItsLevels) {
   ASSERT_TRUE(picture) << "LevelSS/L0.png is rendered by the build";
   EXPECT_GT(picture->w, picture->h) << "five level pictures across, two down";
 }
+
+// The level selection opens over the screens that offer it, and takes the touches there.
+struct OpenedFrom {
+  const char* name;
+  std::function<void(GameHarness&)> open;
+};
+
+class LevelSelectionOver : public ::testing::TestWithParam<OpenedFrom> {};
+
+TEST_P(LevelSelectionOver, ItIsOnTopAndStartsTheLevelPressed) {
+  GameHarness h{540, 960};
+  glassfall::Level_json_manager::Instance->SetLevelProgressStatus(2, 1);
+  GetParam().open(h);
+  ASSERT_TRUE(GameCanvasControl::Instance->LevelSetPanel->activeSelf());
+  ASSERT_TRUE(h.press("LevelSetButton0")) << "the set card is on screen";
+  h.advance(0.5);
+  ASSERT_TRUE(GameCanvasControl::Instance->LevelPanel->activeSelf()) << "the press reached the card";
+  ASSERT_TRUE(h.press("LevelButton2"));
+  h.advance(0.5);
+  EXPECT_EQ(h.engine().scenes().activeSceneIndex(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LevelSelectionOver,
+    ::testing::Values(OpenedFrom{"LevelComplete",
+                                 [](GameHarness& h) {
+                                   ASSERT_TRUE(glassfall::Playthrough::run(1).allWon());
+                                   glassfall::LevelCompletePanelControl::Instance->OnLevelButtonPressed();
+                                   h.advance(0.8);
+                                 }},
+                      OpenedFrom{"Pause",
+                                 [](GameHarness& h) {
+                                   h.play(1, {}, 0.5);
+                                   glassfall::GamePlayPanelControl::Instance->OnPauseButtonPressed();
+                                   h.advance(1);
+                                   glassfall::PausePanelControl::Instance->OnLevelButtonPressed();
+                                   h.advance(0.8);
+                                 }}),
+    [](const ::testing::TestParamInfo<OpenedFrom>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace gftest

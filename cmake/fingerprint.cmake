@@ -1,0 +1,20 @@
+# cmake -DLIST=<file listing one input a line> -DOUT=<file> -P fingerprint.cmake
+# Writes every input's SHA-256 with its path to OUT, and leaves OUT untouched when nothing
+# changed, so what depends on it is not redone.
+file(STRINGS "${LIST}" inputs)
+set(text "")
+foreach(input ${inputs})
+  if(EXISTS "${input}")
+    file(SHA256 "${input}" hash)
+  else()
+    set(hash "missing")
+  endif()
+  string(APPEND text "${hash}  ${input}\n")
+endforeach()
+set(old "")
+if(EXISTS "${OUT}")
+  file(READ "${OUT}" old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE "${OUT}" "${text}")
+endif()

@@ -1,0 +1,15 @@
+#include "rewards/AdvertRequest.h"
+
+#include "canvas/GameCanvasControl.h"
+#include "services/AdController.h"
+
+namespace glassfall {
+
+void AdvertRequest::sayNoInternet() {
+  if (GameCanvasControl* canvas = GameCanvasControl::Instance.get())
+    canvas->Show_iOS_Native_Dialouge(kNoInternetTitle, kNoInternetMessage, "Ok", false);
+}
+
+bool AdvertRequest::ask(const std::string& rewardWord) { return AdController::RequestRewardedVideo(rewardWord); }
+
+}  // namespace glassfall

@@ -1,0 +1,38 @@
+#include "scenes/panels/PrizeLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/panels/CoinCounterLayout.h"
+#include "scenes/panels/PanelLayout.h"
+
+namespace glassfall::PrizeLayout {
+
+using gf::Color;
+using gf::GameObject;
+using namespace PanelLayout;
+
+gf::Text* skipCounter(gf::Transform* parent) {
+  GameObject* skips = element("SkipCounter", parent, {0, 1}, {220, -110}, {300, 110});
+  box(skips, Color::fromHex("#3b2a5e").withAlpha(0.82f), 55, Color{0.8f, 0.8f, 0.85f, 1})->raycastTarget = false;
+  picture(element("Icon", &skips->transform(), {0, 0.5f}, {50, 0}, {96, 96}), "UI/skip_token");
+  return label(element("Count", &skips->transform(), {0.5f, 0.5f}, {40, 0}, {170, 110}), "0", 58, Color::white());
+}
+
+GameObject* prizePopUp(const std::string& name, gf::Transform* parent, gf::Vec2 pos) {
+  GameObject* gift = element(name, parent, {0.5f, 0.5f}, pos, {460, 200});
+  box(gift, Color::fromHex("#fff0c2"), 100, Color::fromHex("#ffe08a"))->raycastTarget = false;
+  shadow(gift, {0, -12}, kShade);
+  label(element("Text", &gift->transform(), {0.5f, 0.5f}, {50, 0}, {300, 200}), "+0", 92, Color::fromHex("#b8701a"));
+  icon(gift, "UI/coin", {-150, 0}, 130);
+  gift->transform().setLocalScale({0, 0, 1});
+  gift->setActive(false);
+  return gift;
+}
+
+gf::Prefab flyingCoin() {
+  return {"FlyingCoin", [] { return CoinCounterLayout::flyingCoin(); }};
+}
+
+}  // namespace glassfall::PrizeLayout

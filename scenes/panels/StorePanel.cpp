@@ -1,0 +1,317 @@
+// The store: a full page over whatever opened it, titled STORE, with Back and the coin counter
+// along the top, the three tabs (balls, glasses, themes) with their badges, and below them the page
+// of the chosen tab: a scrolling grid of item cards. Each card shows its item, and its price with a
+// coin, or USE / USING; the special items are gold with a hopping badge.
+#include "canvas/GameCanvasControl.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "rewards/BallSelectButtonControl.h"
+#include "rewards/GenerateBallSetButtons.h"
+#include "rewards/GenerateThemeButton.h"
+#include "rewards/GenerateWineButton.h"
+#include "rewards/SpecialBadgeAnimation.h"
+#include "rewards/StorePanelControl.h"
+#include "rewards/ThemeButtonControl.h"
+#include "rewards/WineColorButtonControl.h"
+#include "scenes/PanelBuilders.h"
+#include "scenes/panels/CoinCounterLayout.h"
+#include "scenes/panels/PanelLayout.h"
+#include "screens/settings/EscapeKeyControl.h"
+
+namespace glassfall {
+
+namespace {
+
+using gf::Color;
+using gf::GameObject;
+using gf::Vec2;
+using namespace PanelLayout;
+
+gf::RectTransform* rectOf(GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
+
+template <class F>
+void onClick(GameObject* go, F fn) {
+  go->getComponent<gf::Button>()->onClick.addListener(fn);
+}
+
+const Color kGold = Color::fromHex("#ffe7a3");
+const Color kCard = Color::fromHex("#ffffff");
+const Color kPriceInk = Color::fromHex("#b8701a");
+
+// The parts every item card shares: the price pill (coin and number), the USE / USING label, the
+// in-use check and, on the special item, the hopping badge with FREE under it.
+struct CardParts {
+  GameObject* coin;
+  gf::Text* price;
+  gf::Text* use;
+  GameObject* check;
+  GameObject* badge;
+};
+
+CardParts cardParts(GameObject* card, float bottom, bool forBall) {
+  CardParts p{};
+  // The pill is the coin image: it shows exactly while the price does, the number on top of it.
+  GameObject* pill = element("CoinImage", &card->transform(), {0.5f, 0}, {0, bottom}, {250, 84});
+  box(pill, Color::fromHex("#fff0c2"), 42, Color::fromHex("#ffe08a"))->raycastTarget = false;
+  picture(element("Coin", &pill->transform(), {0, 0.5f}, {44, 0}, {70, 70}), "UI/coin");
+  p.coin = pill;
+  GameObject* price = element("PriceText", &card->transform(), {0.5f, 0}, {30, bottom}, {160, 84});
+  p.price = label(price, "0", 50, kPriceInk);
+  GameObject* use = element("UseText", &card->transform(), {0.5f, 0}, {0, bottom}, {250, 84});
+  p.use = label(use, "USE", 52, kInk);
+  p.check = element("InUse", &card->transform(), {1, 1}, {-40, -40}, {74, 74});
+  box(p.check, kGreen.top, 37, Color{0.6f, 0.8f, 0.6f, 1})->raycastTarget = false;
+  shadow(p.check, {0, -5}, kGreen.rim);
+  icon(p.check, "UI/check", {0, 0}, 52);
+  p.check->setActive(false);
+  p.badge = element("SpecialImage", &card->transform(), {0, 1}, {62, -62}, {110, 110});
+  picture(p.badge, "UI/badge_special");
+  GameObject* free = element("Free", &p.badge->transform(), {0.5f, 0}, {0, -14}, {150, 50});
+  box(free, kPink.top, 25, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
+  label(fill("Text", &free->transform()), "FREE", 34, Color::white());
+  p.badge->addComponent<SpecialBadgeAnimation>()->ForBall = forBall;
+  p.badge->setActive(false);
+  return p;
+}
+
+GameObject* cardBase(const std::string& name) {
+  GameObject* card = GameObject::createWith<gf::RectTransform>(name);
+  box(card, kCard, 44, Color::fromHex("#f1e6ff"));
+  shadow(card, {0, -10}, kShade);
+  card->addComponent<gf::Button>();
+  return card;
+}
+
+gf::Prefab ballCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
+  return {"BallButton", [store, shop] {
+            GameObject* card = cardBase("BallButton");
+            auto* control = card->addComponent<BallSelectButtonControl>();
+            GameObject* balls = element("BallsPanel", &card->transform(), {0.5f, 1}, {0, -130}, {400, 100});
+            for (int k = 0; k < 5; ++k)
+              picture(element("Ball", &balls->transform(), {0.5f, 0.5f}, {(k - 2) * 78.0f, (k % 2) * 14.0f - 7}, {84, 84}),
+                      "Balls/0" + std::to_string(k));
+            GameObject* overlay = element("SpecialOverLayImage", &card->transform(), {0.5f, 0.5f}, {0, 0}, {440, 300});
+            box(overlay, Color::fromHex("#ffd54a").withAlpha(0.0f), 44)->raycastTarget = false;
+            shadow(overlay, {0, 0}, Color::fromHex("#f5b014"), true);
+            overlay->setActive(false);
+            CardParts p = cardParts(card, 62, true);
+            GameObject* insta = element("InstagramImage", &card->transform(), {0.5f, 0}, {0, 62}, {290, 84});
+            box(insta, kPink.top, 42, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
+            icon(insta, "UI/icon_camera", {-100, 0}, 60);
+            label(element("Text", &insta->transform(), {0.5f, 0.5f}, {28, 0}, {190, 84}), "FOLLOW", 40, Color::white());
+            insta->setActive(false);
+            control->BallsPanel = balls;
+            control->coinImage = p.coin;
+            control->UseIndicator = p.check;
+            control->InstagramImage = insta;
+            control->SpecialOverLayImage = overlay;
+            control->SpecialImage = p.badge;
+            control->priceText = gf::Ref<gf::Text>(p.price);
+            control->useText = gf::Ref<gf::Text>(p.use);
+            control->StorePanel = store;
+            control->shopPanel = shop;
+            control->SpecialBGColor = kGold;
+            gf::Ref<BallSelectButtonControl> ref(control);
+            onClick(card, [ref] { if (ref) ref->OnBallSelectButtonPressed(); });
+            return card;
+          }};
+}
+
+gf::Prefab glassCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
+  return {"WineButton", [store, shop] {
+            GameObject* card = cardBase("WineButton");
+            auto* control = card->addComponent<WineColorButtonControl>();
+            GameObject* stage = element("WineGlassPanel", &card->transform(), {0.5f, 0.5f}, {0, 40}, {150, 260});
+            GameObject* shade = element("Shadow", &stage->transform(), {0.5f, 0}, {0, 6}, {130, 34});
+            picture(shade, "UI/shadow");
+            shade->setActive(false);
+            GameObject* glass = element("WineGlass", &stage->transform(), {0.5f, 0.5f}, {0, 0}, {130, 260});
+            auto* glassImage = picture(glass, "Glass/wine_glass");
+            auto* wine = picture(fill("Wine", &glass->transform()), "Glass/wine_fill");
+            GameObject* straw = element("Straw", &glass->transform(), {0.5f, 0.5f}, {15, 80}, {52, 165});
+            picture(straw, "Glass/straw");
+            straw->setActive(false);
+            CardParts p = cardParts(card, 56, false);
+            rectOf(p.badge)->setAnchoredPosition({52, -52});
+            p.badge->transform().setLocalScale({0.8f, 0.8f, 1});
+            control->WineGlass = gf::Ref<gf::Image>(glassImage);
+            control->Wine = gf::Ref<gf::Image>(wine);
+            control->CoinImage = p.coin;
+            control->SelectIndicator = p.check;
+            control->usingText = gf::Ref<gf::Text>(p.use);
+            control->pricetext = gf::Ref<gf::Text>(p.price);
+            control->StorePanel = store;
+            control->shopPanel = shop;
+            control->SpecialImage = p.badge;
+            control->straw = straw;
+            control->shadow = shade;
+            control->SpecialBGColor = kGold;
+            control->WineGlassPanel = stage;
+            gf::Ref<WineColorButtonControl> ref(control);
+            onClick(card, [ref] { if (ref) ref->OnWineColorSelectButtonPressed(); });
+            return card;
+          }};
+}
+
+gf::Prefab themeCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
+  return {"ThemeButton", [store, shop] {
+            GameObject* card = cardBase("ThemeButton");
+            auto* control = card->addComponent<ThemeButtonControl>();
+            // The background's lower part with its floor, framed.
+            GameObject* frame = element("Preview", &card->transform(), {0.5f, 1}, {0, -205}, {380, 360});
+            box(frame, Color::white(), 30);
+            frame->addComponent<gf::Mask>()->showMaskGraphic = true;
+            GameObject* bg = element("BG", &frame->transform(), {0.5f, 0}, {0, 430}, {380, 730});
+            auto* bgImage = picture(bg, "Themes/bg_0");
+            bgImage->preserveAspect = false;
+            GameObject* floor = element("Floor", &frame->transform(), {0.5f, 0}, {0, 35}, {400, 70});
+            auto* floorImage = picture(floor, "Themes/floor_0");
+            floorImage->preserveAspect = false;
+            CardParts p = cardParts(card, 62, false);
+            control->BG = gf::Ref<gf::Image>(bgImage);
+            control->Floor = gf::Ref<gf::Image>(floorImage);
+            control->CoinImage = p.coin;
+            control->SelectIndicator = p.check;
+            control->usingText = gf::Ref<gf::Text>(p.use);
+            control->pricetext = gf::Ref<gf::Text>(p.price);
+            control->StorePanel = store;
+            control->shopPanel = shop;
+            control->SpecialImage = p.badge;
+            control->SpecialBGColor = kGold;
+            gf::Ref<ThemeButtonControl> ref(control);
+            onClick(card, [ref] { if (ref) ref->OnThemeButtonButtonPressed(); });
+            return card;
+          }};
+}
+
+// A page: a scroll view over the area below the tabs, its content a grid of item cards.
+GameObject* page(const std::string& name, gf::Transform* parent, Vec2 cell, int columns) {
+  GameObject* view = fill(name, parent);
+  rectOf(view)->setOffsets({40, 40}, {-40, -560});
+  box(view, Color::white().withAlpha(0.35f), 50);
+  view->addComponent<gf::Mask>()->showMaskGraphic = true;
+  auto* scroll = view->addComponent<gf::ScrollRect>();
+  GameObject* content = GameObject::createWith<gf::RectTransform>("Content", &view->transform());
+  gf::RectTransform* crt = rectOf(content);
+  crt->setAnchors({0, 1}, {1, 1});
+  crt->setPivot({0.5f, 1});
+  crt->setSizeDelta({0, 0});
+  content->addComponent<gf::ContentSizeFitter>()->verticalFit = gf::ContentSizeFitter::FitMode::PreferredSize;
+  auto* grid = content->addComponent<gf::GridLayoutGroup>();
+  grid->cellSize = cell;
+  grid->spacing = {30, 30};
+  grid->constraint = gf::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = columns;
+  grid->childAlignment = gf::Alignment::UpperCenter;
+  grid->padding = {0, 0, 30, 40};
+  scroll->content = crt;
+  view->setActive(false);
+  return content;
+}
+
+GameObject* tab(const std::string& name, gf::Transform* parent, float x, const std::string& text) {
+  GameObject* t = element(name, parent, {0.5f, 1}, {x, -430}, {300, 170});
+  box(t, Color::white(), 40, Color::fromHex("#efe3ff"));
+  shadow(t, {0, -10}, kShade);
+  t->addComponent<gf::Button>();
+  // First child: the badge.
+  GameObject* badge = element("Badge", &t->transform(), {1, 1}, {-16, -16}, {60, 60});
+  box(badge, kPink.top, 30, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
+  label(fill("Mark", &badge->transform()), "!", 42, Color::white());
+  badge->setActive(false);
+  label(element("Caption", &t->transform(), {0.5f, 0}, {0, 34}, {280, 50}), text, 40, kInk);
+  return t;
+}
+
+void build(PanelContext& c) {
+  GameObject* root = fill("StorePanel", c.canvas);
+  root->setActive(false);
+  gf::Transform* r = &root->transform();
+  GameObject* back = fill("Backdrop", r);
+  rectOf(back)->setOffsets({-300, -400}, {300, 400});
+  box(back, Color::fromHex("#c9b3ff"), 0, Color{0.75f, 0.6f, 0.95f, 1});
+
+  GameObject* title = element("StoreTitle", r, {0.5f, 1}, {0, -200}, {600, 150});
+  box(title, kOrange.top, 75, Color{0.94f, 0.72f, 0.55f, 1})->raycastTarget = false;
+  shadow(title, {0, -12}, kOrange.rim);
+  GameObject* titleText = fill("Text", &title->transform());
+  label(titleText, "STORE", 86, Color::white());
+  shadow(titleText, {3, 3}, kOrange.rim, true);
+
+  GameObject* backButton = button("StoreBackButton", r, {-420, 835}, {150, 150}, kBlue);
+  gf::GameObject* arrow = icon(backButton, "UI/icon_next", {0, 0}, 84);
+  arrow->transform().setLocalRotation(180);
+  GameObject* coins = CoinCounterLayout::build(r, "StoreCoinButton", {1, 1}, {-44, -48});
+
+  GameObject* balls = tab("BallSelectButton", r, -330, "BALLS");
+  picture(element("Icon", &balls->transform(), {0.5f, 0.5f}, {0, 22}, {92, 92}), "Balls/20");
+  GameObject* glasses = tab("WineSelectButton", r, 0, "GLASSES");
+  GameObject* glassIcon = element("Icon", &glasses->transform(), {0.5f, 0.5f}, {0, 24}, {60, 112});
+  picture(glassIcon, "Glass/wine_glass");
+  picture(fill("Wine", &glassIcon->transform()), "Glass/wine_fill")->color = Color::fromHex("#c0143c");
+  GameObject* themes = tab("ThemeButton", r, 330, "THEMES");
+  GameObject* mini = element("Icon", &themes->transform(), {0.5f, 0.5f}, {0, 24}, {130, 92});
+  box(mini, Color::white(), 16);
+  mini->addComponent<gf::Mask>()->showMaskGraphic = true;
+  picture(element("Sky", &mini->transform(), {0.5f, 0}, {0, 120}, {130, 250}), "Themes/bg_1")->preserveAspect = false;
+  picture(element("Ground", &mini->transform(), {0.5f, 0}, {0, 12}, {140, 26}), "Themes/floor_1")->preserveAspect = false;
+
+  auto* control = root->addComponent<StorePanelControl>();
+  GameObject* ballPage = page("BallSelectPanel", r, {440, 300}, 2);
+  ballPage->addComponent<GenerateBallSetButtons>();
+  GameObject* glassPage = page("WineColorSelectPanel", r, {290, 400}, 3);
+  glassPage->addComponent<GenerateWineButton>();
+  GameObject* themePage = page("ThemeSelecPanel", r, {440, 560}, 2);
+  themePage->addComponent<GenerateThemeButton>();
+
+  control->HomePanel = c.control->HomePanel;
+  control->levelCompletePanel = c.control->LevelCompletePanel;
+  control->BallSelectButton = balls;
+  control->WineSelectButton = glasses;
+  control->ThemeButton = themes;
+  control->BackButton = backButton;
+  control->CoinButton = coins;
+  control->BallSelectPanel = ballPage->transform().parent()->gameObject();
+  control->WineColorSelectPanel = glassPage->transform().parent()->gameObject();
+  control->ThemeSelecPanel = themePage->transform().parent()->gameObject();
+
+  gf::Ref<StorePanelControl> ctl(control);
+  onClick(balls, [ctl] { if (ctl) ctl->OnBallSelectButtonPressed(); });
+  onClick(glasses, [ctl] { if (ctl) ctl->OnWineSelectButtonPressed(); });
+  onClick(themes, [ctl] { if (ctl) ctl->OnThemeButtonPressed(); });
+  onClick(backButton, [ctl] { if (ctl) ctl->OnBackButtonPressed(); });
+  onClick(coins, [ctl] { if (ctl) ctl->OnCoinButtonPressed(); });
+  EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, backButton);
+}
+
+// The item cards need the coin shop, built after the store; the grids get their templates then.
+void link(PanelContext& c) {
+  GameObject* root = nullptr;
+  for (GameObject* child : c.canvas->gameObject()->childObjects())
+    if (child->name == "StorePanel") root = child;
+  auto* control = root ? root->getComponent<StorePanelControl>() : nullptr;
+  if (!control) return;
+  gf::Ref<GameObject> shop;
+  for (GameObject* child : c.canvas->gameObject()->childObjects())
+    if (child->name == "ShopPanel") shop = child;
+  control->shopPanel = shop;
+  gf::Ref<GameObject> store(root);
+  if (auto* g = control->BallSelectPanel->getComponentInChildren<GenerateBallSetButtons>(true)) g->BallButton = ballCard(store, shop);
+  if (auto* g = control->WineColorSelectPanel->getComponentInChildren<GenerateWineButton>(true)) g->WineButton = glassCard(store, shop);
+  if (auto* g = control->ThemeSelecPanel->getComponentInChildren<GenerateThemeButton>(true)) g->ThemeButton = themeCard(store, shop);
+}
+
+PanelRegistrar registrar{60, "Store", build};
+PanelRegistrar links{96, "StoreLinks", link};
+
+}  // namespace
+
+}  // namespace glassfall
