@@ -160,15 +160,15 @@ TEST(CommandLineTest, LevelPicturesDrawOnlyTheLevelsThatChanged) {
 namespace {
 
 TEST(CommandLineTest, LevelsInfoPrintsALinePerLevelWithTheComponentsItsPrefabsBring) {
-  Outcome r = glassfall("levels info 1 17", /*withErrors=*/false);
+  Outcome r = glassfall("levels info 1 2", /*withErrors=*/false);
   EXPECT_EQ(r.code, 0) << r.out;
   ASSERT_EQ(r.out.rfind("{\"level\":1,\"title\":", 0), 0u) << r.out;
-  size_t second = r.out.find("\n{\"level\":17,");
+  size_t second = r.out.find("\n{\"level\":2,");
   ASSERT_NE(second, std::string::npos) << r.out;
-  const std::string rope = r.out.substr(second);
-  for (const char* component : {"\"RopeControl\"", "\"RopeLinkControl\"", "\"KnifeControl\"", "\"WineGlassControl\""})
-    EXPECT_NE(rope.find(component), std::string::npos) << component << " in " << rope;
-  EXPECT_NE(rope.find("\"numberOfBall\":2,\"ballRequired\":1,\"glasses\":1"), std::string::npos) << rope;
+  // The crate level names no component itself: its prefabs bring them.
+  const std::string crate = r.out.substr(second);
+  for (const char* component : {"\"MoveableObjectControl\"", "\"WineGlassControl\"", "\"BallControl\""})
+    EXPECT_NE(crate.find(component), std::string::npos) << component << " in " << crate;
   EXPECT_EQ(glassfall("levels info 999", false).code, 2);
 }
 
