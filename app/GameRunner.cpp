@@ -72,8 +72,8 @@ int runGame(const CommonOptions& options) {
   }
   gf::Engine& engine = session->engine();
   timingMark("window open");
-  session->bootToHome();
-  timingMark("home drawn");
+  session->bootToHome([] { timingMark("first frame drawn"); });
+  timingMark("home uncovered");
 
   if (!window) {
     int frames = options.frames < 0 ? 300 : options.frames;
@@ -88,6 +88,7 @@ int runGame(const CommonOptions& options) {
     ++frames;
     pace(engine, start);
   }
+  timingMark("window closed");
   rememberDesktopWindow();
   return 0;
 }

@@ -1,12 +1,24 @@
 // How fast the solver plays attempts of the heaviest shipped level (three glasses of wine, three
 // balls) on one core: each attempt forked from the prepared game, as `glassfall solve` runs them.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 
 #include "engine/resources/Resources.h"
+#include "engine/ui/EventSystem.h"
 #include "scenes/LevelLoader.h"
 #include "solver/LevelLab.h"
 
 namespace {
+
+// CPU seconds the finished attempt processes used, so a busy machine does not skew the figure.
+double childCpuSeconds() {
+  rusage use{};
+  getrusage(RUSAGE_CHILDREN, &use);
+  auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
 
 void BM_SolverAttemptsHeaviestLevel(benchmark::State& state) {
   const int level = 10;
@@ -19,11 +31,14 @@ void BM_SolverAttemptsHeaviestLevel(benchmark::State& state) {
     s.seed = seed;
     specs.push_back(s);
   }
-  double simulated = 0;
+  gf::EventSystem::instance()->skipIdleFrames = state.range(0) != 0;
+  double simulated = 0, cpuBefore = childCpuSeconds();
   for (auto _ : state)
     for (const auto& o : lab.run(specs, 1)) simulated += o.seconds;
   state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+  state.counters["simulated_s_per_cpu_s"] = simulated / std::max(1e-9, childCpuSeconds() - cpuBefore);
 }
-BENCHMARK(BM_SolverAttemptsHeaviestLevel)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+// Argument: whether the UI rests while the pointer does (1, as solve plays) or runs every frame (0).
+BENCHMARK(BM_SolverAttemptsHeaviestLevel)->ArgName("skipIdleUi")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace

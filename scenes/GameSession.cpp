@@ -97,9 +97,11 @@ GameSession::~GameSession() {
 
 int GameSession::levelCount() const { return LevelLoader::levelCount(); }
 
-void GameSession::bootToHome() {
+void GameSession::bootToHome(const std::function<void()>& firstFrameDrawn) {
   engine_->scenes().loadScene(0);
-  engine_->runFrames(3);
+  engine_->runFrame();
+  if (firstFrameDrawn) firstFrameDrawn();
+  engine_->runFrames(2);
   // The cover stays up until consent is settled (0.4 s), or the window asks.
   auto waiting = [] {
     GDPRConsentManager* consent = GDPRConsentManager::Instance();

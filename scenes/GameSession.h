@@ -2,6 +2,7 @@
 // One run of the game: the engine, the data folder and store, the renderer and audio back ends,
 // the scenes (start scene at 0, levels 1..400) and every component level files may name. The
 // window, the headless tools and the test harness all start the game through it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,7 +34,8 @@ class GameSession {
   int levelCount() const;
   // Loads the start scene and runs until its home screen is up and the consent question is
   // settled or asked.
-  void bootToHome();
+  // `firstFrameDrawn` runs once the start scene's first frame is drawn (start-up timing).
+  void bootToHome(const std::function<void()>& firstFrameDrawn = {});
   // After a win: runs until the level-complete panel has finished its ceremony.
   void finishCeremony(double limitSeconds = 15);
 

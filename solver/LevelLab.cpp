@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/DeviceInfo.h"
 #include "scenes/GameSession.h"
@@ -172,7 +173,7 @@ int LevelLab::cores() {
   return n > 0 ? int(n) : 1;
 }
 
-LevelLab::LevelLab(std::string levelJson, std::string fileName) {
+LevelLab::LevelLab(std::string levelJson, std::string fileName, int memoryMB) {
   auto level = std::make_unique<LabLevel>();
   level->file = std::move(fileName);
   level->doc = LevelLoader::parse(levelJson, level->file);
@@ -185,8 +186,8 @@ LevelLab::LevelLab(std::string levelJson, std::string fileName) {
   std::string pattern = (std::filesystem::temp_directory_path() / "glassfall-lab-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder in " + pattern);
   dataDir_ = pattern;
-  // The wine of a phone with 4 GB or more: the same level on every machine that rates it.
-  DeviceInfo::overrideMemory(kRatedMemoryMB);
+  // The wine of the phone asked for, not of the machine that rates the level.
+  DeviceInfo::overrideMemory(memoryMB);
   SessionOptions options;
   options.dataDir = dataDir_;
   options.seed = 1;
@@ -208,6 +209,8 @@ LevelLab::LevelLab(std::string levelJson, std::string fileName) {
       },
       [](int n) { return "Level" + std::to_string(n); });
   session_->bootToHome();
+  // Nothing is drawn and only the pointer's own frames need the UI laid out.
+  if (auto* ui = gf::EventSystem::instance()) ui->skipIdleFrames = true;
   if (gf::Camera* cam = gf::Camera::main()) {
     float edge = cam->screenToWorld({float(session_->engine().screenWidth()), float(session_->engine().screenHeight())}).x;
     reach_ = edge - 0.225f;

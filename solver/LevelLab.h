@@ -1,9 +1,10 @@
 #pragma once
 // A level prepared once from its JSON text, then played many times: the game is booted headless
-// (no pictures, an in-memory store, no analytics files) and the level file parsed, then every
-// attempt runs in a process forked from that pristine state. Each attempt thus starts from the
-// very same game, whatever ran before it and on whichever core it runs, and the engine's single
-// instances need no locking. Results come back through one pipe per attempt.
+// (no pictures, an in-memory store, no analytics files, the UI at rest between pointer events)
+// and the level file parsed, then every attempt runs in a process forked from that pristine
+// state. Each attempt thus starts from the very same game, whatever ran before it and on
+// whichever core it runs, and the engine's single instances need no locking. Results come back
+// through one pipe per attempt.
 //
 //   LevelLab lab(text, "levels/level_003.json");
 //   auto outcomes = lab.run({{{{-1.2f}}, 1}, {{{0.4f}}, 2}}, /*jobs=*/0);
@@ -28,7 +29,8 @@ AttemptOutcome outcomeOf(const AutoplayResult& result);
 
 class LevelLab {
  public:
-  LevelLab(std::string levelJson, std::string fileName);
+  // `memoryMB`: the device memory the game believes it has (see kRatedMemoryMB).
+  LevelLab(std::string levelJson, std::string fileName, int memoryMB = kRatedMemoryMB);
   ~LevelLab();
   LevelLab(const LevelLab&) = delete;
   LevelLab& operator=(const LevelLab&) = delete;
@@ -46,8 +48,10 @@ class LevelLab {
   std::function<void(size_t, size_t)> onProgress;
 
   static int cores();
-  // The device memory attempts play with (it sets how many drops of wine fill a glass).
+  // The device memory ratings play with: it sets how many drops of wine fill a glass (25 from
+  // 3 GB up, 12 larger ones below).
   static constexpr int kRatedMemoryMB = 4096;
+  static constexpr int kSmallPhoneMemoryMB = 2048;
 
  private:
   void tearDown();

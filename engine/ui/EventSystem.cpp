@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -65,6 +66,9 @@ void EventSystem::process() {
   Canvas::ensureRenderLayer();
   bool down = Input::getMouseButtonDown(), up = Input::getMouseButtonUp();
   Vec2 pos = Input::mousePosition();
+  if (skipIdleFrames && !RenderSystem::instance() && !down && !up && !pressing_ && !Input::getMouseButton() &&
+      pos == lastPosition_ && !hoverHandler_)
+    return;
   Canvas::updateAllLayouts();
   GameObject* over = raycast(pos);
 

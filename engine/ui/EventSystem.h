@@ -24,6 +24,11 @@ class EventSystem : public EngineSystem {
   // Movement (pixels) before a press becomes a drag. Scaled with the screen's shorter side
   // against a 1080-pixel reference, so a finger needs the same travel on every screen.
   float dragThreshold = 10;
+  // Opt-in for runs that draw nothing and read no layout (the level solver): skip the layout and
+  // the hover test on frames where the pointer rests (up, unmoved, over no hover target); the
+  // next frame that needs them lays out first. Gameplay is the same either way (a test plays
+  // levels both ways); only what reads UI positions between pointer events would see old ones.
+  bool skipIdleFrames = false;
 
   // The topmost raycast target under a screen point, or null.
   GameObject* raycast(Vec2 screen) const;

@@ -31,6 +31,7 @@ gf::GameObject* CoinFlight::fly(const Flight& f, std::function<void()> arrived) 
   if (!f.coin) return nullptr;
   gf::GameObject* copy = gf::instantiate(f.coin, &f.parent);
   copy->setActive(false);
+  if (f.behindSiblings) copy->transform().setSiblingIndex(0);
   gf::Vec3 p = f.from.position();
   copy->transform().setPosition(p);
   gf::Transform& t = copy->transform();

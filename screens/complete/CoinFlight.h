@@ -33,6 +33,9 @@ class CoinFlight {
     // Flies out to the screen's edge on the counter's side, up along it and into the counter,
     // so it passes the panel's labels instead of crossing them.
     bool keepToTheSide = false;
+    // Drawn under the parent's other children (the labels on a card), so it comes out from
+    // behind them instead of covering them.
+    bool behindSiblings = false;
   };
 
   // Makes the copy, starts its timeline on game time and returns it. `arrived` runs when it

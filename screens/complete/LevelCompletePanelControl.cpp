@@ -255,7 +255,11 @@ void LevelCompletePanelControl::flyCoin(gf::GameObject* from, float startWait, f
                                         const std::string& id) {
   gf::GameObject* icon = child(CoinButton, 0);
   if (!from || !icon || !Coin) return;
-  CoinFlight::Flight flight{Coin, *transform(), from->transform(), icon->transform()};
+  // The star coins live on the card, under its labels: they come out from behind "+N" and pass
+  // "COMPLETED!" instead of covering them.
+  gf::Transform* card = from == starCoinPanel.get() ? from->transform().parent() : nullptr;
+  CoinFlight::Flight flight{Coin, card ? *card : *transform(), from->transform(), icon->transform()};
+  flight.behindSiblings = card != nullptr;
   flight.startWait = startWait;
   flight.holdTime = holdTime;
   flight.offset = offset;

@@ -30,8 +30,8 @@ TEST(LevelRatingTest, EveryLevelRecordsARatingThatMatchesItsFile) {
     EXPECT_EQ(rating["minBalls"], info.ballRequired) << "ballRequired is the fewest balls of a robust win";
     EXPECT_EQ(rating["windows"].size(), info.solution.size()) << "a window for every recorded drop";
     EXPECT_GE(rating["seedsWon"].get<int>(), glassfall::RobustRule::kCentreWins);
-    double share = rating["winShare"];
-    EXPECT_GT(share, 0);
+    double share = rating["winShare"];  // 0 is a fair measure: random drops may never win
+    EXPECT_GE(share, 0);
     EXPECT_LE(share, 1);
   }
 }

@@ -15,16 +15,16 @@ namespace {
 using glassfall::LevelLoader;
 using glassfall::RobustRule;
 
-std::unique_ptr<glassfall::LevelLab> labFor(int level) {
-  return std::make_unique<glassfall::LevelLab>(gf::Resources::readText(LevelLoader::fileName(level)), LevelLoader::fileName(level));
+std::unique_ptr<glassfall::LevelLab> labFor(int level, int memoryMB = glassfall::LevelLab::kRatedMemoryMB) {
+  return std::make_unique<glassfall::LevelLab>(gf::Resources::readText(LevelLoader::fileName(level)),
+                                               LevelLoader::fileName(level), memoryMB);
 }
 
 class LevelReplayTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(LevelReplayTest, RecordedSolutionWinsOnTheRobustSeeds) {
-  auto lab = labFor(GetParam());
-  const auto& info = lab->info();
-  ASSERT_EQ(int(info.solution.size()), info.ballRequired) << "one recorded drop per required ball";
+// Wins of the recorded solution on the robust seeds, each with three stars.
+int solutionWins(glassfall::LevelLab& lab) {
+  const auto& info = lab.info();
   std::vector<glassfall::AttemptSpec> specs;
   for (int seed = 1; seed <= RobustRule::kSeeds; ++seed) {
     glassfall::AttemptSpec s;
@@ -32,7 +32,7 @@ TEST_P(LevelReplayTest, RecordedSolutionWinsOnTheRobustSeeds) {
     s.seed = uint64_t(seed);
     specs.push_back(s);
   }
-  auto outcomes = lab->run(specs, 2);
+  auto outcomes = lab.run(specs, 2);
   int wins = 0;
   for (size_t i = 0; i < outcomes.size(); ++i) {
     EXPECT_EQ(outcomes[i].error, "");
@@ -40,18 +40,35 @@ TEST_P(LevelReplayTest, RecordedSolutionWinsOnTheRobustSeeds) {
     ++wins;
     EXPECT_EQ(outcomes[i].stars, 3) << "seed " << i + 1 << ": won within the balls that give 3 stars";
   }
+  return wins;
+}
+
+TEST_P(LevelReplayTest, RecordedSolutionWinsOnTheRobustSeeds) {
+  auto lab = labFor(GetParam());
+  ASSERT_EQ(int(lab->info().solution.size()), lab->info().ballRequired) << "one recorded drop per required ball";
+  int wins = solutionWins(*lab);
   EXPECT_GE(wins, RobustRule::kCentreWins) << LevelLoader::fileName(GetParam()) << " won on " << wins << " of "
                                            << RobustRule::kSeeds << " seeds";
 }
 
+// Phones with less memory fill a glass with fewer, larger drops of wine: the solution holds there too.
+TEST_P(LevelReplayTest, RecordedSolutionWinsWithASmallPhonesWine) {
+  auto lab = labFor(GetParam(), glassfall::LevelLab::kSmallPhoneMemoryMB);
+  int wins = solutionWins(*lab);
+  EXPECT_GE(wins, RobustRule::kEdgeWins) << LevelLoader::fileName(GetParam()) << " won on " << wins << " of "
+                                         << RobustRule::kSeeds << " seeds with 12 drops of wine a glass";
+}
+
 TEST_P(LevelReplayTest, NoGlassBreaksWithoutABall) {
-  auto lab = labFor(GetParam());
-  std::vector<glassfall::AttemptSpec> specs(RobustRule::kSeeds);
-  for (size_t i = 0; i < specs.size(); ++i) specs[i].seed = i + 1;
-  auto outcomes = lab->run(specs, 2);
-  for (size_t i = 0; i < outcomes.size(); ++i)
-    EXPECT_EQ(outcomes[i].broken, 0) << LevelLoader::fileName(GetParam()) << ", seed " << i + 1
-                                     << ": a glass stands where its own wine tips it over";
+  for (int memory : {glassfall::LevelLab::kRatedMemoryMB, glassfall::LevelLab::kSmallPhoneMemoryMB}) {
+    auto lab = labFor(GetParam(), memory);
+    std::vector<glassfall::AttemptSpec> specs(RobustRule::kSeeds);
+    for (size_t i = 0; i < specs.size(); ++i) specs[i].seed = i + 1;
+    auto outcomes = lab->run(specs, 2);
+    for (size_t i = 0; i < outcomes.size(); ++i)
+      EXPECT_EQ(outcomes[i].broken, 0) << LevelLoader::fileName(GetParam()) << ", seed " << i + 1 << ", " << memory
+                                       << " MB: a glass stands where its own wine tips it over";
+  }
 }
 
 TEST_P(LevelReplayTest, HasNoRobustWinWithFewerBalls) {

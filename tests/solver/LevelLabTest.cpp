@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/resources/Resources.h"
+#include "engine/ui/EventSystem.h"
 #include "scenes/LevelAutoplay.h"
 #include "scenes/LevelLoader.h"
 #include "solver/LevelLab.h"
@@ -111,6 +112,30 @@ TEST(LevelLabTest, GivesTheSameOutcomesInAnyOrderAndOnAnyNumberOfCores) {
   for (size_t i = 0; i < specs.size(); ++i) expectSame(once[i], again[i], "attempt " + std::to_string(i));
   EXPECT_TRUE(std::any_of(once.begin(), once.end(), [](const AttemptOutcome& o) { return o.won; }));
   EXPECT_TRUE(std::any_of(once.begin(), once.end(), [](const AttemptOutcome& o) { return !o.won; }));
+}
+
+// Headless play skips the UI's layout and hover test while the pointer rests: the levels play the
+// same with and without it.
+TEST(LevelLabTest, SkippingIdleUiFramesChangesNoOutcome) {
+  for (int level : {1, 7, 10}) {
+    LevelLab lab(levelText(level), glassfall::LevelLoader::fileName(level));
+    std::vector<AttemptSpec> specs;
+    for (uint64_t seed : {1, 2}) {
+      AttemptSpec s;
+      for (const auto& d : lab.info().solution) s.drops.push_back({d.x, d.wait});
+      s.seed = seed;
+      specs.push_back(s);
+      specs.push_back({{{-2.0f}, {0.5f, 0.4f}}, seed, 12});
+    }
+    auto* ui = gf::EventSystem::instance();
+    ASSERT_TRUE(ui);
+    ui->skipIdleFrames = true;
+    auto skipping = lab.run(specs, 2);
+    ui->skipIdleFrames = false;
+    auto full = lab.run(specs, 2);
+    for (size_t i = 0; i < specs.size(); ++i)
+      expectSame(skipping[i], full[i], "level " + std::to_string(level) + ", attempt " + std::to_string(i));
+  }
 }
 
 TEST(LevelLabTest, NamesWhatTheBallsTouched) {

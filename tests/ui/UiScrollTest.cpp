@@ -3,6 +3,7 @@
 // scrolled out of the mask can be neither seen by the pointer nor pressed.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -112,6 +113,38 @@ TEST_F(UiScrollTest, MaskHidesRowsFromThePointer) {
   tap(centre(rows[1]));
   ASSERT_EQ(clicked.size(), 1u);
   EXPECT_EQ(clicked[0], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Desktop scrolling: a wheel notch over the view moves a fifth of it, PageDown most of a view,
+// both stop at the content's ends; the wheel elsewhere moves nothing.
+TEST_F(UiScrollTest, WheelAndPageKeysScrollWithinTheEnds) {
+  move(centre(view));
+  Input::pushWheel(-1);  // towards the user: later rows
+  frame();
+  EXPECT_NEAR(contentY(), 60, 0.5f);
+  Input::pushKey("PageDown", true);
+  Input::pushKey("PageDown", false);
+  frame();
+  EXPECT_NEAR(contentY(), 300, 0.5f);
+  for (int i = 0; i < 4; ++i) {
+    Input::pushKey("PageDown", true);
+    Input::pushKey("PageDown", false);
+    frame();
+    frame();
+  }
+  EXPECT_NEAR(contentY(), 700, 0.5f) << "no further than the last row";
+  Input::pushWheel(3);
+  frame();
+  EXPECT_NEAR(contentY(), 520, 0.5f);
+
+  move({5, 5});  // off the view
+  Input::pushWheel(2);
+  frame();
+  EXPECT_NEAR(contentY(), 520, 0.5f);
 }
 
 }  // namespace

@@ -73,11 +73,12 @@ class CeremonyTest : public ::testing::Test {
     return int(std::count_if(shots.begin(), shots.end(), [&](const gf::AudioEvent& e) { return e.clip == clip; }));
   }
 
-  int flyingCoins() const {
-    if (!panel()) return 0;
+  // Coins in flight anywhere on the panel (the star coins fly on its card, under its labels).
+  int flyingCoins() const { return panel() ? flyingUnder(panel()->gameObject()) : 0; }
+  static int flyingUnder(gf::GameObject* go) {
     int n = 0;
-    for (gf::GameObject* c : panel()->gameObject()->childObjects())
-      if (c->name == "FlyingCoin" && !c->isDestroyPending()) ++n;
+    for (gf::GameObject* c : go->childObjects())
+      n += (c->name == "FlyingCoin" && !c->isDestroyPending() ? 1 : 0) + flyingUnder(c);
     return n;
   }
 

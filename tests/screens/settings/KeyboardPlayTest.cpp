@@ -92,3 +92,24 @@ TEST_F(KeyboardPlayTest, EscapeOnHomeAsksAndEnterQuits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyboardPlayTest, APadStickSlidesTheBallUpToTheEdge) {
+  h.play(1, {}, 0.8);
+  gf::GameObject* ball = waitingBall();
+  ASSERT_TRUE(ball);
+  gf::Input::setSteer(0.1f);  // inside the dead zone
+  h.frames(30);
+  EXPECT_FLOAT_EQ(ball->transform().position().x, 0.0f);
+  gf::Input::setSteer(1.0f);
+  h.frames(30);
+  EXPECT_NEAR(ball->transform().position().x, 1.75f, 0.07f) << "3.5 units a second at full tilt";
+  h.frames(60);
+  EXPECT_NEAR(ball->transform().position().x, 2.8125f - 0.225f, 0.01f) << "stops inside the edge";
+  gf::Input::setSteer(0);
+  key("Return", 0);  // the pad's A
+  EXPECT_TRUE(ball->getComponent<glassfall::BallControl>()->ballDropped);
+}
+
+}  // namespace
