@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
+#include "screens/settings/EscapeKeyControl.h"
 #include "services/HouseAdvertControl.h"
 
 namespace glassfall {
@@ -91,6 +92,8 @@ void build(PanelContext& c) {
   control->RewardBanner = banner;
   control->OpenButton = open;
 
+  // Escape closes the advert as its cross does (early: no reward); the advert takes the keys.
+  EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, close);
   control->installAsPresenter();
   gf::Ref<HouseAdvertControl> a(control);
   close->getComponent<gf::Button>()->onClick.addListener([a] { if (a) a->OnCloseButtonPressed(); });

@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
 #include "platform/DeviceInfo.h"
+#include "screens/settings/EscapeKeyControl.h"
 #include "services/ServiceRun.h"
 #include "services/consent/GDPRWindowController.h"
 
@@ -91,6 +93,13 @@ void UserConsentManager::ShowGdprScreen(std::function<void()> onConfirmed, bool 
       language.isArabic() || language.isHebrew(), language.isThai(), _userConsentSettings.companyName,
       _userConsentSettings.companyLogo, language.languageIso);
   if (onConfirmed) controller->AddOnClickListener(std::move(onConfirmed));
+  // Keys reach the window, not what lies under it: Enter accepts; Escape closes only the reading
+  // copy (the question itself wants its answer).
+  if (EscapeKeyControl* keys = EscapeKeyControl::Instance.get(); keys && controller->_acceptButton) {
+    gf::GameObject* accept = controller->_acceptButton->gameObject();
+    keys->addMainButton(root, accept);
+    if (ignoreConsent) keys->addStep(root, accept);
+  }
 }
 
 }  // namespace glassfall

@@ -8,10 +8,14 @@
 #include "engine/audio/AudioSource.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
 #include "platform/MediationService.h"
 #include "platform/SettingsFile.h"
 #include "platform/SimulatedMediationService.h"
 #include "screens/complete/LevelCompletePanelControl.h"
+#include "rewards/FortuneWheelPanelControl.h"
+#include "rewards/ScratchCardPanelControl.h"
+#include "rewards/ShopPanelControl.h"
 #include "services/AdController.h"
 #include "services/HouseAdvertControl.h"
 #include "support/GameHarness.h"
@@ -203,5 +207,60 @@ TEST(AdErrorKindTest, MediationCodesMapToTheirKinds) {
                                                {500, AdErrorKind::Unknown}};
   for (auto [code, kind] : cases) EXPECT_EQ(AdController::GetLatestAdError(code), kind) << code;
 }
+
+}  // namespace
+
+namespace {
+
+// The reward word decides whose grant runs, once: each case wakes the screens that take rewards
+// (as having been opened once) and pays one advert with its word.
+struct RewardCase {
+  const char* name;
+  const char* word;
+  int coins;         // coins the grant adds
+  bool spinGiven;    // the wheel's Spin button comes back
+  bool scratchGiven; // the scratch card may be scratched again
+};
+
+class RewardWordTest : public AdvertTest, public ::testing::WithParamInterface<RewardCase> {
+ protected:
+  void wake(const char* panel) {
+    gf::Transform* t = glassfall::GameCanvasControl::Instance->transform()->find(panel);
+    ASSERT_NE(t, nullptr) << panel;
+    gf::GameObject* go = t->gameObject();
+    go->setActive(true);
+    h.frames(1);
+    go->setActive(false);
+    h.frames(1);
+  }
+};
+
+TEST_P(RewardWordTest, ReachesItsScreenOnce) {
+  wake("FortuneWheelPanel");
+  wake("ScratchCardPanel");
+  wake("ShopPanel");
+  auto* wheel = glassfall::FortuneWheelPanelControl::Instance.get();
+  auto* card = glassfall::ScratchCardPanelControl::Instance.get();
+  ASSERT_TRUE(wheel && card && glassfall::ShopPanelControl::Instance);
+  gf::Tweens::killTarget(&wheel->SpinButton->transform());  // what opening the wheel started
+  wheel->SpinButton->transform().setLocalScale({0, 0, 1});
+  card->permitScratch = false;
+  glassfall::Keys::Coin.set(0);
+
+  AdController::RewardType = GetParam().word;
+  ads().OnRewardedAdReceivedRewardEvent(ads().rewardedAdUnitId, {}, {});
+  h.advance(0.5);
+  EXPECT_EQ(glassfall::Keys::Coin.get(), GetParam().coins);
+  EXPECT_EQ(wheel->SpinButton->transform().localScale().x > 0.5f, GetParam().spinGiven);
+  EXPECT_EQ(card->permitScratch, GetParam().scratchGiven);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, RewardWordTest,
+                         ::testing::Values(RewardCase{"HundredCoins", "100Coins", 100, false, false},
+                                           RewardCase{"SpinAgain", "SpinAgain", 0, true, false},
+                                           RewardCase{"ScratchAgain", "ScratchAgain", 0, false, true},
+                                           RewardCase{"CaseMatters", "spinagain", 0, false, false},
+                                           RewardCase{"Unknown", "Coins100", 0, false, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
