@@ -239,7 +239,16 @@ class Driver {
     if (verbose_) std::printf("           wrote %s\n", file.c_str());
   }
 
-  // Labels a player can see: active, not transparent, not shrunk away, on the screen.
+  // Whether something that takes touches (a panel, a dim, a button) is drawn over p above `go`.
+  static bool covered(gf::GameObject* go, gf::Vec2 p) {
+    gf::EventSystem* events = gf::EventSystem::instance();
+    gf::GameObject* hit = events ? events->raycast(p) : nullptr;
+    if (!hit || go->transform().isChildOf(&hit->transform())) return false;
+    return hit->transform().siblingPath() > go->transform().siblingPath();
+  }
+
+  // Labels a player can see: active, not transparent, not shrunk away, on the screen, with
+  // nothing drawn over their middle.
   std::vector<std::string> visibleLabels() {
     std::vector<std::string> out;
     float w = float(engine().screenWidth()), h = float(engine().screenHeight());
@@ -251,7 +260,7 @@ class Driver {
       gf::Vec3 s = rt->lossyScale();
       if (std::abs(s.x) < 0.01f || std::abs(s.y) < 0.01f) continue;
       gf::Vec2 c = rt->worldRect().center();
-      if (c.x < 0 || c.y < 0 || c.x > w || c.y > h) continue;
+      if (c.x < 0 || c.y < 0 || c.x > w || c.y > h || covered(t->gameObject(), c)) continue;
       out.push_back(normalised(t->text));
     }
     return out;

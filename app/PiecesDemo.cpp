@@ -1,8 +1,8 @@
 // The "pieces" demo: every level piece in one picture, built from the same prefabs level files
 // use and run for a moment so the moving ones are caught in motion: a star, a rope holding a
 // crate, a pendulum, fixed hooks, sliding, spinning and stepwise platforms, the platform the player
-// drags, a pair of portals, a knife resting on a ledge, a ball-moved platform and a bounce pad
-// springing a ball.
+// drags, a pair of portals, a knife resting on a ledge, a ball-moved platform, a rope laid along
+// a path and a bounce pad springing a ball.
 #include <string>
 
 #include "app/Demos.h"
@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "pieces/PortalControl.h"
+#include "pieces/Rope.h"
 #include "pieces/RopeControl.h"
 #include "pieces/staticHookControl.h"
 #include "scenes/LevelLoader.h"
@@ -56,6 +57,9 @@ void buildPieces() {
   place("Platform", {1.5f, -1.85f}, 0, {1.4f, 1});
   place("Knife", {1.5f, -1.68f}, 90);
   place("BallMovedPlatform", {-1.4f, -2.9f}, 0, {1.6f, 1});
+  auto* bridge = place("PathRope", {1.4f, -2.45f})->getComponent<Rope>();
+  bridge->nodes = {{-1.1f, 0}, {1.1f, 0}};
+  bridge->HangLastSegment = true;
   place("BouncePad", {1.3f, groundTop});
   GameObject* ball = place("Ball", {1.3f, groundTop + 1.6f});
   ball->getComponent<gf::Rigidbody2D>()->setBodyType(gf::RigidbodyType2D::Dynamic);

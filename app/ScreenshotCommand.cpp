@@ -44,7 +44,9 @@ int shootScreen(const ScreenshotArgs& args, const CommonOptions& common, int fra
     options.dataDir = scratch->path().string();
   }
   if (options.seed < 0) options.seed = 1;
-  GameSession session(sessionOptions(options, true));
+  SessionOptions run = sessionOptions(options, true);
+  run.askConsent = run.askConsent || args.screen == "consent";  // a fresh start's window
+  GameSession session(run);
   auto* render = gf::RenderSystem::instance();
   // Only the last frame is saved: the way there runs undrawn, which is most of the time it takes.
   if (render) render->setDrawing(false);

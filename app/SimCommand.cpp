@@ -1,5 +1,6 @@
-// glassfall sim --level N [--drops X1,X2,...] [--seconds S]
-// Plays a level headless through the pointer, as a player would, and says how it ended.
+// glassfall sim --level N [--drops X1,X2@T,...] [--seconds S] [--seed K]
+// Plays a level headless through the pointer, as a player would, and says how it ended. The seed
+// is fixed (1) unless given, so a command line always gives the same result.
 #include <cstdio>
 #include <sstream>
 
@@ -15,19 +16,17 @@ namespace glassfall {
 
 namespace {
 
-std::vector<float> parseDrops(const std::string& text) {
-  std::vector<float> drops;
+constexpr long long kDefaultSeed = 1;
+
+std::vector<AutoplayDrop> parseDrops(const std::string& text) {
+  std::vector<AutoplayDrop> drops;
   std::stringstream in(text);
   std::string item;
   while (std::getline(in, item, ',')) {
-    try {
-      size_t used = 0;
-      float x = std::stof(item, &used);
-      if (used != item.size()) throw std::invalid_argument(item);
-      drops.push_back(x);
-    } catch (const std::exception&) {
-      throw BadInput("--drops wants numbers separated by commas, not \"" + item + "\"");
-    }
+    AutoplayDrop d;
+    std::string why;
+    if (!AutoplayDrop::parse(item, d, why)) throw BadInput("--drops: " + why);
+    drops.push_back(d);
   }
   return drops;
 }
@@ -52,17 +51,32 @@ int runSimChecked(const SimArgs& args, const CommonOptions& common) {
 
 int runSim(const SimArgs& args, const CommonOptions& common) {
   SessionOptions options = sessionOptions(common, /*headless=*/true);
+  if (options.seed < 0) options.seed = kDefaultSeed;
   options.render = !args.filmDir.empty();  // nothing to look at: play without drawing
   GameSession session(options);
   if (args.level < 1 || args.level > session.levelCount())
     throw BadInput("--level " + std::to_string(args.level) + ": there are levels 1.." + std::to_string(session.levelCount()));
-  std::vector<float> drops = args.solution ? LevelLoader::readInfo(args.level).solutionDrops : parseDrops(args.drops);
-  if (args.seconds <= 0) throw BadInput("--seconds must be above 0");
+  LevelInfo info = LevelLoader::readInfo(args.level);
+  std::vector<AutoplayDrop> drops = args.solution ? info.solution : parseDrops(args.drops);
+  if (int(drops.size()) > info.numberOfBall)
+    throw BadInput("--drops: " + std::to_string(drops.size()) + " drops, but level " + std::to_string(args.level) +
+                   " has " + std::to_string(info.numberOfBall) + " ball" + (info.numberOfBall == 1 ? "" : "s"));
+  if (!(args.seconds > 0 && args.seconds <= 3600))
+    throw BadInput("--seconds must be above 0 and at most 3600, not " + std::to_string(args.seconds));
+  if (!args.filmDir.empty()) FilmRecorder::checkWritable(args.filmDir);
   session.bootToHome();
   std::unique_ptr<FilmRecorder> film;
   if (!args.filmDir.empty()) film = std::make_unique<FilmRecorder>(args.filmDir);
   lastLevelLoadError().clear();
-  AutoplayResult result = LevelAutoplay::play(args.level, drops, args.seconds);
+  AutoplayPlan plan;
+  plan.level = args.level;
+  plan.drops = drops;
+  plan.seed = common.seed >= 0 ? common.seed : kDefaultSeed;
+  plan.limitSeconds = args.seconds;
+  plan.endWhenSettled = false;  // runs the seconds it was given
+  plan.logTouches = true;
+  AutoplayResult result = LevelAutoplay::play(plan);
+  if (film) film->save();
   if (!lastLevelLoadError().empty()) throw BadInput(lastLevelLoadError());
   // A win runs the level-complete ceremony to its end, so the data folder then holds what a
   // player's would: coins, best stars, current level and unlocks.
@@ -77,12 +91,12 @@ GLASSFALL_COMMAND("sim", "Play a level headless with the given drops and report 
                   [](CLI::App& sub, CommonOptions& common) -> std::function<int()> {
                     auto args = std::make_shared<SimArgs>();
                     sub.add_option("--level", args->level, "Level number")->required();
-                    sub.add_option("--drops", args->drops, "World x of each release, comma separated (none: no ball is released)");
+                    sub.add_option("--drops", args->drops, "World x of each release, comma separated; x@t waits t seconds before it (none: no ball is released)");
                     sub.add_flag("--solution", args->solution, "Play the drops the level file records");
                     sub.add_option("--seconds", args->seconds, "Game time to run after the last drop (default 30)");
                     sub.add_option("--data-dir", common.dataDir, "Data folder");
                     sub.add_option("--film", args->filmDir, "Contact sheet PNG of the run, a picture every tenth of a second");
-                    sub.add_option("--seed", common.seed, "Random seed");
+                    sub.add_option("--seed", common.seed, "Random seed (default 1)");
                     return [args, &common] { return runSimChecked(*args, common); };
                   });
 

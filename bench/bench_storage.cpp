@@ -1,8 +1,11 @@
 // The key/value store: a write is committed to disk before it returns; a read comes from memory.
+// The level-complete booking across the store and the progress file, and a start of the progress.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "core/LevelBooking.h"
+#include "core/LevelProgress.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
@@ -37,3 +40,40 @@ void BM_StoreRead(benchmark::State& state) {
 BENCHMARK(BM_StoreRead);
 
 }  // namespace
+
+// Winning a level: the coins, current level and the store's copy of the progress in one
+// transaction, then the progress file replaced whole (about 28 kB), each flushed to disk.
+void BM_LevelBooking(benchmark::State& state) {
+  auto dir = freshFolder();
+  {
+    gf::KeyValueStore store(gf::KeyValueStore::fileIn(dir));
+    glassfall::LevelProgress progress(dir, &store);
+    progress.CreateLevelInfoJson();
+    int level = 1;
+    for (auto _ : state) {
+      glassfall::LevelBooking::book(&progress, store, level, 3, 401, 400);
+      level = level % 399 + 1;
+      if (level == 1) progress.ResetAllLevels();
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LevelBooking)->Unit(benchmark::kMillisecond);
+
+// What a start of the game pays to read, check and (when the store's copy agrees) keep the
+// progress file.
+void BM_ProgressStart(benchmark::State& state) {
+  auto dir = freshFolder();
+  {
+    gf::KeyValueStore store(gf::KeyValueStore::fileIn(dir));
+    glassfall::LevelProgress first(dir, &store);
+    first.CreateLevelInfoJson();
+    for (auto _ : state) {
+      glassfall::LevelProgress p(dir, &store);
+      p.CreateLevelInfoJson();
+      benchmark::DoNotOptimize(p.GetTotalNumberOfStars());
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ProgressStart)->Unit(benchmark::kMicrosecond);

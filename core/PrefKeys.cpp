@@ -64,7 +64,7 @@ constexpr std::array kTable{
     BossGlassType.info(),      Music.info(),               Sound.info(),
     Vibration.info(),          sysString.info(),           LCStoreButtonPressed.info(),
     ReviewLevel.info(),        ReviewShown.info(),         AndroidReviewShown.info(),
-    AndroiodReviewGiven.info(), first_installed_version.info(), AssignedGroup_.info(),
+    AndroiodReviewGiven.info(), cons.info(),               first_installed_version.info(), AssignedGroup_.info(),
     SdkDetailsEntry.info(),    int_ad_delay.info(),        WindowPlacement.info(),
 };
 

@@ -164,6 +164,7 @@ inline constexpr IntPref AndroidReviewShown{"AndroidReviewShown"};
 inline constexpr IntPref AndroiodReviewGiven{"AndroiodReviewGiven"};
 
 // Services.
+inline constexpr IntPref cons{"cons"};  // consent: absent = never answered, 1 = given, -1 = withdrawn
 inline constexpr StringPref first_installed_version{"first_installed_version", "2.30"};
 inline constexpr StringPrefFamily AssignedGroup_{"AssignedGroup_"};
 inline constexpr StringPref SdkDetailsEntry{"SdkDetailsEntry"};

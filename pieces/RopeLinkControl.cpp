@@ -1,7 +1,9 @@
 #include "pieces/RopeLinkControl.h"
 
 #include "core/AudioManager.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -15,15 +17,18 @@ gf::Tween fadeAlpha(gf::Object* target, std::function<float()> get, std::functio
   return gf::tweenFloat(gf::Ref<gf::Object>(target), std::move(get), std::move(set), 0, RopeLinkControl::kFadeSeconds);
 }
 
-// Fades the object's sprite out, then destroys the object.
-void fadeOut(gf::GameObject* go) {
-  auto* sprite = go->getComponent<gf::SpriteRenderer>();
-  if (!sprite) return gf::destroy(go, RopeLinkControl::kFadeSeconds);
-  gf::Ref<gf::GameObject> self(go);
-  gf::Ref<gf::SpriteRenderer> look(sprite);
-  fadeAlpha(sprite, [look] { return look->color.a; }, [look](float a) { look->color.a = a; }).onComplete([self] {
-    if (self) gf::destroy(self.get());
-  });
+void fadeSprite(gf::GameObject* go) {
+  if (auto* sprite = go->getComponent<gf::SpriteRenderer>()) {
+    gf::Ref<gf::SpriteRenderer> look(sprite);
+    fadeAlpha(sprite, [look] { return look->color.a; }, [look](float a) { look->color.a = a; });
+  }
+}
+
+// Takes the object out of the physics at once (a destroy waits for the end of the frame) and
+// destroys it.
+void removeNow(gf::GameObject* go) {
+  if (auto* body = go->getComponent<gf::Rigidbody2D>()) body->setSimulated(false);
+  gf::destroy(go);
 }
 }  // namespace
 
@@ -31,19 +36,35 @@ void RopeLinkControl::onCollisionEnter2D(const gf::Collision2D& collision) {
   if (collision.gameObject && collision.gameObject->compareTag("Knife")) Cut();
 }
 
+void RopeLinkControl::fadeAway() {
+  if (going_) return;  // this link, or one already cut away
+  going_ = true;
+  fadeLeft_ = kFadeSeconds;
+  fadeSprite(gameObject());
+}
+
+void RopeLinkControl::fixedUpdate() {
+  if (fadeLeft_ <= 0) return;
+  fadeLeft_ -= gf::Engine::get().time().fixedDeltaTime;
+  if (fadeLeft_ <= 1e-4f) removeNow(gameObject());
+}
+
 void RopeLinkControl::Cut() {
   if (going_) return;
   going_ = true;
   if (AudioManager::Instance) AudioManager::Instance->playSFX("RopeBreak", 1);
   gf::Transform* parent = transform()->parent();
-  gf::destroy(gameObject());
+  removeNow(gameObject());
   if (!parent) return;
   for (size_t i = 0; i < parent->childCount(); ++i) {
     gf::GameObject* child = parent->child(i)->gameObject();
     auto* link = child->getComponent<RopeLinkControl>();
-    if (link && link->going_) continue;  // this link, or one already cut away
-    if (link) link->going_ = true;
-    fadeOut(child);
+    if (link) {
+      link->fadeAway();
+    } else {
+      fadeSprite(child);
+      gf::destroy(child, kFadeSeconds);
+    }
   }
   // The rope's own line fades with its links.
   if (auto* line = parent->gameObject()->getComponent<gf::LineRenderer>()) {

@@ -186,7 +186,7 @@ void FortuneWheelPanelControl::revealPrize(int i) {
     Keys::Skip.set(Keys::Skip.get() + kSkipPrize[size_t(i)]);
     say("+" + std::to_string(kSkipPrize[size_t(i)]) + " SKIP");
   } else {
-    Keys::Coin.set(Keys::Coin.get() + kCoinPrize[size_t(i)]);
+    Keys::Coin.set(saturatingAdd(Keys::Coin.get(), kCoinPrize[size_t(i)]));
     UpdateCoinButtons();
     say("+" + std::to_string(kCoinPrize[size_t(i)]));
   }

@@ -80,7 +80,7 @@ void RewardedVideoControl::ChooseAndShowOption() {
   if (type == ScratchOffer) {
     show(ScratchCardPanel, true);
   } else if (type == CoinsOffer) {
-    Keys::Coin.set(Keys::Coin.get() + kGiftCoins);
+    Keys::Coin.set(saturatingAdd(Keys::Coin.get(), kGiftCoins));
     if (auto* complete = levelCompletePanel ? levelCompletePanel->getComponent<LevelCompletePanelControl>() : nullptr)
       complete->EnableGiftGivingPanel();
   } else {

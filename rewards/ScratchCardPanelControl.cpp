@@ -59,6 +59,10 @@ int ScratchCardPanelControl::prizeFor(int r) {
 
 void ScratchCardPanelControl::onEnable() {
   Instance = this;
+  if (Panel && !panelPlaced_) {
+    panelPlaced_ = true;
+    panelHome_ = Panel->transform().localPosition();
+  }
   if (Initiated) {
     permitScratch = true;
     resetScratchCard();
@@ -81,6 +85,11 @@ void ScratchCardPanelControl::InitiateScratchCard() {
 }
 
 void ScratchCardPanelControl::onDisable() {
+  // A card still sliding when the panel closes would come back off the screen next time.
+  if (Panel && panelPlaced_) {
+    gf::Tweens::killTarget(&Panel->transform());
+    Panel->transform().setLocalPosition(panelHome_);
+  }
   numberOfScratched = 0;
   scaleNow(NothanksButton, 0);
   show(ScratchAgainButton, false);
@@ -178,7 +187,7 @@ void ScratchCardPanelControl::GiveGift() {
     Keys::Skip.set(Keys::Skip.get() + prizeSkip[size_t(prizeIndex)]);
     setText(text, "+" + std::to_string(prizeSkip[size_t(prizeIndex)]) + " SKIP");
   } else {
-    Keys::Coin.set(Keys::Coin.get() + prizeMoney[size_t(prizeIndex)]);
+    Keys::Coin.set(saturatingAdd(Keys::Coin.get(), prizeMoney[size_t(prizeIndex)]));
     UpdateCoinButtons();
     setText(text, "+" + std::to_string(prizeMoney[size_t(prizeIndex)]));
   }

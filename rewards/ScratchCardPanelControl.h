@@ -5,6 +5,7 @@
 // advert buys it; after the second card the panel closes by itself.
 #include <array>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
 
@@ -68,6 +69,8 @@ class ScratchCardPanelControl : public gf::Behaviour {
   void fillCell(int cell, int prize);
   void highlight(int cell, bool last);
   int firstPlace_ = 0, secondPlace_ = 3;
+  bool panelPlaced_ = false;
+  gf::Vec3 panelHome_{};  // where the card area rests between its slides
 };
 
 }  // namespace glassfall

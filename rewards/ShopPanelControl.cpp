@@ -36,7 +36,7 @@ void ShopPanelControl::On100CoinsButtonPressed() {
 }
 
 void ShopPanelControl::Give100Coins() {
-  Keys::Coin.set(Keys::Coin.get() + 100);
+  Keys::Coin.set(saturatingAdd(Keys::Coin.get(), 100));
   CoinShowAnimation(Coins100Button.get(), 6);
 }
 

@@ -10,8 +10,9 @@
 
 namespace glassfall {
 
-// Portrait from 9:16 to 9:21.6: wider windows get side bands, taller ones bands above and below.
-inline constexpr gf::ScreenFit kPortraitFit{16.0f / 9.0f, 2.4f};
+// Portrait from 9:16 to 9:20 (as tall as the theme backgrounds reach): wider windows get side
+// bands, taller ones bands above and below.
+inline constexpr gf::ScreenFit kPortraitFit{16.0f / 9.0f, 2.22f};
 // The smallest window, in points: the panels' smallest text stays readable.
 inline constexpr int kMinWindowWidth = 360, kMinWindowHeight = 540;
 

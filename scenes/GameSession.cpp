@@ -23,6 +23,9 @@
 #include "scenes/LevelPrefabs.h"
 #include "scenes/StartScene.h"
 #include "screens/complete/LevelCompletePanelControl.h"
+#include "services/ServiceRun.h"
+#include "services/consent/GDPRConsentManager.h"
+#include "services/consent/UserConsentManager.h"
 
 namespace glassfall {
 
@@ -70,6 +73,7 @@ GameSession::GameSession(const SessionOptions& options) {
   }
   gf::Prefs::openOrRecover(dir, folderProblem);
   AnalyticsSink::setFolder(dir);
+  beginServiceRun({options.offline, options.locale, options.askConsent});
   uint64_t seed = options.seed >= 0 ? uint64_t(options.seed)
                                     : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   gf::Random::seed(seed);
@@ -96,6 +100,12 @@ int GameSession::levelCount() const { return LevelLoader::levelCount(); }
 void GameSession::bootToHome() {
   engine_->scenes().loadScene(0);
   engine_->runFrames(3);
+  // The cover stays up until consent is settled (0.4 s), or the window asks.
+  auto waiting = [] {
+    GDPRConsentManager* consent = GDPRConsentManager::Instance();
+    return !consent->settled() && !UserConsentManager::Instance().window();
+  };
+  for (int frame = 0; frame < 180 && waiting(); ++frame) engine_->runFrame();
 }
 
 void GameSession::finishCeremony(double limitSeconds) {

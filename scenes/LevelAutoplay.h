@@ -1,11 +1,38 @@
 #pragma once
 // Plays a level as a player would, through the pointer: for each drop it waits for the waiting
 // ball, presses on the play area, drags the ball to the drop's x and lifts. Used by the simulator,
-// the level replay tests and the level-select pictures.
+// the level solver, the level replay tests and the level-select pictures.
+//
+//   AutoplayPlan plan{.level = 3, .drops = {{-1.2f}, {0.8f, 1.5f}}, .seed = 1};
+//   AutoplayResult r = LevelAutoplay::play(plan);
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace glassfall {
+
+// One release: the ball is dragged to world x `x` and let go `wait` seconds of game time after
+// it became ready (ready: popped in and waiting for the finger).
+struct AutoplayDrop {
+  float x = 0;
+  float wait = 0;
+  // "x" or "x@t" (as level files and the command line write drops).
+  std::string text() const;
+  // Reads "x" or "x@t": false (with the reason in `why`) unless both are finite, |x| <= 100 and
+  // 0 <= t <= 60.
+  static bool parse(const std::string& text, AutoplayDrop& out, std::string& why);
+};
+
+struct AutoplayPlan {
+  int level = 1;
+  std::vector<AutoplayDrop> drops;
+  long long seed = -1;        // >= 0: the random numbers restart from it as the level loads
+  double limitSeconds = 12;   // game time after the last drop before the run is given up
+  // With fewer drops than balls the game would wait for the next ball for ever: end the run
+  // once every ball, glass and crate has rested for a second after the last drop.
+  bool endWhenSettled = true;
+  bool logTouches = false;    // fill AutoplayResult::touched
+};
 
 struct AutoplayResult {
   int level = 0;
@@ -13,19 +40,26 @@ struct AutoplayResult {
   int stars = 0;
   int ballsDropped = 0;
   int glasses = 0, broken = 0;
-  double seconds = 0;   // game time from the level's load to its decision (or the limit)
+  double seconds = 0;   // game time from the level's load to its decision (or the end of the run)
+  bool settled = false;  // ended undecided because nothing moved any more
+  // Names of the top-level scene objects any ball touched (sorted, unique; balls left out).
+  std::vector<std::string> touched;
   std::string describe() const;
   // {"level":N,"result":"won"|"lost"|"undecided","stars":K|null,"ballsDropped":D,"glasses":G,"broken":B,"seconds":T}
+  // and, when touches were logged, "touched":["Ramp",...]
   std::string json() const;
 };
 
 class LevelAutoplay {
  public:
-  // Starts level `level` as its level button does, then releases one ball per drop. After the
-  // last drop it runs until the level is decided or `limitSeconds` more of game time have passed.
+  // Starts the plan's level as its level button does, then releases one ball per drop. After the
+  // last drop it runs until the level is decided, or settled (see AutoplayPlan), or the limit.
+  static AutoplayResult play(const AutoplayPlan& plan);
+  // The same with plain drop positions, no reseeding and no settling rule.
   static AutoplayResult play(int level, const std::vector<float>& drops, double limitSeconds);
-  // Releases one ball at world x `x` (waits up to 5 s for a ball to be ready). False when none came.
-  static bool dropAt(float x);
+  // Releases one ball at world x `x`, `wait` seconds after it is ready (waits up to 5 s for a
+  // ball). False when none came.
+  static bool dropAt(float x, float wait = 0);
   // Runs frames until the level is decided or `seconds` pass.
   static void settle(double seconds);
 };

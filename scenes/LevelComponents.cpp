@@ -19,6 +19,7 @@
 #include "pieces/MovingPlatform.h"
 #include "pieces/Pendulum.h"
 #include "pieces/PortalControl.h"
+#include "pieces/Rope.h"
 #include "pieces/RopeControl.h"
 #include "pieces/RopeLinkControl.h"
 #include "pieces/RotateAndMove.h"
@@ -91,6 +92,13 @@ void registerGameComponents() {
     return c;
   };
   gf::ComponentTypes::add(std::move(rope));
+  gf::ComponentType path = Rope::fieldTable();
+  path.add = [](gf::GameObject& go) -> gf::Component* {
+    auto* c = go.addComponent<Rope>();
+    c->segments = {ropeLinkPrefab()};
+    return c;
+  };
+  gf::ComponentTypes::add(std::move(path));
   gf::ComponentTypes::add(RopeLinkControl::fieldTable());
   gf::ComponentTypes::add(GraphicalRope::fieldTable());
   gf::ComponentTypes::add(staticHookControl::fieldTable());

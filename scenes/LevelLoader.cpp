@@ -33,7 +33,8 @@ const std::map<std::string, std::string> kColliderShapes = {
 const std::set<std::string> kObjectKeys = {"name", "prefab", "tag", "layer", "active", "position", "rotation",
                                            "scale", "body", "colliders", "material", "sprite", "components",
                                            "children"};
-const std::set<std::string> kTopKeys = {"$schema", "level", "title", "levelControl", "objects", "solution"};
+const std::set<std::string> kTopKeys = {"$schema", "level", "title", "levelControl", "objects", "solution",
+                                        "rating"};
 
 // Bounds that keep a hostile file from costing more than a level ever needs.
 constexpr size_t kMaxFileBytes = 1 << 20;
@@ -242,7 +243,9 @@ class Builder : public gf::ObjectDirectory {
   std::vector<std::pair<GameObject*, bool>> inactive_;
 };
 
-json parse(const std::string& text, const std::string& file) {
+}  // namespace
+
+json LevelLoader::parse(const std::string& text, const std::string& file) {
   if (text.size() > kMaxFileBytes)
     throw DataError(file, "", "", "a level file is at most " + std::to_string(kMaxFileBytes) + " bytes, this one " +
                                       std::to_string(text.size()));
@@ -268,13 +271,15 @@ json parse(const std::string& text, const std::string& file) {
   }
 }
 
+namespace {
+
 LevelInfo readInfoFrom(const json& doc, const std::string& file) {
   auto fail = [&](const std::string& field, const std::string& problem) -> void {
     throw DataError(file, "", field, problem);
   };
   if (!doc.is_object()) fail("", "a level file is a JSON object");
   for (const auto& [key, v] : doc.items())
-    if (!kTopKeys.count(key)) fail(key, "unknown field (known: level, title, levelControl, objects, solution)");
+    if (!kTopKeys.count(key)) fail(key, "unknown field (known: level, title, levelControl, objects, solution, rating)");
   LevelInfo info;
   if (!doc.contains("level") || ComponentTypes::mismatch(gf::FieldType::Int, doc["level"]) != "")
     fail("level", "expected the level number");
@@ -303,9 +308,21 @@ LevelInfo readInfoFrom(const json& doc, const std::string& file) {
     const json& s = doc["solution"];
     if (!s.is_object()) fail("solution", "expected {\"drops\": [x, ...]}");
     if (s.contains("drops")) {
-      if (std::string why = ComponentTypes::mismatch(gf::FieldType::FloatList, s["drops"]); !why.empty()) fail("solution.drops", why);
-      info.solutionDrops = s["drops"].get<std::vector<float>>();
-      if ((int)info.solutionDrops.size() > balls) fail("solution.drops", "more drops than the level's balls");
+      const json& drops = s["drops"];
+      if (!drops.is_array()) fail("solution.drops", "expected a list of drops (x, or \"x@t\" to wait t seconds)");
+      for (size_t i = 0; i < drops.size(); ++i) {
+        const std::string field = "solution.drops[" + std::to_string(i) + "]";
+        AutoplayDrop d;
+        std::string why;
+        if (drops[i].is_number()) {
+          if (!AutoplayDrop::parse(drops[i].dump(), d, why)) fail(field, why);
+        } else if (!drops[i].is_string() || !AutoplayDrop::parse(drops[i].get<std::string>(), d, why)) {
+          fail(field, why.empty() ? "expected a number x or a string \"x@t\", got " + drops[i].dump() : why);
+        }
+        info.solution.push_back(d);
+        info.solutionDrops.push_back(d.x);
+      }
+      if ((int)info.solution.size() > balls) fail("solution.drops", "more drops than the level's balls");
     }
     if (s.contains("seconds")) {
       if (!s["seconds"].is_number() || !(s["seconds"].get<double>() > 0) || s["seconds"].get<double>() > 600)
@@ -336,8 +353,11 @@ std::vector<std::string> LevelLoader::prefabNames() {
   return out;
 }
 
-LevelInfo LevelLoader::build(const std::string& text, const std::string& file) {
-  json doc = parse(text, file);
+LevelInfo LevelLoader::build(const std::string& text, const std::string& file) { return build(parse(text, file), file); }
+
+LevelInfo LevelLoader::readInfo(const json& doc, const std::string& file) { return readInfoFrom(doc, file); }
+
+LevelInfo LevelLoader::build(const json& doc, const std::string& file) {
   LevelInfo info = readInfoFrom(doc, file);
   Builder builder(file);
   builder.applyLevelControl(doc["levelControl"]);

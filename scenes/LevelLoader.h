@@ -11,6 +11,7 @@
 
 #include "engine/scene/Prefab.h"
 #include "engine/serial/DataError.h"
+#include "scenes/LevelAutoplay.h"
 
 namespace gf {
 class GameObject;
@@ -24,6 +25,7 @@ struct LevelInfo {
   std::string title;
   int numberOfBall = 1, ballRequired = 1;
   std::vector<float> solutionDrops;  // world x of each release
+  std::vector<AutoplayDrop> solution;  // the same releases with their waits
   float solutionSeconds = 12;
 };
 
@@ -39,6 +41,12 @@ class LevelLoader {
   static LevelInfo load(int level);
   // Builds from already-read text; `file` names it in messages.
   static LevelInfo build(const std::string& text, const std::string& file);
+  // Builds from an already parsed file (the solver parses a level once and builds it often).
+  static LevelInfo build(const nlohmann::json& doc, const std::string& file);
+  // Parses level text, throwing gf::DataError naming `file` when it is not JSON.
+  static nlohmann::json parse(const std::string& text, const std::string& file);
+  // What already-read level text says about itself (no objects built).
+  static LevelInfo readInfo(const nlohmann::json& doc, const std::string& file);
   // Reads only what the level says about itself (no objects built).
   static LevelInfo readInfo(int level);
   static int levelCount();  // consecutive files from level 1

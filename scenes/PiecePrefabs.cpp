@@ -18,6 +18,7 @@
 #include "pieces/MovingPlatform.h"
 #include "pieces/Pendulum.h"
 #include "pieces/PortalControl.h"
+#include "pieces/Rope.h"
 #include "pieces/RopeControl.h"
 #include "pieces/RopeLinkControl.h"
 #include "pieces/RotateAndMove.h"
@@ -219,6 +220,16 @@ GameObject* buildChain() {
   return go;
 }
 
+// A rope laid along a path when the level is built (from (-3, 0) to (3, 0) unless the level
+// says), hung at its first point.
+GameObject* buildPathRope() {
+  GameObject* go = GameObject::create("PathRope");
+  line(go, 0.06f);
+  go->addComponent<Rope>()->segments = {ropeLinkPrefab()};
+  go->addComponent<GraphicalRope>();
+  return go;
+}
+
 GameObject* buildHook() {
   GameObject* go = GameObject::create("Hook");
   line(go, 0.05f);
@@ -246,6 +257,7 @@ void installPiecePrefabs() {
   LevelLoader::addPrefab(ropeLinkPrefab());
   LevelLoader::addPrefab({"Rope", buildRope});
   LevelLoader::addPrefab({"Chain", buildChain});
+  LevelLoader::addPrefab({"PathRope", buildPathRope});
   LevelLoader::addPrefab({"Hook", buildHook});
 }
 

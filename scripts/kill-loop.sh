@@ -5,7 +5,9 @@
 #   scripts/kill-loop.sh [ITERATIONS] [GLASSFALL]      (default 100, build/release/glassfall)
 #
 # Each run plays level 1 with its recorded solution in a fresh data folder and is killed after a
-# random delay, aimed at the second half of a run, where the win is booked. Then:
+# random delay around the moment the win is booked (near the end of a run). The aim follows the
+# machine: a run that finished before the kill moves it earlier, one killed before the win later.
+# Then:
 #   1. the files are read as the kill left them (store ahead of the progress file = killed inside
 #      the booking, between its two files);
 #   2. the game is started once (as a player would), which completes what the kill interrupted;
@@ -48,14 +50,17 @@ broken=0 before=0 after=0 between=0 finished=0
 for ((i = 1; i <= iterations; i++)); do
   dir="$work/run"
   rm -rf "$dir"; mkdir "$dir"
-  delay_us=$(( run_us / 2 + (RANDOM * 32768 + RANDOM) % (run_us * 6 / 10 + 1) ))
+  delay_us=$(( run_us * 6 / 10 + (RANDOM * 32768 + RANDOM) % (run_us * 5 / 10 + 1) ))
   "$game" sim --level 1 --solution --data-dir "$dir" >/dev/null 2>&1 &
   pid=$!
   sleep "$(printf '0.%06d' "$delay_us")"
   kill -9 "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   code=$?
-  [[ $code -eq 0 ]] && finished=$((finished + 1))
+  if [[ $code -eq 0 ]]; then
+    finished=$((finished + 1))
+    run_us=$(( run_us * 93 / 100 ))
+  fi
 
   read -r coin current stars status <<<"$(state "$dir")"
   # The store committed the booking, the progress file had not caught up yet.
@@ -65,6 +70,7 @@ for ((i = 1; i <= iterations; i++)); do
   read -r coin current stars status <<<"$(state "$dir")"
   if [[ "$coin $stars $status" == "0 0 0" && ( "$current" == 0 || "$current" == 1 ) ]]; then
     before=$((before + 1))
+    run_us=$(( run_us * 103 / 100 + 1 ))
   elif [[ "$coin $current $stars $status" == "30 2 3 1" ]]; then
     after=$((after + 1))
   else

@@ -6,12 +6,14 @@ header_size, version, fmt, depth, width, height = hdr[0],hdr[1],hdr[2],hdr[3],hd
 bits_per_pixel=hdr[11]; bytes_per_line=hdr[12]; ncolors=hdr[19]
 off=header_size+ncolors*12
 byte_order=hdr[7]
+step=bits_per_pixel//8  # 4, or 3 on screens Xvfb packs at 24 bits a pixel
 rows=[]
 for y in range(height):
-    line=data[off+y*bytes_per_line: off+y*bytes_per_line+width*4]
+    line=data[off+y*bytes_per_line: off+y*bytes_per_line+width*step]
     row=bytearray(b'\x00')
     for x in range(width):
-        b,g,r,a=line[4*x:4*x+4] if byte_order==0 else line[4*x:4*x+4][::-1]
+        px=line[step*x:step*x+step]
+        b,g,r=(px[0],px[1],px[2]) if byte_order==0 else (px[-1],px[-2],px[-3])
         row+=bytes((r,g,b))
     rows.append(bytes(row))
 raw=b''.join(rows)

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsComponentTypes.h"
 
+#include <cmath>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -18,6 +20,23 @@ namespace {
 using nlohmann::json;
 
 float num(const json& v) { return v.get<float>(); }
+
+// Shapes a body can take: a size with both sides above 0, and an outline with an area.
+void requireSize(const json& v, const FieldContext& ctx) {
+  const Vec2 s = jsonVec2(v);
+  if (!(s.x > 0 && s.y > 0)) ctx.fail("both sides must be above 0, got " + brief(v));
+}
+
+void requireArea(const std::vector<Vec2>& p, const FieldContext& ctx) {
+  float twiceArea = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Vec2 a = p[i], b = p[(i + 1) % p.size()];
+    twiceArea += a.x * b.y - b.x * a.y;
+  }
+  if (p.size() < 3 || std::fabs(twiceArea) * 0.5f < 1e-4f)
+    ctx.fail("a polygon needs at least 3 points enclosing an area, got " + std::to_string(p.size()) +
+             " points with area " + std::to_string(std::fabs(twiceArea) * 0.5f));
+}
 std::string text(const json& v) { return v.get<std::string>(); }
 
 // Fields every collider shares. A material is {"friction": f, "bounciness": b, "name": n}.
@@ -109,25 +128,41 @@ void registerPhysicsComponentTypes() {
 
   ComponentTypeBuilder<BoxCollider2D> box("BoxCollider2D");
   colliderFields(box)
-      .custom("size", FieldType::Vec2, [](BoxCollider2D& c, const json& v, const FieldContext&) { c.setSize(jsonVec2(v)); })
+      .custom("size", FieldType::Vec2,
+              [](BoxCollider2D& c, const json& v, const FieldContext& ctx) {
+                requireSize(v, ctx);
+                c.setSize(jsonVec2(v));
+              })
       .range(0, 1000)
       .custom("edgeRadius", FieldType::Float, [](BoxCollider2D& c, const json& v, const FieldContext&) { c.setEdgeRadius(num(v)); })
       .range(0, 10)
       .registerType();
   ComponentTypeBuilder<CircleCollider2D> circle("CircleCollider2D");
   colliderFields(circle)
-      .custom("radius", FieldType::Float, [](CircleCollider2D& c, const json& v, const FieldContext&) { c.setRadius(num(v)); })
+      .custom("radius", FieldType::Float,
+              [](CircleCollider2D& c, const json& v, const FieldContext& ctx) {
+                if (!(num(v) > 0)) ctx.fail("a radius is above 0, got " + brief(v));
+                c.setRadius(num(v));
+              })
       .range(0, 1000)
       .registerType();
   ComponentTypeBuilder<PolygonCollider2D> polygon("PolygonCollider2D");
   colliderFields(polygon)
-      .custom("points", FieldType::PointList, [](PolygonCollider2D& c, const json& v, const FieldContext&) { c.setPoints(jsonPoints(v)); })
+      .custom("points", FieldType::PointList,
+              [](PolygonCollider2D& c, const json& v, const FieldContext& ctx) {
+                requireArea(jsonPoints(v), ctx);
+                c.setPoints(jsonPoints(v));
+              })
       .range(-1000, 1000)
       .maxItems(64)
       .registerType();
   ComponentTypeBuilder<CapsuleCollider2D> capsule("CapsuleCollider2D");
   colliderFields(capsule)
-      .custom("size", FieldType::Vec2, [](CapsuleCollider2D& c, const json& v, const FieldContext&) { c.setSize(jsonVec2(v)); })
+      .custom("size", FieldType::Vec2,
+              [](CapsuleCollider2D& c, const json& v, const FieldContext& ctx) {
+                requireSize(v, ctx);
+                c.setSize(jsonVec2(v));
+              })
       .range(0, 1000)
       .custom("direction", FieldType::String,
               [](CapsuleCollider2D& c, const json& v, const FieldContext& ctx) {
@@ -139,7 +174,11 @@ void registerPhysicsComponentTypes() {
       .registerType();
   ComponentTypeBuilder<EdgeCollider2D> edge("EdgeCollider2D");
   colliderFields(edge)
-      .custom("points", FieldType::PointList, [](EdgeCollider2D& c, const json& v, const FieldContext&) { c.setPoints(jsonPoints(v)); })
+      .custom("points", FieldType::PointList,
+              [](EdgeCollider2D& c, const json& v, const FieldContext& ctx) {
+                if (v.size() < 2) ctx.fail("an edge needs at least 2 points");
+                c.setPoints(jsonPoints(v));
+              })
       .range(-1000, 1000)
       .registerType();
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/ScreenFit.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 
@@ -24,10 +25,6 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 class SdlRenderer : public Renderer {
  public:

@@ -185,3 +185,17 @@ bool Transform::isChildOf(const Transform* other) const {
 }
 
 }  // namespace gf
+
+namespace gf {
+
+std::vector<size_t> Transform::siblingPath() const {
+  std::vector<size_t> path;
+  for (const Transform* t = this; t->parent(); t = t->parent()) {
+    const auto& siblings = t->parent()->children();
+    path.push_back(size_t(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
+  }
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+}  // namespace gf

@@ -60,6 +60,9 @@ class Transform : public Component {
   void setAsFirstSibling() { setSiblingIndex(0); }
   Transform* root();
   bool isChildOf(const Transform* other) const;
+  // Sibling indices from the root down. Of two objects the one with the larger path comes later
+  // in hierarchy order, so a canvas draws it on top.
+  std::vector<size_t> siblingPath() const;
 
   // Bumped whenever game code moves this transform or an ancestor; physics uses it to know
   // when a body must follow its transform.

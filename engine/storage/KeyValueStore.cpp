@@ -79,8 +79,9 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file, Access access) :
   }
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::inMemory(std::string reason) {
+std::unique_ptr<KeyValueStore> KeyValueStore::inMemory(std::string reason, std::filesystem::path file) {
   std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+  store->file_ = std::move(file);
   store->notSavingReason_ = reason.empty() ? std::string("no store file") : std::move(reason);
   return store;
 }

@@ -35,8 +35,9 @@ class KeyValueStore {
 
   // Opens or creates the database file; throws StorageError naming the path and SQLite's message.
   explicit KeyValueStore(const std::filesystem::path& file, Access access = Access::ReadWrite);
-  // A store with no file at all: everything lives in memory for this run.
-  static std::unique_ptr<KeyValueStore> inMemory(std::string reason);
+  // A store with no file at all: everything lives in memory for this run. `file` names where the
+  // store would have been (so its folder is still known), or nothing.
+  static std::unique_ptr<KeyValueStore> inMemory(std::string reason, std::filesystem::path file = {});
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;

@@ -31,14 +31,14 @@ bool keepAside(const fs::path& file, fs::path& target) {
 std::unique_ptr<KeyValueStore> StoreRecovery::open(const fs::path& dataDir, StoreOpenReport& report,
                                                    const std::string& folderProblem) {
   report = {};
+  const fs::path file = dataDir.empty() ? fs::path() : KeyValueStore::fileIn(dataDir);
   const auto memoryOnly = [&](std::string problem) {
     report.outcome = StoreOpenReport::Outcome::MemoryOnly;
     report.problem = std::move(problem);
-    return KeyValueStore::inMemory(report.problem);
+    return KeyValueStore::inMemory(report.problem, file);
   };
   if (dataDir.empty()) return memoryOnly(folderProblem.empty() ? "no data folder" : folderProblem);
 
-  const fs::path file = KeyValueStore::fileIn(dataDir);
   std::string problem;
   try {
     auto store = std::make_unique<KeyValueStore>(file);

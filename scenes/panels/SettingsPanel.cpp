@@ -9,7 +9,9 @@
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
 #include "screens/settings/EscapeKeyControl.h"
+#include "screens/settings/FullscreenSwitch.h"
 #include "screens/settings/SettingsPanelControl.h"
+#include "services/consent/PrivacyButtonControl.h"
 
 namespace glassfall {
 
@@ -48,8 +50,10 @@ void build(PanelContext& c) {
   GameObject* back = button("SettingsBackButton", k, {405, 495}, {130, 130}, kPink);
   icon(back, "UI/icon_close", {0, 2}, 72);
 
-  GameObject* music = switchButton("SettingsMusicButton", k, {-150, 240}, kPurple, "UI/icon_music", "Music");
-  GameObject* sound = switchButton("SettingsSoundButton", k, {150, 240}, kPurple, "UI/icon_sound", "Sound");
+  GameObject* music = switchButton("SettingsMusicButton", k, {-240, 240}, kPurple, "UI/icon_music", "Music");
+  GameObject* sound = switchButton("SettingsSoundButton", k, {0, 240}, kPurple, "UI/icon_sound", "Sound");
+  GameObject* screen = switchButton("SettingsFullscreenButton", k, {240, 240}, kPurple, "UI/icon_fullscreen", "Full screen");
+  auto* fullscreen = screen->addComponent<FullscreenSwitch>();
   // Never shown: the panel hides it when it opens, and the stored setting keeps applying.
   GameObject* vibration =
       switchButton("SettingsVibrationButton", k, {0, 240}, kPurple, "UI/icon_vibration", "Vibration");
@@ -66,6 +70,14 @@ void build(PanelContext& c) {
   GameObject* second = button("InstaButton", k, {120, -340}, {170, 170}, kPink);
   icon(second, "UI/icon_camera", {0, 2}, 96);
 
+  // The consent window again, for reading.
+  GameObject* privacy = element("SettingsPrivacyButton", k, {0.5f, 0.5f}, {0, -468}, {420, 70});
+  box(privacy, Color::clear(), 0);
+  privacy->addComponent<gf::Button>();
+  gf::Text* privacyText = label(fill("Label", &privacy->transform()), "Privacy", 40, kBlue.rim);
+  privacyText->bold = false;
+  privacy->addComponent<PrivacyButtonControl>()->btnManageGDPRConsent = privacy->getComponent<gf::Button>();
+
   control->BackButton = back;
   control->MusicButton = music;
   control->SoundButton = sound;
@@ -80,6 +92,8 @@ void build(PanelContext& c) {
   onClick(music, [s] { if (s) s->OnMusicButtonPressed(); });
   onClick(sound, [s] { if (s) s->OnSoundButtonPressed(); });
   onClick(vibration, [s] { if (s) s->OnvibrationButtonPressed(); });
+  gf::Ref<FullscreenSwitch> f(fullscreen);
+  onClick(screen, [f] { if (f) f->OnFullscreenButtonPressed(); });
   onClick(rate, [s] { if (s) s->OnRateButtonPressed(); });
   onClick(first, [s] { if (s) s->OnFBButtonPressed(); });
   onClick(second, [s] { if (s) s->OnInstaButtonPressed(); });

@@ -30,6 +30,9 @@ class CoinFlight {
     float holdTime = 0;      // seconds it stays beside the start before flying in
     gf::Vec2 offset{};       // world units from the start, where it pops out to
     std::string id;          // tween id of the coin's timeline; empty: none
+    // Flies out to the screen's edge on the counter's side, up along it and into the counter,
+    // so it passes the panel's labels instead of crossing them.
+    bool keepToTheSide = false;
   };
 
   // Makes the copy, starts its timeline on game time and returns it. `arrived` runs when it

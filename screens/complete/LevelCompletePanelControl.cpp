@@ -24,6 +24,8 @@
 #include "screens/complete/StarPanelActivity.h"
 #include "rewards/AdvertRequest.h"
 #include "rewards/RewardedVideoControl.h"
+#include "platform/AppEventsService.h"
+#include "services/AdController.h"
 #include "services/SDKManager.h"
 
 namespace glassfall {
@@ -195,12 +197,6 @@ void LevelCompletePanelControl::RewardRestStars() {
 
 // The app-events service's one custom event; it opens with the other services once consent is
 // settled, as the game-analytics gate does.
-void LevelCompletePanelControl::sendAllLevelCompleted() {
-  SDKManager* s = sdk();
-  if (!s || !s->isAnalyticsInitialized) return;
-  AnalyticsSink::service("app-events").record({{"type", "custom"}, {"event", "All Level Completed"}, {"valueToSum", 1.0}});
-}
-
 void LevelCompletePanelControl::OpenRestOfThePanel() {
   if (restOpened_) return;  // progress is written once per opening
   restOpened_ = true;
@@ -220,7 +216,7 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
   const int reward =
       LevelBooking::book(progress(), gf::Prefs::store(), L, numberOfStars, sceneCount, totalLevel).reward;
   if (SDKManager* s = sdk()) s->levelCompleteEvent(L);
-  if (L + 1 >= sceneCount) sendAllLevelCompleted();  // the last level of the game: it starts again at 1
+  if (L + 1 >= sceneCount) AppEvents::current().logEvent("All Level Completed", 1.0f);  // the last level
 
   if (reviewDue) {
     Keys::ReviewShown.set(Keys::ReviewLevel.get(), 1);
@@ -264,6 +260,7 @@ void LevelCompletePanelControl::flyCoin(gf::GameObject* from, float startWait, f
   flight.holdTime = holdTime;
   flight.offset = offset;
   flight.id = id;
+  flight.keepToTheSide = true;  // past "COMPLETED!" and the ribbon, not over them
   ++coinsInFlight_;
   gf::Ref<LevelCompletePanelControl> self(this);
   CoinFlight::fly(flight, [self] {
@@ -370,6 +367,9 @@ void LevelCompletePanelControl::decide(const std::string& action) {
   }
 }
 
-void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) { AdvertRequest::ask(rewardType); }
+void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) {
+  // The advert pays through the grant method of the reward word; none ready: "No Internet".
+  AdvertRequest::ask(rewardType);
+}
 
 }  // namespace glassfall

@@ -71,7 +71,6 @@ class LevelCompletePanelControl : public gf::Behaviour {
  private:
   void decide(const std::string& action);
   void rewardedAdvert(const std::string& rewardType);
-  void sendAllLevelCompleted();
   void flyCoin(gf::GameObject* from, float startWait, float holdTime, gf::Vec2 offset, const std::string& id);
   void OnSceneLoaded();
 

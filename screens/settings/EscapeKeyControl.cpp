@@ -15,18 +15,6 @@ namespace glassfall {
 
 namespace {
 
-// Sibling indices from the root down: of two canvas elements, the one with the larger path is
-// drawn later, so on top.
-std::vector<size_t> drawPath(const gf::GameObject* go) {
-  std::vector<size_t> path;
-  for (const gf::Transform* t = &go->transform(); t->parent(); t = t->parent()) {
-    const auto& siblings = t->parent()->children();
-    path.push_back(size_t(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
-  }
-  std::reverse(path.begin(), path.end());
-  return path;
-}
-
 bool open(const gf::Ref<gf::GameObject>& go) { return go && go->activeInHierarchy(); }
 
 bool click(gf::GameObject* go) {
@@ -98,7 +86,7 @@ const EscapeKeyControl::Step* EscapeKeyControl::topMostOpenStep() const {
     if (!open(s.panel)) continue;
     // The top-most scale-0 panel (the pause panel while it has not scaled in yet) still counts:
     // it is on its way in.
-    auto path = drawPath(s.panel.get());
+    auto path = s.panel->transform().siblingPath();
     if (!best || path > bestPath) {
       best = &s;
       bestPath = std::move(path);

@@ -38,6 +38,8 @@ TEST(CommandLineTest, BadPrefsInputExitsTwoWithAMessage) {
       {"prefs delete Missing", "no key 'Missing'"},
       {"prefs set Coin twelve", "not an integer"},
       {"prefs set Coin 99999999999", "out of the integer range"},
+      {"prefs set Coin 1e400", "not an integer"},
+      {"prefs set '' 1", "a key cannot be empty"},
       {"prefs", ""},
   };
   for (const auto& c : cases) {
@@ -61,7 +63,7 @@ TEST(CommandLineTest, SimPlaysALevelAndPrintsOneJsonLine) {
     std::string args, says;
   } cases[] = {
       {"sim --level 1 --solution", R"("level":1,"result":"won","stars":3,"ballsDropped":1,"glasses":1,"broken":1)"},
-      {"sim --level 1 --drops 2.6", R"("result":"lost","stars":null,"ballsDropped":1)"},
+      {"sim --level 1 --drops 2.6,2.6,2.6", R"("result":"lost","stars":null,"ballsDropped":3)"},
       {"sim --level 1 --seconds 2", R"("result":"undecided","stars":null,"ballsDropped":0)"},
   };
   for (const auto& c : cases) {
@@ -78,10 +80,25 @@ TEST(CommandLineTest, SimPlaysALevelAndPrintsOneJsonLine) {
 TEST(CommandLineTest, SimRefusesBadArgumentsWithExitTwo) {
   gftest::TempFolder dir;
   const std::string d = " --data-dir '" + dir.path().string() + "'";
-  for (const char* args : {"sim --level 0", "sim --level 401", "sim --level 1 --drops 1,left", "sim --level 1 --seconds 0"}) {
+  for (const char* args : {"sim --level 0", "sim --level 401", "sim --level 1 --drops 1,left", "sim --level 1 --seconds 0",
+                           "sim --level 1 --seconds nan", "sim --level 1 --seconds inf", "sim --level 1 --seconds 1e400",
+                           "sim --level 1e400", "sim --level 1 --film /no/such/folder/film.png", "--frames -1 --headless",
+                           "--frames 1e400 --headless", "--seed -5 --headless", "levels check 1e400",
+                           "sim --level 1 --drops nan", "sim --level 1 --drops inf", "sim --level 1 --drops 1e39",
+                           "sim --level 1 --drops 1@-2", "sim --level 1 --drops 0.5,0.5,0.5,0.5,0.5,0.5", "solve --level 0",
+                           "solve --level 1 --budget 0", "solve --level 1 --seeds 0"}) {
     Outcome r = glassfall(args + d);
     EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+    EXPECT_LT(r.out.size(), 400u) << args << ": one clear message\n" << r.out;
   }
+}
+
+TEST(CommandLineTest, SimGivesTheSameResultForTheSameCommand) {
+  gftest::TempFolder dir;
+  const std::string args = "sim --level 10 --drops -1.6,0.4@0.5,1.4 --data-dir '" + dir.path().string();
+  Outcome first = glassfall(args + "-a'", false), second = glassfall(args + "-b'", false);
+  EXPECT_EQ(first.code, 0) << first.out;
+  EXPECT_EQ(first.out, second.out);
 }
 
 TEST(CommandLineTest, PlaythroughPlaysOnThroughNextAndPrintsOneJsonLine) {

@@ -45,6 +45,7 @@ const DriveCase kCases[] = {
     {"PressCoveredButton", "press SettingsButton\nwait 0.5\npress PLAY\n", 2, "covered by"},
     // Expectations.
     {"ExpectMissingText", "expect Nonsense\n", 1, "case.drive:1: expect Nonsense: no label on screen shows it"},
+    {"ExpectTextUnderAPanel", "press SettingsButton\nwait 0.6\nexpect LEVELS\n", 1, "expect LEVELS: no label"},
     {"SetShowsOnTheCounter", "# the balance, written behind the game's back, shows at once\nset Coin 1234\nexpect 1234\n",
      0, "2 steps done"},
 };

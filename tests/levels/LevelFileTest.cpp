@@ -97,6 +97,8 @@ TEST(LevelFileTest, HostileValuesAreRefusedWithTheFieldNamed) {
       {"IntegerPastInt", withObjects("[" + ledge + R"("layer": 99999999999}])"), "Ledge", "layer", "expected an integer"},
       {"NegativeRadius", withObjects(R"([{"name": "Disc", "colliders": [{"shape": "circle", "radius": -2}]}])"), "Disc",
        "colliders[0].radius", "0..1000"},
+      {"ZeroRadius", withObjects(R"([{"name": "Dot", "colliders": [{"shape": "circle", "radius": 0}]}])"), "Dot",
+       "colliders[0].radius", "above 0"},
       {"PolygonOfManyPoints", withObjects(R"([{"name": "Star", "colliders": [{"shape": "polygon", "points": [)" +
                                               [] {
                                                 std::string p;
@@ -104,6 +106,12 @@ TEST(LevelFileTest, HostileValuesAreRefusedWithTheFieldNamed) {
                                                 return p;
                                               }() + "]}]}]"),
        "Star", "colliders[0].points", "at most 64"},
+      {"FlatPolygon", withObjects(R"([{"name": "Sliver", "colliders": [{"shape": "polygon", "points": [[0, 0], [1, 0], [2, 0]]}]}])"),
+       "Sliver", "colliders[0].points", "enclosing an area"},
+      {"ThinCapsule", withObjects(R"([{"name": "Pill", "colliders": [{"shape": "capsule", "size": [0, 2]}]}])"), "Pill",
+       "colliders[0].size", "above 0"},
+      {"EmptyBox", withObjects(R"([{"name": "Nothing", "colliders": [{"shape": "box", "size": [1, 0]}]}])"), "Nothing",
+       "colliders[0].size", "above 0"},
       {"BadFriction", withObjects(R"([{"name": "Ice", "colliders": [{"shape": "box", "material": {"friction": 1e300}}]}])"),
        "Ice", "colliders[0].material", "finite"},
       {"DeepChildren", withObjects(nested(20000)), "", "", "nested deeper"},

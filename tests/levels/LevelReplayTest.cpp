@@ -1,32 +1,91 @@
-// Every shipped level is won by the drops its file records, whatever the random seed.
+// Every shipped level is fair as rated: its recorded solution wins on the robust seeds with three
+// stars, its rating says what the file's ballRequired says, and no robust win with fewer balls
+// exists. One test of each kind per level, so ctest spreads the levels over the cores.
 #include <gtest/gtest.h>
 
-#include "core/LevelProgress.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
+#include <algorithm>
+
+#include "engine/resources/Resources.h"
 #include "scenes/LevelLoader.h"
-#include "support/GameHarness.h"
+#include "solver/LevelLab.h"
+#include "solver/Solver.h"
 
 namespace {
 
-class LevelReplayTest : public ::testing::TestWithParam<int> {};
+using glassfall::LevelLoader;
+using glassfall::RobustRule;
 
-TEST_P(LevelReplayTest, IsWonByItsRecordedDrops) {
-  const int level = GetParam();
-  if (!glassfall::LevelLoader::exists(level)) GTEST_SKIP() << "level " << level << " has not shipped yet";
-  for (long long seed : {1, 2, 3}) {
-    // As `glassfall sim --level N --seed S` plays it; the picture does not matter here.
-    gftest::GameHarness game(540, 960, /*render=*/false, seed);
-    auto info = glassfall::LevelLoader::readInfo(level);
-    auto result = game.play(level, info.solutionDrops, info.solutionSeconds + 10);
-    EXPECT_TRUE(result.won) << result.describe() << " (seed " << seed << ")";
-    EXPECT_LE(result.ballsDropped, info.ballRequired) << "won within the balls that give 3 stars";
-    EXPECT_EQ(result.stars, 3);
-  }
+std::unique_ptr<glassfall::LevelLab> labFor(int level) {
+  return std::make_unique<glassfall::LevelLab>(gf::Resources::readText(LevelLoader::fileName(level)), LevelLoader::fileName(level));
 }
 
-// Every level the game will have; ctest runs them in parallel, one process each.
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest, ::testing::Range(1, glassfall::LevelProgress::kTotalLevel + 1),
-                         [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
+class LevelReplayTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelReplayTest, RecordedSolutionWinsOnTheRobustSeeds) {
+  auto lab = labFor(GetParam());
+  const auto& info = lab->info();
+  ASSERT_EQ(int(info.solution.size()), info.ballRequired) << "one recorded drop per required ball";
+  std::vector<glassfall::AttemptSpec> specs;
+  for (int seed = 1; seed <= RobustRule::kSeeds; ++seed) {
+    glassfall::AttemptSpec s;
+    for (const auto& d : info.solution) s.drops.push_back({d.x, d.wait});
+    s.seed = uint64_t(seed);
+    specs.push_back(s);
+  }
+  auto outcomes = lab->run(specs, 2);
+  int wins = 0;
+  for (size_t i = 0; i < outcomes.size(); ++i) {
+    EXPECT_EQ(outcomes[i].error, "");
+    if (!outcomes[i].won) continue;
+    ++wins;
+    EXPECT_EQ(outcomes[i].stars, 3) << "seed " << i + 1 << ": won within the balls that give 3 stars";
+  }
+  EXPECT_GE(wins, RobustRule::kCentreWins) << LevelLoader::fileName(GetParam()) << " won on " << wins << " of "
+                                           << RobustRule::kSeeds << " seeds";
+}
+
+TEST_P(LevelReplayTest, NoGlassBreaksWithoutABall) {
+  auto lab = labFor(GetParam());
+  std::vector<glassfall::AttemptSpec> specs(RobustRule::kSeeds);
+  for (size_t i = 0; i < specs.size(); ++i) specs[i].seed = i + 1;
+  auto outcomes = lab->run(specs, 2);
+  for (size_t i = 0; i < outcomes.size(); ++i)
+    EXPECT_EQ(outcomes[i].broken, 0) << LevelLoader::fileName(GetParam()) << ", seed " << i + 1
+                                     << ": a glass stands where its own wine tips it over";
+}
+
+TEST_P(LevelReplayTest, HasNoRobustWinWithFewerBalls) {
+  auto lab = labFor(GetParam());
+  const int fewer = lab->info().ballRequired - 1;
+  if (fewer < 1) GTEST_SKIP() << "one ball is the fewest";
+  auto drops = glassfall::quickRobustWin(*lab, fewer, 2);
+  std::string found;
+  for (const auto& d : drops) found += glassfall::dropText(d) + " ";
+  EXPECT_TRUE(drops.empty()) << LevelLoader::fileName(GetParam()) << " asks for " << fewer + 1
+                             << " balls but is won robustly with " << fewer << ": " << found;
+}
+
+// The crate level: the beam keeps the ball from jumping the crate and the roof keeps it off the
+// glass, so wherever the ball is dropped, a win comes through the crate (the ball may follow the
+// crate into the falling glass).
+TEST(CrateLevelTest, EveryWinGoesThroughTheCrate) {
+  auto lab = labFor(2);
+  std::vector<glassfall::AttemptSpec> specs;
+  for (float x = -lab->reach(); x <= lab->reach(); x += 0.2f) specs.push_back({{{x}}, 1, 12});
+  int wins = 0;
+  for (const auto& o : lab->run(specs, 2)) {
+    if (!o.won) continue;
+    ++wins;
+    EXPECT_NE(std::find(o.touched.begin(), o.touched.end(), "Crate"), o.touched.end()) << "won without the crate";
+  }
+  EXPECT_GE(wins, 3) << "the ramp leads to the crate";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest, ::testing::Range(1, LevelLoader::levelCount() + 1),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           char name[16];
+                           std::snprintf(name, sizeof name, "Level%03d", param.param);
+                           return std::string(name);
+                         });
 
 }  // namespace

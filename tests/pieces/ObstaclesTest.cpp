@@ -65,27 +65,44 @@ INSTANTIATE_TEST_SUITE_P(Falls, BouncePadTest,
 
 // --- Platform a ball moves ----------------------------------------------------------------------
 
-TEST(BallMovedPlatformTest, CarriesTheBallToItsDestinationAndStaysThere) {
+struct RideCase {
+  std::string name;
+  float start, speed, destination;
+};
+
+class BallMovedPlatformTest : public ::testing::TestWithParam<RideCase> {};
+
+// It stops where it reaches its destination in its direction of travel, whichever side of zero
+// that is.
+TEST_P(BallMovedPlatformTest, CarriesTheBallToItsDestinationAndStaysThere) {
+  const RideCase& c = GetParam();
   gftest::PieceLevels level;
-  level.load(R"({"name": "Mover", "prefab": "BallMovedPlatform", "position": [0, 0], "scale": [1.5, 1],
-                 "components": {"CollisionMoveObjectControl": {"destination": -2, "speed": -0.8}}})");
+  level.load(R"({"name": "Mover", "prefab": "BallMovedPlatform", "position": [)" + std::to_string(c.start) +
+             R"(, 0], "scale": [1.5, 1], "components": {"CollisionMoveObjectControl": {"destination": )" +
+             std::to_string(c.destination) + R"(, "speed": )" + std::to_string(c.speed) + "}}}");
   auto* mover = level.component<CollisionMoveObjectControl>("Mover");
   level.game.advance(1.0);
   EXPECT_FALSE(mover->move) << "nothing moves it before a ball lands";
-  ASSERT_TRUE(LevelAutoplay::dropAt(0));
+  ASSERT_TRUE(LevelAutoplay::dropAt(c.start));
   level.game.advance(1.5);
   EXPECT_TRUE(mover->move);
   auto* ball = bodyOf("Ball");
   EXPECT_EQ(ball->sharedMaterial(), mover->frictionMaterial) << "the ball grips while it rides";
-  level.game.advance(3.0);
+  level.game.advance(std::fabs(c.destination - c.start) / std::fabs(c.speed));
   float x = bodyOf("Mover")->position().x;
   EXPECT_TRUE(mover->moveFinished);
-  EXPECT_LE(x, -2.0f);
-  EXPECT_GT(x, -2.05f);
+  EXPECT_NEAR(x, c.destination, 0.02f);
+  EXPECT_EQ(c.speed < 0 ? x <= c.destination : x >= c.destination, true) << x;
   EXPECT_EQ(ball->sharedMaterial(), mover->BallMaterial) << "the ball's own surface comes back";
   level.game.advance(2.0);
   EXPECT_FLOAT_EQ(bodyOf("Mover")->position().x, x) << "it stays where it stopped";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rides, BallMovedPlatformTest,
+                         ::testing::Values(RideCase{"LeftPastZero", 0, -0.8f, -2},
+                                           RideCase{"RightToANegativeDestination", -2.2f, 0.8f, -1},
+                                           RideCase{"LeftToAPositiveDestination", 2.0f, -0.8f, 0.8f}),
+                         gftest::CaseName());
 
 // --- Moving, stepwise ---------------------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "pieces/Rope.h"
 #include "pieces/RopeControl.h"
 #include "pieces/RopeLinkControl.h"
 #include "pieces/staticHookControl.h"
@@ -76,6 +78,40 @@ TEST_P(RopeCutTest, OnlyAKnifeCutsTheRope) {
 INSTANTIATE_TEST_SUITE_P(Fallers, RopeCutTest,
                          ::testing::Values(CutCase{"Knife", "Knife", true}, CutCase{"Crate", "Crate", false}),
                          gftest::CaseName());
+
+TEST(PathRopeTest, LaysItsLinksAlongThePathAndHangsByBothEnds) {
+  gftest::PieceLevels level;
+  level.load(R"({"name": "Bridge", "prefab": "PathRope", "position": [0, 2],
+                 "components": {"Rope": {"nodes": [[-1, 0], [1, 0]], "HangLastSegment": true, "bendLimit": 30}}})");
+  gf::GameObject* bridge = gf::GameObject::find("Bridge");
+  auto links = bridge->childObjects();
+  ASSERT_EQ(links.size(), 8u) << "two units of quarter-unit links";
+  for (size_t k = 0; k < links.size(); ++k)
+    EXPECT_NEAR(links[k]->transform().position().x, -1 + 0.25f * (float(k) + 0.5f), 0.02f) << "link " << k;
+  EXPECT_EQ(links.front()->getComponents<gf::HingeJoint2D>().size(), 2u) << "to the next link and to the world";
+  auto* middle = links[3]->getComponent<gf::HingeJoint2D>();
+  EXPECT_TRUE(middle->useLimits());
+  EXPECT_FLOAT_EQ(middle->limits().max, 30);
+  level.game.advance(2.0);
+  EXPECT_NEAR(links.front()->transform().position().x, -0.875f, 0.1f) << "still hung at its first point";
+  EXPECT_NEAR(links.back()->transform().position().x, 0.875f, 0.1f) << "and at its last";
+  EXPECT_LT(links[4]->transform().position().y, 2.0f) << "it sags in the middle";
+}
+
+TEST(PathRopeTest, AnOddLengthIsRoundedShrunkOrExtended) {
+  struct Case {
+    Rope::Overflow mode;
+    float length, overlap;
+    int links;
+  } cases[] = {{Rope::Overflow::Round, 2.1f, 0, 8}, {Rope::Overflow::Round, 2.2f, 0, 9}, {Rope::Overflow::Shrink, 2.2f, 0, 8},
+               {Rope::Overflow::Extend, 2.1f, 0, 9}, {Rope::Overflow::Round, 1.0f, 0.5f, 8}, {Rope::Overflow::Shrink, 0.1f, 0, 1}};
+  for (const auto& c : cases) {
+    Rope rope;
+    rope.OverflowMode = c.mode;
+    rope.overlapFactor = c.overlap;
+    EXPECT_EQ(rope.linkCount(c.length), c.links) << int(c.mode) << " " << c.length << " " << c.overlap;
+  }
+}
 
 TEST(HookTest, DrawsALineToTheOtherHook) {
   gftest::PieceLevels level;

@@ -48,6 +48,7 @@ const std::vector<Row> kExpected = {
     {"ReviewShown", PrefType::Int, "0", true},
     {"AndroidReviewShown", PrefType::Int, "0", false},
     {"AndroiodReviewGiven", PrefType::Int, "0", false},
+    {"cons", PrefType::Int, "0", false},
     {"first_installed_version", PrefType::String, "2.30", false},
     {"AssignedGroup_", PrefType::String, "", true},
     {"SdkDetailsEntry", PrefType::String, "", false},

@@ -50,7 +50,7 @@ class PlaythroughTest : public ::testing::Test {
   }
   static int allLevelCompletedRecords(const GameHarness& game) {
     int n = 0;
-    for (const auto& r : game.analytics("app-events")) n += r.value("event", "") == "All Level Completed" ? 1 : 0;
+    for (const auto& r : game.analytics("app-events")) n += r.value("name", "") == "All Level Completed" ? 1 : 0;
     return n;
   }
   std::vector<std::string> messages;

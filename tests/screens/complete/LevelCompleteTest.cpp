@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/DeviceInfo.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelAutoplay.h"
 #include "scenes/LevelLoader.h"
@@ -163,16 +164,21 @@ TEST_F(CeremonyTest, SkipBannerPaysNothingAndKeepsTheLevelAtNoStars) {
 }
 
 TEST_F(CeremonyTest, TheLastLevelWrapsToTheFirstAndUnlocksNothing) {
+  auto gameEnds = [&] {
+    std::vector<nlohmann::json> ends;
+    for (const auto& r : h.analytics("app-events"))
+      if (r.value("name", "") == "All Level Completed") ends.push_back(r);
+    return ends;
+  };
   enterLevel(399);
   finishLevel(3);
   ASSERT_TRUE(runCeremony());
-  EXPECT_TRUE(h.analytics("app-events").empty()) << "only the last level ends the game";
+  EXPECT_TRUE(gameEnds().empty()) << "only the last level ends the game";
   enterLevel(400);
   finishLevel(3);
   ASSERT_TRUE(runCeremony());
-  ASSERT_EQ(h.analytics("app-events").size(), 1u);
-  EXPECT_EQ(h.analytics("app-events")[0]["event"], "All Level Completed");
-  EXPECT_EQ(h.analytics("app-events")[0]["valueToSum"], 1.0);
+  ASSERT_EQ(gameEnds().size(), 1u);
+  EXPECT_EQ(gameEnds()[0]["valueToSum"], 1.0);
   EXPECT_EQ(CurrentLevel.get(), 1);
   EXPECT_EQ(progressOnDisk().Level_Info.size(), 400u);
   EXPECT_EQ(progressOnDisk().Level_Info[399].Level_Star_Number, 3);
@@ -208,6 +214,7 @@ TEST_F(CeremonyTest, HomeLeavesForTheStartSceneAndTheFinishedLookStaysWithItsLev
 }
 
 TEST_F(CeremonyTest, OffersNeedAnAdvertAndWithoutOneSayNoInternet) {
+  glassfall::DeviceInfo::setOffline(true);  // no advert ever loads
   std::vector<std::string> titles;
   canvas()->showMessage = [&](const std::string& title, const std::string& message, const std::string& button) {
     titles.push_back(title);

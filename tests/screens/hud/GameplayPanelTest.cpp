@@ -97,7 +97,7 @@ TEST_F(HudTest, RetryBeforeTheLevelIsDecidedSendsFailThenStart) {
 }
 
 TEST_F(HudTest, BigRetryAfterALossSendsOnlyStart) {
-  auto r = h.play(1, {2.6f}, 30);
+  auto r = h.play(1, {2.6f, 2.6f, 2.6f}, 30);  // every ball of level 1 misses
   ASSERT_TRUE(r.lost) << r.describe();
   h.advance(0.5);  // the big button opens
   gf::GameObject* big = canvas().RetryButtonBig.get();

@@ -1,0 +1,146 @@
+// glassfall generate [--levels A-B] [--jobs N] ...: makes levels with the level generator, proves
+// and rates each, and writes their files.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/Command.h"
+#include "app/GameRunner.h"
+#include "generator/CandidateBuilder.h"
+#include "generator/GenerationRun.h"
+#include "generator/LevelTable.h"
+#include "generator/SetReport.h"
+#include "solver/LevelLab.h"
+#include "generator/SolverProver.h"
+
+namespace glassfall {
+
+namespace {
+
+struct GenerateArgs {
+  std::string levels = "11-400";
+  int jobs = 6;
+  double slotSeconds = 420, solveSeconds = 240;
+  std::string out = std::string(GLASSFALL_SOURCE_ASSETS) + "/levels";
+  std::string work = "generate-work";
+  long long seed = 1;
+  bool redo = false;
+  std::string yieldOf;  // only measure how often candidates of this piece kind come out
+  int tries = 100;
+  bool table = false;
+  bool labCheck = false;
+  bool check = false;  // only check the whole set of level files  // with --yield: play each candidate in the solver's lab too  // only rewrite the level table and the difficulty picture
+};
+
+int runTable(const GenerateArgs& args) {
+  std::filesystem::path dir = args.out;
+  auto rows = gen::LevelTable::read(dir);
+  gen::LevelTable::writeInto(dir / "README.md", gen::LevelTable::markdown(rows));
+  gen::LevelTable::drawCurve(rows, dir / "difficulty.png");
+  int present = 0;
+  for (const auto& r : rows) present += r.present;
+  std::printf("Wrote the table of %d levels into %s and the curve to %s.\n", present, (dir / "README.md").string().c_str(),
+              (dir / "difficulty.png").string().c_str());
+  return 0;
+}
+
+std::pair<int, int> parseRange(const std::string& text) {
+  size_t dash = text.find('-');
+  try {
+    int a = std::stoi(text.substr(0, dash));
+    int b = dash == std::string::npos ? a : std::stoi(text.substr(dash + 1));
+    if (a < 1 || b > 400 || a > b) throw std::out_of_range(text);
+    return {a, b};
+  } catch (const std::exception&) {
+    throw BadInput("--levels wants A-B inside 1-400, not \"" + text + "\"");
+  }
+}
+
+// How often the builder turns out a candidate for one piece kind, and how fast.
+int runYield(const GenerateArgs& args) {
+  gen::BallTracer tracer;
+  gen::CandidateBuilder builder(tracer);
+  gen::Rng rng(uint64_t(args.seed));
+  const bool slot = args.yieldOf == "plan";  // the briefs the plan gives the first of --levels
+  if (!slot && !gen::CandidateBuilder::makers().count(args.yieldOf)) throw BadInput("--yield: no piece kind \"" + args.yieldOf + "\"");
+  const int level = parseRange(args.levels).first;
+  auto started = std::chrono::steady_clock::now();
+  int built = 0;
+  for (int i = 0; i < args.tries; ++i) {
+    gen::CandidateBrief brief;
+    brief.features = {args.yieldOf};
+    brief.balls = 1 + i % 2;
+    if (slot) brief = gen::LevelGenerator::briefFor(gen::ChapterPlan::slot(level), rng);
+    gen::LevelDraft d;
+    if (!builder.build(brief, rng, d)) continue;
+    if (++built == 1) std::printf("%s\n", d.toJson(brief.level, "sample").dump().c_str());
+    if (args.labCheck) {
+      // The solver's lab plays the intended drops on 20 seeds: does it agree with the builder?
+      tracer.release();
+      LevelLab lab(d.toJson(brief.level, "sample").dump(), "candidate");
+      std::vector<AttemptSpec> specs;
+      for (uint64_t seed = 1; seed <= 20; ++seed) {
+        AttemptSpec a;
+        for (const auto& drop : d.drops) a.drops.push_back({drop.x, drop.wait});
+        a.seed = seed;
+        specs.push_back(a);
+      }
+      int won = 0;
+      for (const auto& o : lab.run(specs, 6)) won += o.won;
+      std::printf("  candidate %d: the lab wins it on %d of 20 seeds\n", built, won);
+    }
+  }
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf("%s: %d of %d tries made a candidate, %ld plays, %.1f s (%.0f candidates an hour on one core)\n", args.yieldOf.c_str(), built,
+              args.tries, builder.traces(), s, s > 0 ? built * 3600 / s : 0);
+  for (const auto& [why, n] : builder.failures()) std::printf("  %ld: %s\n", n, why.c_str());
+  return 0;
+}
+
+int runGenerate(const GenerateArgs& args) {
+  if (!args.yieldOf.empty()) return runYield(args);
+  if (args.table) return runTable(args);
+  if (args.check) {
+    gen::BallTracer tracer;
+    gen::SetReport report = gen::checkSet(args.out, tracer);
+    std::printf("%s", report.text().c_str());
+    return report.ok() ? 0 : 1;
+  }
+  gen::RunOptions o;
+  std::tie(o.first, o.last) = parseRange(args.levels);
+  if (args.jobs < 1) throw BadInput("--jobs must be 1 or more");
+  o.jobs = args.jobs;
+  o.levelsDir = args.out;
+  o.workDir = args.work;
+  o.generator.slotSeconds = args.slotSeconds;
+  o.generator.solveSeconds = args.solveSeconds;
+  o.generator.seed = uint64_t(args.seed);
+  o.redo = args.redo;
+  gen::GenerationRun run(o, [](gen::BallTracer& tracer) { return std::make_unique<gen::SolverProver>(tracer); });
+  int written = run.run();
+  std::printf("%d of %d levels written to %s\n", written, o.last - o.first + 1, args.out.c_str());
+  return 0;
+}
+
+}  // namespace
+
+GLASSFALL_COMMAND("generate", "Make levels with the level generator, prove and rate them",
+                  [](CLI::App& sub, CommonOptions&) -> std::function<int()> {
+                    auto args = std::make_shared<GenerateArgs>();
+                    sub.add_option("--levels", args->levels, "Levels to make, A-B (default 11-400)");
+                    sub.add_option("--jobs", args->jobs, "Worker processes (default 6)");
+                    sub.add_option("--slot-seconds", args->slotSeconds, "Time to spend on one level (default 420)");
+                    sub.add_option("--solve-seconds", args->solveSeconds, "Solver budget per candidate (default 240)");
+                    sub.add_option("--out", args->out, "Folder of the level files (default the source assets)");
+                    sub.add_option("--work", args->work, "Folder for claims and statistics (default generate-work)");
+                    sub.add_option("--seed", args->seed, "Seed of the generator");
+                    sub.add_flag("--redo", args->redo, "Make levels again that already have a file (default: keep them)");
+                    sub.add_option("--yield", args->yieldOf, "Only measure how often candidates of this piece kind (or of the plan for the first of --levels: plan) come out");
+                    sub.add_option("--tries", args->tries, "Tries for --yield (default 100)");
+                    sub.add_flag("--lab-check", args->labCheck, "With --yield: play each candidate's drops in the solver's lab on 20 seeds");
+                    sub.add_flag("--check", args->check, "Only check the set: layouts, drops that win other levels, pieces, spare balls");
+                    sub.add_flag("--table", args->table, "Only rewrite the level table in the README and the difficulty picture");
+                    return [args] { return runGenerate(*args); };
+                  });
+
+}  // namespace glassfall

@@ -1,0 +1,69 @@
+#pragma once
+// Builds a candidate level backwards from the drops meant to win it: it lays out the chapter's
+// pieces, plays each intended drop, stands glasses (each on a shelf of its own) where the ball
+// goes after it used the chapter's piece, and proves that the drops win before it adds decoys
+// clear of every path.
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "generator/BallTracer.h"
+#include "generator/LevelDraft.h"
+
+namespace glassfall::gen {
+
+using Rng = std::mt19937_64;
+
+// What the chapter asks of one candidate.
+struct CandidateBrief {
+  int level = 11;
+  int balls = 1;            // intended drops (balls needed)
+  int glassesPerBall = 1;   // 1 or 2
+  int decoys = 0;           // pieces off every path
+  std::vector<std::string> features;  // ball i must touch features[i % size] before it breaks a glass
+  std::vector<std::string> extras;  // other kinds the layout may use
+  bool coverGlasses = false;  // roof the glasses over, so only the intended way reaches them
+  float ballSize = 1;
+  float ballMass = 0;
+  bool faceGlasses = false;
+};
+
+// Places one piece of a kind somewhere a dropped ball can reach it, and says where to drop.
+// False when it found no room.
+using FeatureMaker = std::function<bool(LevelDraft& draft, Rng& rng, float& dropX)>;
+
+class CandidateBuilder {
+ public:
+  explicit CandidateBuilder(BallTracer& tracer);
+  // Makers of every piece kind the generator knows (the plain ones built in).
+  static std::map<std::string, FeatureMaker>& makers();
+
+  // One try; false when the layout did not work out (the usual case: call it again).
+  bool build(const CandidateBrief& brief, Rng& rng, LevelDraft& out);
+  // Puts a roof over each glass where no path runs; keeps the draft winning with its drops.
+  void coverGlasses(LevelDraft& draft, const TraceResult& trace, Rng& rng, int level);
+  // Places decoys away from the paths of `trace`; keeps the draft winning with its drops.
+  void addDecoys(LevelDraft& draft, const TraceResult& trace, int count, const std::vector<std::string>& kinds, Rng& rng, int level);
+
+  long traces() const { return traces_; }
+  // Why tries came to nothing, and how often.
+  const std::map<std::string, long>& failures() const { return failures_; }
+
+ private:
+  // Stands a glass on a shelf on `path` after time `after`, where the `neighbours` (the same drop
+  // moved a little) pass as well; false when no spot fits.
+  bool placeGlassOnPath(LevelDraft& draft, const BallTrace& path, const std::vector<BallTrace>& neighbours, float after, Rng& rng);
+  TraceResult trace(const LevelDraft& d, int level);
+
+  BallTracer& tracer_;
+  long traces_ = 0;
+  std::map<std::string, long> failures_;
+};
+
+float uniform(Rng& rng, float lo, float hi);
+// What a ball touches to use a piece: the knife, for a rope; the piece itself otherwise.
+std::string touchKindOf(const std::string& feature);
+
+}  // namespace glassfall::gen

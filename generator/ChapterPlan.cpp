@@ -1,0 +1,90 @@
+#include "generator/ChapterPlan.h"
+
+#include <algorithm>
+#include <array>
+
+namespace glassfall::gen {
+
+const std::vector<Chapter>& ChapterPlan::chapters() {
+  auto make = [](int n, std::string title, std::vector<std::string> features, std::vector<std::string> extras) {
+    Chapter c;
+    c.number = n;
+    c.title = std::move(title);
+    c.features = std::move(features);
+    c.extras = std::move(extras);
+    return c;
+  };
+  static const std::vector<Chapter> list = [&] {
+    std::vector<Chapter> v;
+    v.push_back(make(1, "Ramps and ledges", {"Ramp"}, {"Ledge"}));
+    v.push_back(make(2, "Crates", {"Crate"}, {"Ramp", "Ledge"}));
+    v.push_back(make(3, "Bounce pads", {"Pad"}, {"Ramp", "Ledge"}));
+    Chapter faces = make(4, "Faces", {"Ramp"}, {"Crate", "Ledge"});
+    faces.faceGlasses = true;
+    faces.gated = false;  // the faces are a look: nothing to take away
+    v.push_back(faces);
+    v.push_back(make(5, "Sliding planks", {"Slider"}, {"Ramp", "Ledge"}));
+    Chapter sizes = make(6, "Big and small balls", {"Ramp"}, {"Crate", "Pad", "Ledge"});
+    sizes.ballSizeMin = 0.7f;
+    sizes.ballSizeMax = 1.4f;
+    sizes.gated = false;
+    v.push_back(sizes);
+    v.push_back(make(7, "Moving platforms", {"Mover"}, {"Ramp", "Ledge"}));
+    Chapter stars = make(8, "Stars", {"Star"}, {"Ramp", "Pad", "Ledge"});
+    stars.gated = false;  // a star is a prize on the way: the level is won without it
+    v.push_back(stars);
+    v.push_back(make(9, "Spinning platforms", {"Spinner"}, {"Ramp", "Ledge"}));
+    Chapter heavy = make(10, "Heavy balls", {"Crate"}, {"Ramp", "Ledge", "Slider"});
+    heavy.ballMass = 5;
+    heavy.gated = false;
+    v.push_back(heavy);
+    v.push_back(make(11, "Portals", {"Portal"}, {"Ramp", "Ledge"}));
+    v.push_back(make(12, "Pendulums", {"Pendulum"}, {"Ramp", "Ledge"}));
+    v.push_back(make(13, "Ropes and knives", {"Rope"}, {"Ramp", "Ledge"}));
+    v.push_back(make(14, "Step rotators", {"Rotator"}, {"Ramp", "Ledge"}));
+    v.push_back(make(15, "Driven planks", {"Driven"}, {"Ramp", "Ledge"}));
+    v.push_back(make(16, "Pads and portals", {"Pad", "Portal"}, {"Ramp", "Ledge"}));
+    v.push_back(make(17, "Ropes and pendulums", {"Rope", "Pendulum"}, {"Ramp", "Crate"}));
+    v.push_back(make(18, "Movers and rotators", {"Mover", "Rotator"}, {"Ramp", "Spinner"}));
+    v.push_back(make(19, "Stars through portals", {"Star", "Portal", "Pad"}, {"Ramp", "Slider"}));
+    v.push_back(make(20, "Everything", {"Pad", "Mover", "Portal", "Spinner", "Crate", "Pendulum"},
+                     {"Ramp", "Rotator", "Slider", "Ledge"}));
+    return v;
+  }();
+  return list;
+}
+
+const Chapter& ChapterPlan::chapterOf(int level) {
+  int c = std::clamp((level - 1) / kPerChapter, 0, kChapters - 1);
+  return chapters()[size_t(c)];
+}
+
+int ChapterPlan::sawTooth(int position) {
+  // Teach, then climb; a rest after every peak.
+  static constexpr std::array<int, kPerChapter> tooth = {0, 0, 1, 1, 2, 3, 1, 2, 3, 4, 2, 2, 3, 4, 2, 3, 4, 4, 2, 4};
+  return tooth[size_t(std::clamp(position, 0, kPerChapter - 1))];
+}
+
+LevelSlot ChapterPlan::slot(int level) {
+  LevelSlot s;
+  s.level = level;
+  s.chapter = chapterOf(level).number;
+  s.position = (level - 1) % kPerChapter;
+  s.teaching = s.position < 3;
+  // Later chapters start a little higher, so the whole game climbs as its chapters do.
+  s.band = std::min(4, sawTooth(s.position) + (s.chapter >= 12 && s.position >= 3 ? 1 : 0));
+  const Chapter& c = chapterOf(level);
+  int minBalls = int(c.features.size()) > 1 && !s.teaching ? 2 : 1;
+  // Harder levels need more balls, but not always: narrow drops and decoys make them hard too.
+  s.balls = s.band <= 1 ? 1 : s.band <= 3 ? 1 + level % 2 : (s.chapter >= 6 && s.position >= 17 ? 3 : 2);
+  s.balls = std::clamp(s.balls, minBalls, 3);
+  if (s.teaching) s.balls = std::max(1, std::min(2, int(c.features.size())));
+  // From the third chapter on, most levels give a ball or two to spare (one and two stars).
+  unsigned h = unsigned(level) * 2654435761u;
+  if (s.chapter >= 3) s.spare = (h >> 7) % 10 < 7 ? 1 + int((h >> 13) % 2) : 0;
+  else s.spare = s.position >= 10 && (h >> 7) % 2 ? 1 : 0;
+  s.spare = std::min(s.spare, 5 - s.balls);
+  return s;
+}
+
+}  // namespace glassfall::gen

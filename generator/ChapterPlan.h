@@ -1,0 +1,42 @@
+#pragma once
+// The plan of the 400 levels: 20 chapters of 20, each bringing one new piece or one new pairing
+// of pieces. The first levels of a chapter teach its piece (they cannot be won without it); then
+// difficulty climbs in a saw-tooth, resting after every peak.
+#include <string>
+#include <vector>
+
+namespace glassfall::gen {
+
+struct Chapter {
+  int number = 1;                      // 1..20
+  std::string title;                   // "Bounce pads"
+  std::vector<std::string> features;   // the kinds the intended balls must use, in turn
+  std::vector<std::string> extras;     // other kinds the layout and its decoys may use
+  bool gated = true;                   // removing the feature must make the level unwinnable
+  bool faceGlasses = false;
+  float ballSizeMin = 1, ballSizeMax = 1;
+  float ballMass = 0;
+};
+
+struct LevelSlot {
+  int level = 0;      // 1..400
+  int chapter = 1;    // 1..20
+  int position = 0;   // 0..19 inside the chapter
+  bool teaching = false;
+  int band = 0;       // wanted difficulty band, 0 (gentle) .. 4 (hard)
+  int balls = 1;      // intended drops
+  int spare = 0;      // balls given beyond those needed
+};
+
+class ChapterPlan {
+ public:
+  static constexpr int kChapters = 20, kPerChapter = 20, kLevels = 400;
+  static const std::vector<Chapter>& chapters();
+  static const Chapter& chapterOf(int level);
+  // What level `level` should be. Deterministic.
+  static LevelSlot slot(int level);
+  // The saw-tooth: wanted band at a position inside a chapter, before the chapter's own lift.
+  static int sawTooth(int position);
+};
+
+}  // namespace glassfall::gen

@@ -1,0 +1,230 @@
+#include "generator/LevelGenerator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "generator/PieceKit.h"
+#include "generator/VarietyCheck.h"
+
+namespace glassfall::gen {
+
+using nlohmann::json;
+
+namespace {
+
+double now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string titleOf(const LevelSlot& slot) {
+  return ChapterPlan::chapterOf(slot.level).title + " " + std::to_string(slot.position + 1);
+}
+
+int glassCount(const LevelDraft& d) { return d.count("Glass"); }
+
+// Narrowest window a level may have: wide for the first chapter, and the rare narrow one only at
+// a chapter's two peaks (one level in ten).
+float windowFloor(const LevelSlot& slot) {
+  if (slot.level <= 20) return 0.6f;
+  return slot.position == 9 || slot.position == 19 ? 0.16f : 0.3f;
+}
+
+}  // namespace
+
+json SlotStats::json() const {
+  return {{"level", level}, {"built", built}, {"tried", tried}, {"solved", solved}, {"proven", proven}, {"rejected", rejected},
+          {"traces", traces}, {"solverAttempts", solverAttempts}, {"solverSeconds", std::round(solverSeconds)}, {"seconds", std::round(seconds * 10) / 10}, {"outcome", outcome}, {"cell", cell}, {"rejections", rejections}};
+}
+
+LevelGenerator::LevelGenerator(BallTracer& tracer, Prover& prover, GeneratorOptions options)
+    : tracer_(tracer), prover_(prover), options_(options) {}
+
+CandidateBrief LevelGenerator::briefFor(const LevelSlot& slot, Rng& rng) {
+  const Chapter& ch = ChapterPlan::chapterOf(slot.level);
+  CandidateBrief b;
+  b.level = slot.level;
+  b.balls = slot.balls;
+  b.features = ch.features;
+  // Start each try at a different feature, so combination chapters mix their order.
+  std::rotate(b.features.begin(), b.features.begin() + long(rng() % b.features.size()), b.features.end());
+  b.extras = ch.extras;
+  b.glassesPerBall = slot.band >= 2 && rng() % 2 ? 2 : 1;
+  b.decoys = slot.teaching ? 0 : int(rng() % unsigned(slot.band + 1));
+  b.ballSize = ch.ballSizeMin == ch.ballSizeMax ? ch.ballSizeMin : uniform(rng, ch.ballSizeMin, ch.ballSizeMax);
+  b.ballSize = std::round(b.ballSize * 10) / 10;
+  b.ballMass = ch.ballMass;
+  b.faceGlasses = ch.faceGlasses;
+  b.coverGlasses = slot.teaching && ch.gated;
+  return b;
+}
+
+json LevelGenerator::levelFile(int level, const Candidate& c) {
+  LevelSlot slot = ChapterPlan::slot(level);
+  json file = c.draft.toJson(level, titleOf(slot));
+  json drops = json::array();
+  for (const auto& d : c.rating.solution) drops.push_back(dropToJson(d));
+  file["solution"] = {{"drops", drops}, {"seconds", 10}};
+  json windows = json::array();
+  for (float w : c.rating.windows) windows.push_back(std::round(double(w) * 1000) / 1000);
+  file["rating"] = {{"minBalls", c.rating.minBalls},
+                    {"windows", windows},
+                    {"winShare", std::round(c.rating.winShare * 1000) / 1000},
+                    {"seedsWon", c.rating.seedsWon}};
+  return file;
+}
+
+std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>& others,
+                                              const std::map<std::string, int>& used, SlotStats& stats) {
+  const double started = now();
+  stats = {};
+  stats.level = level;
+  const LevelSlot slot = ChapterPlan::slot(level);
+  const Chapter& ch = ChapterPlan::chapterOf(level);
+  Rng rng(options_.seed * 1000003u + uint64_t(level));
+  CandidateBuilder builder(tracer_);
+  LevelArchive archive;
+
+  std::vector<Layout> layouts;
+  for (const auto& o : others) layouts.push_back(Layout::of(o));
+  // A sample of the other levels for the drops-win-elsewhere check.
+  std::vector<json> sample = others;
+  std::shuffle(sample.begin(), sample.end(), rng);
+  if (sample.size() > 20) sample.resize(20);
+  WinTest wins = [this](const json& file, const std::vector<DraftDrop>& drops) { return prover_.wins(file, drops); };
+  Solvable solvable = [&](const LevelDraft& d) { return prover_.rate(d.toJson(level, "gate"), options_.gateSeconds).minBalls > 0; };
+
+  // At most one level in twenty; one win is let through in a sample smaller than that.
+  const double crossWinLimit = sample.empty() ? 1.0 : std::max(0.05, 1.0 / double(sample.size()));
+  auto reject = [&](const char* why) {
+    ++stats.rejected;
+    ++stats.rejections[why];
+  };
+  std::vector<std::string> gateKinds;
+  for (const auto& f : ch.features) gateKinds.push_back(touchKindOf(f));
+  // First the cheap part, in the tracer alone: candidates whose own drops win, also moved a
+  // little, that copy no other level and whose drops win no other level. Each is filed in the
+  // archive under a first guess of its band.
+  const double screenUntil = started + options_.slotSeconds * 0.3;
+  while (now() < screenUntil && int(archive.size()) < options_.wanted) {
+    CandidateBrief brief = briefFor(slot, rng);
+    LevelDraft draft;
+    ++stats.built;
+    if (!builder.build(brief, rng, draft)) continue;
+    ++stats.tried;
+    draft.numberOfBall = std::min(5, brief.balls + slot.spare);
+    Layout layout = Layout::of(draft);
+    if (std::any_of(layouts.begin(), layouts.end(), [&](const Layout& l) { return sameLayout(l, layout); })) {
+      reject("same layout");
+      continue;
+    }
+    std::optional<Rating> guess = screen(draft, level);
+    if (!guess) {
+      reject("fragile drops");
+      continue;
+    }
+    if (slot.teaching && ch.gated) {
+      LevelDraft bare = draft;
+      for (const auto& k : gateKinds) bare = bare.without(k);
+      if (tracer_.run(bare, level).won) {
+        reject("open without its piece");
+        continue;
+      }
+    }
+    if (crossWinShare(draft.drops, sample, wins) > crossWinLimit) {
+      reject("drops win elsewhere");
+      continue;
+    }
+    Candidate c{draft, *guess, 0};
+    c.quality = -std::abs(guess->difficulty - (slot.band + 0.5));
+    archive.offer(std::move(c));
+  }
+
+  // Then the solver, on the most fitting candidates first, until one is proven.
+  std::vector<Candidate> order = archive.ranked(slot.band, slot.balls, used);
+  std::optional<Candidate> chosen;
+  for (Candidate& c : order) {
+    if (chosen || now() - started > options_.slotSeconds || stats.solved >= options_.wanted) break;
+    LevelDraft& draft = c.draft;
+    Rating r = prover_.rate(draft.toJson(level, titleOf(slot)), options_.solveSeconds);
+    ++stats.solved;
+    stats.solverAttempts += r.attempts;
+    stats.solverSeconds += r.solveSeconds;
+    if (r.minBalls == 0 || !r.robust) {
+      reject(r.outOfTime ? "solver out of time" : "no robust win");
+      continue;
+    }
+    if (r.narrowestWindow() < windowFloor(slot)) {
+      reject("narrow window");
+      continue;
+    }
+    // The chapter's piece is what wins it.
+    if (ch.gated && std::none_of(ch.features.begin(), ch.features.end(), [&](const std::string& f) {
+          return std::find(r.touchedKinds.begin(), r.touchedKinds.end(), touchKindOf(f)) != r.touchedKinds.end();
+        })) {
+      reject("misses its piece");
+      continue;
+    }
+    draft.ballRequired = r.minBalls;
+    draft.numberOfBall = std::clamp(r.minBalls + slot.spare, r.minBalls, 5);
+    if (slot.teaching && ch.gated && !needsPieces(draft, gateKinds, solvable)) {
+      reject("open without its piece");
+      continue;
+    }
+    if (crossWinShare(r.solution, sample, wins) > crossWinLimit) {
+      reject("drops win elsewhere");
+      continue;
+    }
+    r.difficulty = difficultyOf(r, glassCount(draft));
+    c.rating = r;
+    ++stats.proven;
+    chosen = c;
+  }
+  stats.traces = builder.traces();
+  stats.seconds = now() - started;
+  stats.outcome = chosen ? "written" : "none";
+  if (chosen) stats.cell = LevelArchive::keyOf(chosen->rating).describe();
+  return chosen;
+}
+
+std::optional<Rating> LevelGenerator::screen(LevelDraft& draft, int level) {
+  if (!tracer_.run(draft, level).won) return std::nullopt;
+  // Each drop's run of winning x on a 0.1 grid out to 0.3 either way (the others held): at least
+  // 0.3 wide, or the solver would turn it down anyway. The drop moves to the run's centre.
+  double tight = 0;
+  for (size_t i = 0; i < draft.drops.size(); ++i) {
+    const float x0 = draft.drops[i].x;
+    std::vector<bool> won;
+    for (int k = -3; k <= 3; ++k) {
+      if (k == 0) {
+        won.push_back(true);
+        continue;
+      }
+      LevelDraft moved = draft;
+      moved.drops[i].x = std::clamp(x0 + 0.1f * float(k), -kDropLimit, kDropLimit);
+      won.push_back(tracer_.run(moved, level).won);
+    }
+    int lo = 3, hi = 3;
+    while (lo > 0 && won[size_t(lo - 1)]) --lo;
+    while (hi < 6 && won[size_t(hi + 1)]) ++hi;
+    if (hi - lo < 3) return std::nullopt;  // narrower than 0.3
+    draft.drops[i].x = std::clamp(x0 + 0.1f * float(lo + hi - 6) / 2, -kDropLimit, kDropLimit);
+    tight += 0.25 * double(6 - (hi - lo));
+  }
+  // The wine and the shards differ from seed to seed; a win on a few of them is worth solving.
+  TraceResult t = tracer_.run(draft, level);
+  if (!t.won) return std::nullopt;
+  for (uint64_t seed : {2, 3, 4})
+    if (!tracer_.run(draft.toJson(level, "screen"), draft.drops, 5.0, seed).won) return std::nullopt;
+  Rating r;
+  r.minBalls = int(draft.drops.size());
+  r.solution = draft.drops;
+  r.touchedKinds = t.touchedKinds();
+  // A first guess, before the solver's rating: more balls, glasses, decoys and tight drops.
+  r.difficulty = std::clamp(0.8 * (r.minBalls - 1) + 0.3 * std::max(0, glassCount(draft) - r.minBalls) +
+                                0.35 * double(draft.count("Ledge") + draft.count("Ramp")) / 2 + tight,
+                            0.0, 5.0);
+  return r;
+}
+
+}  // namespace glassfall::gen

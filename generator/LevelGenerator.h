@@ -1,0 +1,68 @@
+#pragma once
+// Makes one planned level: builds candidates for its slot, proves and rates each, files them in
+// an archive and keeps the one that best fits the slot's difficulty and is most unlike the rest.
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator/CandidateBuilder.h"
+#include "generator/ChapterPlan.h"
+#include "generator/LevelArchive.h"
+
+namespace glassfall::gen {
+
+// Proves and rates levels (the solver behind it).
+class Prover {
+ public:
+  virtual ~Prover() = default;
+  // Minimum balls, a robust solution and its windows; minBalls 0 when no win was found.
+  virtual Rating rate(const nlohmann::json& levelFile, double budgetSeconds) = 0;
+  // Whether these drops win the level (on most seeds).
+  virtual bool wins(const nlohmann::json& levelFile, const std::vector<DraftDrop>& drops) = 0;
+};
+
+struct SlotStats {
+  int level = 0;
+  long built = 0, tried = 0, solved = 0, proven = 0, rejected = 0, traces = 0;
+  double seconds = 0;
+  long solverAttempts = 0;
+  double solverSeconds = 0;
+  std::string outcome;  // "written", "none"
+  std::string cell;     // archive cell of the chosen candidate
+  std::map<std::string, int> rejections;  // why candidates were turned down
+  nlohmann::json json() const;
+};
+
+struct GeneratorOptions {
+  double slotSeconds = 420;    // time for one level
+  double solveSeconds = 240;   // solver budget per candidate
+  double gateSeconds = 40;     // solver budget for the piece-removed check
+  int wanted = 2;              // candidates screened, and at most solved, per level
+  uint64_t seed = 1;
+};
+
+class LevelGenerator {
+ public:
+  LevelGenerator(BallTracer& tracer, Prover& prover, GeneratorOptions options);
+  // Builds level `level`; `others` are the level files already made (for the variety checks) and
+  // `usedCells` how often each archive cell was already chosen.
+  std::optional<Candidate> make(int level, const std::vector<nlohmann::json>& others,
+                                const std::map<std::string, int>& usedCells, SlotStats& stats);
+  // The level file of a chosen candidate.
+  static nlohmann::json levelFile(int level, const Candidate& c);
+  static CandidateBrief briefFor(const LevelSlot& slot, Rng& rng);
+  // The cheap test before the solver: the intended drops win, each inside a run of winning x at
+  // least 0.3 wide (the drop moves to its centre), and on a few seeds. A first guess at the
+  // rating, or nothing.
+  std::optional<Rating> screen(LevelDraft& draft, int level);
+
+ private:
+  BallTracer& tracer_;
+  Prover& prover_;
+  GeneratorOptions options_;
+};
+
+}  // namespace glassfall::gen

@@ -1,0 +1,200 @@
+#include "generator/LevelTable.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "generator/ChapterPlan.h"
+#include "generator/GenerationRun.h"
+#include "generator/LevelArchive.h"
+#include "generator/LevelDraft.h"
+
+namespace glassfall::gen {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+constexpr const char* kBegin = "<!-- level table: written by glassfall generate --table -->";
+constexpr const char* kEnd = "<!-- end of level table -->";
+
+std::string fixed(double v, int digits) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+  return buf;
+}
+}  // namespace
+
+std::vector<LevelRow> LevelTable::read(const fs::path& dir) {
+  std::vector<LevelRow> rows;
+  for (int level = 1; level <= ChapterPlan::kLevels; ++level) {
+    LevelRow r;
+    r.level = level;
+    const Chapter& ch = ChapterPlan::chapterOf(level);
+    r.chapter = ch.number;
+    r.chapterTitle = ch.title;
+    std::ifstream in(GenerationRun::levelPath(dir, level));
+    if (in) {
+      json file = json::parse(in, nullptr, false);
+      if (!file.is_discarded()) {
+        r.present = true;
+        r.title = file.value("title", "");
+        const json& lc = file.value("levelControl", json::object());
+        r.numberOfBall = lc.value("numberOfBall", 0);
+        r.ballRequired = lc.value("ballRequired", 0);
+        std::set<std::string> kinds;
+        for (const auto& o : file.value("objects", json::array())) {
+          std::string kind = kindOfName(o.value("name", ""));
+          if (kind == "Glass" || o.value("prefab", "") == "WineGlass") ++r.glasses;
+          if (isPieceKind(kind)) kinds.insert(kind);
+        }
+        r.kinds.assign(kinds.begin(), kinds.end());
+        if (file.contains("rating")) {
+          const json& rating = file["rating"];
+          r.rated = true;
+          for (const auto& w : rating.value("windows", json::array())) r.windows.push_back(w.get<float>());
+          r.winShare = rating.value("winShare", 0.0);
+          Rating rt;
+          rt.minBalls = rating.value("minBalls", r.ballRequired);
+          rt.windows = r.windows;
+          rt.winShare = r.winShare;
+          r.difficulty = difficultyOf(rt, r.glasses);
+        }
+      }
+    }
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+std::string LevelTable::markdown(const std::vector<LevelRow>& rows) {
+  std::ostringstream out;
+  int present = 0;
+  for (const auto& r : rows) present += r.present;
+  out << kBegin << "\n\n";
+  out << present << " of " << rows.size() << " levels are made. Difficulty (0 gentle to 5 hard) comes from the rating: "
+      << "how rarely random drops win, how narrow the windows are, and how many balls and glasses the level has. "
+      << "The picture `difficulty.png` shows it level by level, chapters shaded.\n\n";
+  out << "![Difficulty of every level](difficulty.png)\n\n";
+  out << "| level | chapter | new in the chapter | title | balls | `ballRequired` | windows | `winShare` | difficulty |\n";
+  out << "|---|---|---|---|---|---|---|---|---|\n";
+  for (const auto& r : rows) {
+    if (!r.present) continue;
+    std::string windows;
+    for (float w : r.windows) windows += (windows.empty() ? "" : ", ") + fixed(w, 2);
+    out << "| " << r.level << " | " << r.chapter << " | " << r.chapterTitle << " | " << r.title << " | " << r.numberOfBall
+        << " | " << r.ballRequired << " | " << (r.rated ? windows : "-") << " | " << (r.rated ? fixed(r.winShare, 3) : "-")
+        << " | " << (r.rated ? fixed(r.difficulty, 1) : "-") << " |\n";
+  }
+  out << "\n" << kEnd << "\n";
+  return out.str();
+}
+
+void LevelTable::writeInto(const fs::path& readme, const std::string& table) {
+  std::string text;
+  {
+    std::ifstream in(readme);
+    std::stringstream s;
+    s << in.rdbuf();
+    text = s.str();
+  }
+  size_t a = text.find(kBegin), b = text.find(kEnd);
+  if (a != std::string::npos && b != std::string::npos && b > a) {
+    size_t end = b + std::string(kEnd).size();
+    if (end < text.size() && text[end] == '\n') ++end;
+    text.replace(a, end - a, table);
+  } else {
+    text += "\n## All levels\n\n" + table;
+  }
+  fs::path tmp = readme;
+  tmp += ".part";
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    out << text;
+  }
+  fs::rename(tmp, readme);
+}
+
+void LevelTable::drawCurve(const std::vector<LevelRow>& rows, const fs::path& png) {
+  constexpr int W = 1600, H = 600;
+  constexpr float left = 70, right = 20, top = 70, bottom = 80;
+  const float plotW = W - left - right, plotH = H - top - bottom;
+  gf::EngineConfig config;
+  config.headless = true;
+  config.screenWidth = W;
+  config.screenHeight = H;
+  gf::Engine engine{std::move(config)};
+  gf::RenderSystem* render = gf::RenderSystem::install(engine);
+
+  using gf::Color;
+  using gf::GameObject;
+  using gf::RectTransform;
+  GameObject* canvasGo = GameObject::createWith<RectTransform>("Canvas");
+  auto* canvas = canvasGo->addComponent<gf::Canvas>();
+  // The canvas keeps its reference width and scales to the picture: lay out in pixels, divide.
+  const float px = canvas->referenceResolution.x / float(W);
+  gf::Transform* root = &canvasGo->transform();
+  // A box with its bottom-left corner at (x, y) from the picture's bottom-left.
+  auto box = [&](const std::string& name, float x, float y, float w, float h, Color c) {
+    GameObject* go = GameObject::createWith<RectTransform>(name, root);
+    auto* rt = static_cast<RectTransform*>(&go->transform());
+    rt->setAnchors({0, 0}, {0, 0});
+    rt->setPivot({0, 0});
+    rt->setSizeDelta({w * px, h * px});
+    rt->setAnchoredPosition({x * px, y * px});
+    go->addComponent<gf::Image>()->color = c;
+    return go;
+  };
+  auto label = [&](const std::string& text, float x, float y, float w, float size, Color c, gf::Text::Anchor align) {
+    GameObject* go = box("Label", x, y, w, size * 1.4f, Color::clear());
+    auto* t = go->addComponent<gf::Text>();
+    t->text = text;
+    t->fontSize = size * px;
+    t->color = c;
+    t->alignment = align;
+    t->raycastTarget = false;
+  };
+  const Color ink = Color::fromHex("#3b2d5c");
+  box("Background", 0, 0, W, H, Color::fromHex("#fffaf2"));
+  const float perLevel = plotW / float(ChapterPlan::kLevels);
+  for (int c = 0; c < ChapterPlan::kChapters; ++c) {
+    float x = left + float(c * ChapterPlan::kPerChapter) * perLevel, w = float(ChapterPlan::kPerChapter) * perLevel;
+    box("Chapter", x, bottom, w, plotH, c % 2 ? Color::fromHex("#efe6fb") : Color::fromHex("#f7f1ff"));
+    label(std::to_string(c + 1), x, bottom - 34, w, 22, ink, gf::Text::Anchor::MiddleCenter);
+  }
+  for (int band = 0; band <= 5; ++band) {
+    float y = bottom + plotH * float(band) / 5.0f;
+    box("Grid", left, y, plotW, 1, Color::fromHex("#d9cdee"));
+    label(std::to_string(band), 8, y - 14, left - 18, 20, ink, gf::Text::Anchor::MiddleRight);
+  }
+  for (const auto& r : rows) {
+    if (!r.present) continue;
+    float x = left + float(r.level - 1) * perLevel;
+    if (!r.rated) {
+      box("Unrated", x, bottom, std::max(1.0f, perLevel - 1), 4, Color::fromHex("#b9b0c9"));
+      continue;
+    }
+    float h = std::max(3.0f, plotH * float(r.difficulty) / 5.0f);
+    Color c = r.ballRequired >= 3 ? Color::fromHex("#f0546e") : r.ballRequired == 2 ? Color::fromHex("#f39a1e") : Color::fromHex("#8a63d2");
+    box("Level", x, bottom, std::max(1.0f, perLevel - 1), h, c);
+  }
+  label("Difficulty of every level, by chapter", left, H - 52, plotW, 30, ink, gf::Text::Anchor::MiddleLeft);
+  label("balls required: 1 violet, 2 orange, 3 red", left, H - 52, plotW, 22, ink, gf::Text::Anchor::MiddleRight);
+  label("chapter", left, 8, plotW, 22, ink, gf::Text::Anchor::MiddleCenter);
+  engine.runFrames(2);
+  std::string error;
+  if (!render->renderer().savePng(png.string(), &error)) throw std::runtime_error(error);
+}
+
+}  // namespace glassfall::gen

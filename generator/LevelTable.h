@@ -1,0 +1,33 @@
+#pragma once
+// The table of all levels for assets/levels/README.md, read back from the level files: chapter,
+// new piece, balls, balls required, windows and win share, with each level's difficulty.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace glassfall::gen {
+
+struct LevelRow {
+  int level = 0;
+  bool present = false;  // the file exists
+  int chapter = 0;
+  std::string chapterTitle, title;
+  int numberOfBall = 0, ballRequired = 0, glasses = 0;
+  std::vector<float> windows;
+  double winShare = 0;
+  bool rated = false;    // the file carries a rating
+  double difficulty = 0;
+  std::vector<std::string> kinds;  // piece kinds it holds
+};
+
+class LevelTable {
+ public:
+  static std::vector<LevelRow> read(const std::filesystem::path& levelsDir);
+  static std::string markdown(const std::vector<LevelRow>& rows);
+  // Replaces the table between its markers in `readme` (adds it at the end the first time).
+  static void writeInto(const std::filesystem::path& readme, const std::string& table);
+  // The difficulty of every level as bars, chapters shaded and numbered; an engine render.
+  static void drawCurve(const std::vector<LevelRow>& rows, const std::filesystem::path& png);
+};
+
+}  // namespace glassfall::gen

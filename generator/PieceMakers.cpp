@@ -1,0 +1,230 @@
+// The feature makers: for every piece kind, a way to place one where a dropped ball can reach it,
+// and the drop that reaches it. Ropes come with the glass they hold.
+#include <algorithm>
+#include <cmath>
+
+#include "generator/CandidateBuilder.h"
+#include "generator/PieceKit.h"
+
+namespace glassfall::gen {
+
+using nlohmann::json;
+
+float uniform(Rng& rng, float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
+
+namespace {
+
+float sign(Rng& rng) { return rng() % 2 ? 1.0f : -1.0f; }
+float dropNear(float x) { return std::clamp(x, -kDropLimit, kDropLimit); }
+Box around(float x, float y, float rx, float ry) { return {x - rx, y - ry, x + rx, y + ry}; }
+bool onScreen(const Box& b) { return b.x0 > -2.9f && b.x1 < 2.9f && b.y0 > -3.9f && b.y1 < 3.0f; }
+
+// Tries `place` until it fits clear of the draft's pieces.
+template <class F>
+bool fit(LevelDraft& d, F place) {
+  for (int tries = 0; tries < 20; ++tries) {
+    std::vector<DraftPiece> pieces;
+    float x = 0;
+    if (!place(pieces, x)) continue;
+    bool clear = true;
+    for (const auto& p : pieces) clear = clear && onScreen(p.bounds) && d.isClear(p.bounds, 0.3f);
+    if (!clear) continue;
+    for (auto& p : pieces) d.pieces.push_back(std::move(p));
+    return true;
+  }
+  return false;
+}
+
+bool ramp(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float w = uniform(rng, 1.2f, 2.2f), a = uniform(rng, 14, 28) * sign(rng);
+    float x = uniform(rng, -1.7f, 1.7f), y = uniform(rng, -1.2f, 2.3f);
+    out.push_back(PieceKit::platform(d, "Ramp", x, y, w, a));
+    float high = a > 0 ? 1.0f : -1.0f;  // a counter-clockwise turn lifts the right end
+    dropX = dropNear(x + high * uniform(rng, 0.15f, 0.4f) * w);
+    return true;
+  });
+}
+
+bool ledge(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float w = uniform(rng, 0.6f, 1.5f), x = uniform(rng, -2.0f, 2.0f), y = uniform(rng, -2.5f, 2.3f);
+    out.push_back(PieceKit::platform(d, "Ledge", x, y, w, uniform(rng, -6, 6)));
+    dropX = dropNear(x + uniform(rng, -0.4f, 0.4f) * w);
+    return true;
+  });
+}
+
+// A crate near the edge of a shelf: the ball glances off it, or pushes it down.
+bool crate(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float w = uniform(rng, 0.6f, 1.1f), x = uniform(rng, -1.9f, 1.9f), y = uniform(rng, -1.0f, 2.0f);
+    float side = sign(rng);
+    out.push_back(PieceKit::platform(d, "Ledge", x, y, w, 0));
+    LevelDraft probe = d;
+    probe.pieces.push_back(out.back());
+    out.push_back(PieceKit::crate(probe, x + side * (w / 2 - uniform(rng, 0.04f, 0.12f)), y + kPlatformThickness / 2));
+    dropX = dropNear((out.back().bounds.x0 + out.back().bounds.x1) / 2 + side * uniform(rng, 0.12f, 0.34f));
+    return true;
+  });
+}
+
+// A spring: sideways ones throw the ball across, upright ones (tilted) toss it up.
+bool pad(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float x = uniform(rng, -2.1f, 2.1f), y = uniform(rng, -2.8f, 0.8f);
+    bool sideways = rng() % 5 < 3;
+    // Sideways pads throw towards the middle of the screen.
+    float amount = sideways ? (x > 0 ? -1.0f : 1.0f) * uniform(rng, 3.5f, 6.0f) : uniform(rng, 6.0f, 9.0f);
+    json extra = {{"components", {{"BouncePlatformControl", {{"bounceAmount", std::round(amount * 10) / 10}, {"xDirection", sideways}}}}}};
+    if (!sideways) extra["rotation"] = std::round(uniform(rng, 10, 25) * sign(rng));
+    out.push_back(PieceKit::object(d, "Pad", "BouncePad", x, y, {x - 0.45f, y - 0.1f, x + 0.45f, y + 0.3f}, extra));
+    dropX = dropNear(x + uniform(rng, -0.25f, 0.25f));
+    return true;
+  });
+}
+
+// A plank that rides off with the ball that lands on it.
+bool slider(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float w = uniform(rng, 0.9f, 1.4f), y = uniform(rng, -1.5f, 2.0f);
+    float x = uniform(rng, 0.4f, 1.8f) * sign(rng);
+    float to = x > 0 ? -uniform(rng, 0.2f, 1.6f) : uniform(rng, 0.2f, 1.6f);  // crosses the middle
+    float speed = (to > x ? 1.0f : -1.0f) * uniform(rng, 0.8f, 1.6f);
+    Box sweep{std::min(x, to) - w / 2, y - 0.15f, std::max(x, to) + w / 2, y + 0.15f};
+    out.push_back(PieceKit::plank(d, "Slider", "BallMovedPlatform", x, y, w, 0, sweep,
+                                  {{"CollisionMoveObjectControl", {{"speed", std::round(speed * 100) / 100}, {"destination", std::round(to * 100) / 100}}}}));
+    dropX = dropNear(x + uniform(rng, -0.3f, 0.3f) * w);
+    return true;
+  });
+}
+
+// A tilted plank sliding to and fro.
+bool mover(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float w = uniform(rng, 1.0f, 1.5f), x = uniform(rng, -1.4f, 1.4f), y = uniform(rng, -1.5f, 2.0f);
+    float dist = uniform(rng, 0.4f, 1.0f), a = uniform(rng, 8, 22) * sign(rng);
+    Box sweep{x - dist - w / 2, y - 0.35f, x + dist + w / 2, y + 0.35f};
+    out.push_back(PieceKit::plank(d, "Mover", "MovingPlatform", x, y, w, a, sweep,
+                                  {{"MovingPlatform", {{"distance", std::round(dist * 100) / 100}, {"moveSpeed", std::round(uniform(rng, 0.8f, 1.8f) * 10) / 10}}}}));
+    dropX = dropNear(x + uniform(rng, -0.25f, 0.25f) * w);
+    return true;
+  });
+}
+
+bool spinner(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float w = uniform(rng, 1.0f, 1.6f), x = uniform(rng, -1.6f, 1.6f), y = uniform(rng, -1.5f, 2.0f);
+    out.push_back(PieceKit::plank(d, "Spinner", "SpinningPlatform", x, y, w, uniform(rng, -30, 30), around(x, y, w / 2, w / 2),
+                                  {{"MovingPlatform", {{"rotationSpeed", std::round(uniform(rng, 30, 80))}, {"rotateClockWise", rng() % 2 == 0}}}}));
+    dropX = dropNear(x + uniform(rng, 0.15f, 0.4f) * w * sign(rng));
+    return true;
+  });
+}
+
+// A star on the ball's way down a ramp.
+bool star(LevelDraft& d, Rng& rng, float& dropX) {
+  if (!ramp(d, rng, dropX)) return false;
+  const Box& r = d.pieces.back().bounds;
+  float x = std::clamp(dropX + uniform(rng, -0.08f, 0.08f), -2.4f, 2.4f), y = std::min(2.8f, r.y1 + uniform(rng, 0.5f, 1.0f));
+  Box b = around(x, y, 0.28f, 0.28f);
+  if (!d.isClear(b, 0.05f)) {
+    d.pieces.pop_back();
+    return false;
+  }
+  d.pieces.push_back(PieceKit::object(d, "Star", "Star", x, y, b));
+  return true;
+}
+
+// An entry portal below the drop and its exit somewhere else.
+bool portal(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float xi = uniform(rng, -2.2f, 2.2f), yi = uniform(rng, 0.8f, 2.6f);
+    float xo = uniform(rng, -2.2f, 2.2f), yo = uniform(rng, -1.5f, 2.4f);
+    if (std::abs(xo - xi) < 1.3f) return false;
+    std::string name = d.nextName("Portal");
+    DraftPiece in = PieceKit::object(d, "Portal", "PortalIn", xi, yi, around(xi, yi, 0.3f, 0.3f),
+                                     {{"components", {{"PortalControl", {{"OutPortal", name + "Out"}}}}}});
+    DraftPiece outP = PieceKit::object(d, "Portal", "PortalOut", xo, yo, around(xo, yo, 0.3f, 0.3f));
+    outP.objects[0]["name"] = name + "Out";
+    out.push_back(std::move(in));
+    out.push_back(std::move(outP));
+    dropX = dropNear(xi + uniform(rng, -0.08f, 0.08f));
+    return true;
+  });
+}
+
+bool pendulum(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float x = uniform(rng, -1.8f, 1.8f), y = uniform(rng, 0.6f, 2.7f);
+    out.push_back(PieceKit::object(d, "Pendulum", "Pendulum", x, y, {x - 1.1f, y - 2.0f, x + 1.1f, y + 0.15f},
+                                   {{"rotation", std::round(uniform(rng, -25, 25))}}));
+    dropX = dropNear(x + uniform(rng, -0.5f, 0.5f));
+    return true;
+  });
+}
+
+bool rotator(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float w = uniform(rng, 1.1f, 1.7f), x = uniform(rng, -1.6f, 1.6f), y = uniform(rng, -1.5f, 2.0f);
+    float step = (rng() % 2 ? 45.0f : 90.0f) * sign(rng);
+    out.push_back(PieceKit::plank(d, "Rotator", "StepRotator", x, y, w, uniform(rng, -20, 20), around(x, y, w / 2, w / 2),
+                                  {{"IntervalRotation", {{"gap", std::round(uniform(rng, 0.6f, 1.5f) * 10) / 10}, {"angleToAdd", step}}}}));
+    dropX = dropNear(x + uniform(rng, 0.1f, 0.4f) * w * sign(rng));
+    return true;
+  });
+}
+
+// A plank the drag of the ball turns as well.
+bool driven(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float w = uniform(rng, 1.2f, 1.8f), x = uniform(rng, -1.4f, 1.4f), y = uniform(rng, -1.0f, 2.0f);
+    out.push_back(PieceKit::plank(d, "Driven", "DragPlatform", x, y, w, uniform(rng, -15, 15), around(x, y, w / 2, w / 2),
+                                  {{"RotateAndMove", {{"CanRotate", true}, {"MinAngle", -35}, {"MaxAngle", 35}}}}));
+    dropX = dropNear(x + uniform(rng, -0.4f, 0.4f) * w);
+    return true;
+  });
+}
+
+// A glass hung on a rope under a knife that stands on a ledge: the ball knocks the knife over,
+// the knife cuts the rope and the glass drops.
+bool rope(LevelDraft& d, Rng& rng, float& dropX) {
+  return fit(d, [&](std::vector<DraftPiece>& out, float&) {
+    float ax = uniform(rng, -1.8f, 1.8f), ay = uniform(rng, 0.2f, 1.6f);
+    int links = int(uniform(rng, 3, 7));
+    float glassY = ay - 0.25f * float(links) - 0.6f;
+    std::string ropeName = d.nextName("Rope");
+    LevelDraft probe = d;
+    DraftPiece g = PieceKit::glass(probe, ax, glassY - kGlassStand);
+    std::string glassName = g.objects[0]["name"];
+    DraftPiece r = PieceKit::object(d, "Rope", "Rope", ax, ay, {ax - 0.08f, glassY - 0.6f, ax + 0.08f, ay + 0.1f},
+                                    {{"components", {{"RopeControl", {{"numberOfNodes", links}, {"Destiny", glassName}}}}}});
+    r.objects[0]["name"] = ropeName;
+    // The ledge stands beside the rope's middle, its inner edge just clear of the links.
+    float side = sign(rng);
+    float ly = ay - 0.25f * float(links) * uniform(rng, 0.3f, 0.6f), lx = ax + side * (0.12f + 0.3f);
+    DraftPiece shelf = PieceKit::platform(d, "Ledge", lx, ly, 0.6f, 0);
+    probe.pieces.push_back(shelf);
+    float kx = ax + side * 0.2f;
+    DraftPiece knife = PieceKit::object(probe, "Knife", "Knife", kx, ly + 0.1f + 0.44f, around(kx, ly + 0.54f, 0.1f, 0.46f));
+    out.push_back(std::move(r));
+    out.push_back(std::move(g));
+    out.push_back(std::move(shelf));
+    out.push_back(std::move(knife));
+    dropX = dropNear(kx + side * uniform(rng, 0.2f, 0.3f));  // on its outer shoulder: it tips towards the rope
+    return true;
+  });
+}
+
+}  // namespace
+
+std::map<std::string, FeatureMaker>& CandidateBuilder::makers() {
+  static std::map<std::string, FeatureMaker> list = {
+      {"Ramp", ramp},       {"Ledge", ledge},       {"Crate", crate},   {"Pad", pad},         {"Slider", slider},
+      {"Mover", mover},     {"Spinner", spinner},   {"Star", star},     {"Portal", portal},   {"Pendulum", pendulum},
+      {"Rotator", rotator}, {"Driven", driven},     {"Rope", rope},
+  };
+  return list;
+}
+
+}  // namespace glassfall::gen

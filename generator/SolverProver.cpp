@@ -1,0 +1,40 @@
+#include "generator/SolverProver.h"
+
+#include "solver/Solver.h"
+
+namespace glassfall::gen {
+
+bool SolverProver::wins(const nlohmann::json& file, const std::vector<DraftDrop>& drops) {
+  return tracer_.run(file, drops).won;
+}
+
+Rating SolverProver::rate(const nlohmann::json& file, double budgetSeconds) {
+  tracer_.release();  // the solver's lab takes the process's engine
+  SolveOptions options;
+  options.jobs = jobs_;
+  options.budgetSeconds = budgetSeconds;
+  char name[48];
+  std::snprintf(name, sizeof name, "level_%03d.json (candidate)", file.value("level", 0));
+  SolveReport report = solveLevel(file.dump(), name, options);
+  Rating r;
+  r.outOfTime = report.outOfTime;
+  r.attempts = report.attempts;
+  r.solveSeconds = report.wallSeconds;
+  if (!report.robust || report.minBalls == 0) return r;
+  r.minBalls = report.minBalls;
+  r.robust = true;
+  r.windows = report.windows;
+  r.winShare = report.winShare;
+  r.seedsWon = report.seedsWon;
+  for (const Drop& d : report.solution) r.solution.push_back({d.x, d.wait});
+  TraceResult replay = tracer_.run(file, r.solution);
+  if (!replay.won) {  // the tracer must agree with the solver, or nothing is known
+    r.minBalls = 0;
+    r.robust = false;
+    return r;
+  }
+  r.touchedKinds = replay.touchedKinds();
+  return r;
+}
+
+}  // namespace glassfall::gen

@@ -1,0 +1,288 @@
+#include "solver/LevelLab.h"
+
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Prefs.h"
+#include "platform/AnalyticsSink.h"
+#include "platform/DeviceInfo.h"
+#include "scenes/GameSession.h"
+#include "scenes/LevelAutoplay.h"
+
+namespace glassfall {
+
+using nlohmann::json;
+
+std::string dropText(const Drop& d) { return AutoplayDrop{d.x, d.wait}.text(); }
+
+namespace {
+
+// The level the lab builds, kept parsed for every attempt.
+struct LabLevel {
+  json doc;
+  std::string file;
+  std::set<std::string> objectNames;  // the file's top-level objects
+  std::optional<gf::DataError> fault;  // the last build's error
+};
+LabLevel* lab = nullptr;
+
+json toJson(const AttemptOutcome& o) {
+  return {{"won", o.won},         {"lost", o.lost},       {"balls", o.ballsDropped}, {"stars", o.stars},
+          {"seconds", o.seconds}, {"touched", o.touched}, {"glasses", o.glasses},    {"broken", o.broken},
+          {"settled", o.settled}, {"error", o.error}};
+}
+
+AttemptOutcome fromJson(const json& j) {
+  AttemptOutcome o;
+  o.won = j.at("won");
+  o.lost = j.at("lost");
+  o.ballsDropped = j.at("balls");
+  o.stars = j.at("stars");
+  o.seconds = j.at("seconds");
+  o.touched = j.at("touched").get<std::vector<std::string>>();
+  o.glasses = j.at("glasses");
+  o.broken = j.at("broken");
+  o.settled = j.at("settled");
+  o.error = j.at("error");
+  return o;
+}
+
+void writeAll(int fd, const std::string& text) {
+  size_t sent = 0;
+  while (sent < text.size()) {
+    ssize_t n = ::write(fd, text.data() + sent, text.size() - sent);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    sent += size_t(n);
+  }
+}
+
+struct Child {
+  pid_t pid = -1;
+  int fd = -1;
+  size_t index = 0;
+  std::string data;
+};
+
+// Forks a process that runs `work` and sends back what it returns.
+Child spawn(size_t index, const std::function<std::string()>& work) {
+  int fds[2];
+  if (::pipe(fds) != 0) throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+  std::fflush(stdout);
+  std::fflush(stderr);
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    throw std::runtime_error(std::string("cannot start an attempt process: ") + std::strerror(errno));
+  }
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string out;
+    try {
+      out = work();
+    } catch (const std::exception& e) {
+      AttemptOutcome failed;
+      failed.error = e.what();
+      out = toJson(failed).dump();
+    }
+    writeAll(fds[1], out);
+    ::_exit(0);  // no destructors: the parent owns the game's files and objects
+  }
+  ::close(fds[1]);
+  return {pid, fds[0], index, {}};
+}
+
+// Runs `count` pieces of work, `jobs` processes at a time; `finished` gets each one's text (empty
+// when its process died) and the way it ended.
+void forkEach(size_t count, int jobs, const std::function<std::string(size_t)>& work,
+              const std::function<void(size_t, const std::string&, int status)>& finished) {
+  std::vector<Child> running;
+  size_t next = 0;
+  while (next < count || !running.empty()) {
+    while (next < count && int(running.size()) < jobs) {
+      size_t i = next++;
+      running.push_back(spawn(i, [&work, i] { return work(i); }));
+    }
+    std::vector<pollfd> polls;
+    for (const Child& c : running) polls.push_back({c.fd, POLLIN, 0});
+    if (::poll(polls.data(), polls.size(), -1) < 0 && errno != EINTR)
+      throw std::runtime_error(std::string("waiting for attempts failed: ") + std::strerror(errno));
+    for (size_t k = polls.size(); k-- > 0;) {
+      if (!(polls[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      Child& c = running[k];
+      char buf[8192];
+      ssize_t n = ::read(c.fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n > 0) {
+        c.data.append(buf, size_t(n));
+        continue;
+      }
+      ::close(c.fd);
+      int status = 0;
+      while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      finished(c.index, c.data, status);
+      running.erase(running.begin() + long(k));
+    }
+  }
+}
+
+std::string deathOf(int status) {
+  if (WIFSIGNALED(status)) return std::string("the attempt's process died: ") + strsignal(WTERMSIG(status));
+  return "the attempt's process ended with status " + std::to_string(WEXITSTATUS(status)) + " and no result";
+}
+
+}  // namespace
+
+AttemptOutcome outcomeOf(const AutoplayResult& r) {
+  AttemptOutcome o;
+  o.won = r.won;
+  o.lost = r.lost;
+  o.ballsDropped = r.ballsDropped;
+  o.stars = r.stars;
+  o.seconds = r.seconds;
+  o.glasses = r.glasses;
+  o.broken = r.broken;
+  o.settled = r.settled;
+  o.touched = r.touched;
+  return o;
+}
+
+int LevelLab::cores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  long n = sysconf(_SC_NPROCESSORS_ONLN);
+  return n > 0 ? int(n) : 1;
+}
+
+LevelLab::LevelLab(std::string levelJson, std::string fileName) {
+  auto level = std::make_unique<LabLevel>();
+  level->file = std::move(fileName);
+  level->doc = LevelLoader::parse(levelJson, level->file);
+  info_ = LevelLoader::readInfo(level->doc, level->file);
+  if (info_.level < 1 || info_.level > 400)
+    throw gf::DataError(level->file, "", "level", "a level number is 1..400, not " + std::to_string(info_.level));
+  for (const json& o : level->doc["objects"])
+    if (o.is_object() && o.contains("name") && o["name"].is_string()) level->objectNames.insert(o["name"].get<std::string>());
+
+  std::string pattern = (std::filesystem::temp_directory_path() / "glassfall-lab-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder in " + pattern);
+  dataDir_ = pattern;
+  // The wine of a phone with 4 GB or more: the same level on every machine that rates it.
+  DeviceInfo::overrideMemory(kRatedMemoryMB);
+  SessionOptions options;
+  options.dataDir = dataDir_;
+  options.seed = 1;
+  options.render = false;
+  session_ = std::make_unique<GameSession>(options);
+  // Attempts change only memory: a store of their own, no analytics files.
+  gf::Prefs::use(std::make_unique<gf::KeyValueStore>(":memory:"));
+  AnalyticsSink::setFolder({});
+  lab = level.release();
+  session_->engine().scenes().setProvider(
+      info_.level, info_.level,
+      [](int) {
+        try {
+          LevelLoader::build(lab->doc, lab->file);
+        } catch (const gf::DataError& e) {
+          lab->fault = e;
+          throw;
+        }
+      },
+      [](int n) { return "Level" + std::to_string(n); });
+  session_->bootToHome();
+  if (gf::Camera* cam = gf::Camera::main()) {
+    float edge = cam->screenToWorld({float(session_->engine().screenWidth()), float(session_->engine().screenHeight())}).x;
+    reach_ = edge - 0.225f;
+  }
+
+  // Builds the level once, away from the pristine game, to report a bad file here.
+  std::optional<gf::DataError> fault;
+  forkEach(
+      1, 1,
+      [this](size_t) {
+        AttemptSpec probe;
+        probe.limitSeconds = 0.05;
+        runHere(probe);
+        if (!lab->fault) return std::string("{}");
+        const gf::DataError& e = *lab->fault;
+        return json{{"file", e.file()}, {"object", e.object()}, {"field", e.field()}, {"problem", e.problem()}}.dump();
+      },
+      [&](size_t, const std::string& text, int status) {
+        if (text.empty()) throw std::runtime_error(lab->file + ": " + deathOf(status));
+        json j = json::parse(text);
+        if (j.contains("problem")) fault.emplace(j["file"], j["object"], j["field"], j["problem"]);
+      });
+  if (fault) {
+    tearDown();  // no destructor runs for a constructor that throws
+    throw *fault;
+  }
+}
+
+LevelLab::~LevelLab() { tearDown(); }
+
+void LevelLab::tearDown() {
+  session_.reset();
+  DeviceInfo::overrideMemory(std::nullopt);
+  delete lab;
+  lab = nullptr;
+  std::error_code ec;
+  if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+  dataDir_.clear();
+}
+
+AttemptOutcome LevelLab::runHere(const AttemptSpec& attempt) {
+  AutoplayPlan plan;
+  plan.level = info_.level;
+  for (const Drop& d : attempt.drops) plan.drops.push_back({d.x, d.wait});
+  plan.seed = (long long)(attempt.seed & 0x7fffffffffffffffull);
+  plan.limitSeconds = attempt.limitSeconds;
+  plan.endWhenSettled = true;
+  plan.logTouches = true;
+  lastLevelLoadError().clear();
+  AttemptOutcome o = outcomeOf(LevelAutoplay::play(plan));
+  std::erase_if(o.touched, [](const std::string& name) { return !lab->objectNames.count(name); });
+  if (!lastLevelLoadError().empty()) o.error = lastLevelLoadError();
+  ++attemptsRun_;
+  return o;
+}
+
+std::vector<AttemptOutcome> LevelLab::run(const std::vector<AttemptSpec>& attempts, int jobs) {
+  if (jobs <= 0) jobs = cores();
+  std::vector<AttemptOutcome> out(attempts.size());
+  size_t done = 0;
+  forkEach(
+      attempts.size(), jobs, [&](size_t i) { return toJson(runHere(attempts[i])).dump(); },
+      [&](size_t i, const std::string& text, int status) {
+        try {
+          out[i] = text.empty() ? AttemptOutcome{} : fromJson(json::parse(text));
+          if (text.empty()) out[i].error = deathOf(status);
+        } catch (const std::exception& e) {
+          out[i] = AttemptOutcome{};
+          out[i].error = std::string("unreadable attempt result: ") + e.what();
+        }
+        ++done;
+        if (onProgress) onProgress(done, attempts.size());
+      });
+  attemptsRun_ += long(attempts.size());
+  return out;
+}
+
+}  // namespace glassfall

@@ -1,0 +1,62 @@
+#pragma once
+// A level prepared once from its JSON text, then played many times: the game is booted headless
+// (no pictures, an in-memory store, no analytics files) and the level file parsed, then every
+// attempt runs in a process forked from that pristine state. Each attempt thus starts from the
+// very same game, whatever ran before it and on whichever core it runs, and the engine's single
+// instances need no locking. Results come back through one pipe per attempt.
+//
+//   LevelLab lab(text, "levels/level_003.json");
+//   auto outcomes = lab.run({{{{-1.2f}}, 1}, {{{0.4f}}, 2}}, /*jobs=*/0);
+//
+// One lab at a time in a process (it owns the process's engine). Throws gf::DataError when the
+// level cannot be built.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scenes/LevelLoader.h"
+#include "solver/Attempt.h"
+
+namespace glassfall {
+
+class GameSession;
+struct AutoplayResult;
+
+// What a played level says, as an attempt's outcome (touched as the player's run logged it).
+AttemptOutcome outcomeOf(const AutoplayResult& result);
+
+class LevelLab {
+ public:
+  LevelLab(std::string levelJson, std::string fileName);
+  ~LevelLab();
+  LevelLab(const LevelLab&) = delete;
+  LevelLab& operator=(const LevelLab&) = delete;
+
+  // Plays every attempt, at most `jobs` at a time (0: one per core); results in input order.
+  std::vector<AttemptOutcome> run(const std::vector<AttemptSpec>& attempts, int jobs);
+  // Plays one attempt here, without forking (for tests and profiling; leaves the game changed).
+  AttemptOutcome runHere(const AttemptSpec& attempt);
+
+  const LevelInfo& info() const { return info_; }
+  // How far from the centre a drag can take the ball (the drag stops inside the screen edge).
+  float reach() const { return reach_; }
+  long attemptsRun() const { return attemptsRun_; }
+  // Called after every finished attempt of a run with (done, total).
+  std::function<void(size_t, size_t)> onProgress;
+
+  static int cores();
+  // The device memory attempts play with (it sets how many drops of wine fill a glass).
+  static constexpr int kRatedMemoryMB = 4096;
+
+ private:
+  void tearDown();
+
+  std::unique_ptr<GameSession> session_;
+  std::string dataDir_;
+  LevelInfo info_;
+  float reach_ = 2.5f;
+  long attemptsRun_ = 0;
+};
+
+}  // namespace glassfall

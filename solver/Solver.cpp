@@ -1,0 +1,473 @@
+#include "solver/Solver.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "solver/LevelLab.h"
+
+namespace glassfall {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Drops = std::vector<Drop>;
+
+float round2(float v) { return std::round(v * 100.0f) / 100.0f; }
+
+// The state of one solve: the lab, the clock, the attempt count and the progress bar.
+class Search {
+ public:
+  Search(LevelLab& lab, const SolveOptions& options)
+      : lab_(lab), options_(options), started_(Clock::now()),
+        bar_(options.progress && ::isatty(2)) {
+    lab_.onProgress = [this](size_t done, size_t total) { draw(done, total); };
+  }
+  ~Search() {
+    lab_.onProgress = nullptr;
+    if (bar_) std::fprintf(stderr, "\r%78s\r", "");
+  }
+
+  double elapsed() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
+  bool outOfTime() const { return elapsed() > options_.budgetSeconds; }
+  long attempts() const { return attempts_; }
+  float reach() const { return lab_.reach(); }
+  int balls() const { return lab_.info().numberOfBall; }
+  void phase(std::string name) { phase_ = std::move(name); }
+
+  std::vector<AttemptOutcome> run(const std::vector<AttemptSpec>& specs) {
+    attempts_ += long(specs.size());
+    return lab_.run(specs, options_.jobs);
+  }
+
+  // x from -reach to +reach, `step` apart, symmetric about 0.
+  std::vector<float> grid(float step) const {
+    std::vector<float> xs;
+    int n = int(std::floor(reach() / step));
+    for (int i = -n; i <= n; ++i) xs.push_back(float(i) * step);
+    return xs;
+  }
+
+ private:
+  void draw(size_t done, size_t total) {
+    if (!bar_) return;
+    const int width = 30;
+    int filled = total ? int(double(done) / double(total) * width) : width;
+    std::fprintf(stderr, "\r[%-*s] %-28s %6ld attempts %5.0f s", width, std::string(size_t(filled), '#').c_str(),
+                 phase_.c_str(), attempts_ - long(total - done), elapsed());
+    std::fflush(stderr);
+  }
+
+  LevelLab& lab_;
+  const SolveOptions& options_;
+  Clock::time_point started_;
+  bool bar_;
+  long attempts_ = 0;
+  std::string phase_;
+};
+
+AttemptSpec spec(const Drops& drops, uint64_t seed) {
+  AttemptSpec s;
+  s.drops = drops;
+  s.seed = seed;
+  return s;
+}
+
+// Wins of `drops` on seeds 1..seeds.
+int winsOf(Search& search, const Drops& drops, int seeds) {
+  std::vector<AttemptSpec> specs;
+  for (int s = 1; s <= seeds; ++s) specs.push_back(spec(drops, uint64_t(s)));
+  int wins = 0;
+  for (const AttemptOutcome& o : search.run(specs)) wins += o.won;
+  return wins;
+}
+
+// Every prefix of the beam followed by every x, on seed 1.
+std::vector<AttemptSpec> extended(const std::vector<Drops>& beam, const std::vector<float>& xs) {
+  std::vector<AttemptSpec> specs;
+  for (const Drops& prefix : beam)
+    for (float x : xs) {
+      Drops d = prefix;
+      d.push_back({x, 0});
+      specs.push_back(spec(d, 1));
+    }
+  return specs;
+}
+
+constexpr int kScreenSeeds = 4;  // a point of a window wins on at least 3 of these
+constexpr int kScreenWins = 3;
+constexpr float kScanStep = 0.1f, kScanSpan = 1.5f;
+
+struct Window {
+  float lo = 0, hi = 0;  // offsets from the drop's x
+  float width() const { return hi - lo; }
+};
+
+// Each drop's window with the others fixed: the run of x around it that wins on the screening
+// seeds, found on a 0.1 grid out to 1.5 either way, then refined by halving to 0.025.
+std::vector<Window> windowsOf(Search& search, const Drops& drops) {
+  const size_t k = drops.size();
+  const float reach = search.reach();
+  // Offsets to try per drop and side: the grid, clipped where the drag stops.
+  auto offsetsFor = [&](size_t i, int side) {
+    std::vector<float> out;
+    for (float d = kScanStep; d <= kScanSpan + 1e-4f; d += kScanStep) {
+      float x = drops[i].x + float(side) * d;
+      if (std::fabs(x) > reach + 1e-4f) break;
+      out.push_back(float(side) * d);
+    }
+    return out;
+  };
+  auto screen = [&](const std::vector<std::pair<size_t, float>>& points) {
+    std::vector<AttemptSpec> specs;
+    for (auto [i, off] : points)
+      for (int s = 1; s <= kScreenSeeds; ++s) {
+        Drops moved = drops;
+        moved[i].x += off;
+        specs.push_back(spec(moved, uint64_t(s)));
+      }
+    auto outcomes = search.run(specs);
+    std::vector<bool> wins;
+    for (size_t p = 0; p < points.size(); ++p) {
+      int w = 0;
+      for (int s = 0; s < kScreenSeeds; ++s) w += outcomes[p * kScreenSeeds + size_t(s)].won;
+      wins.push_back(w >= kScreenWins);
+    }
+    return wins;
+  };
+  std::vector<std::pair<size_t, float>> points;
+  for (size_t i = 0; i < k; ++i)
+    for (int side : {-1, 1})
+      for (float off : offsetsFor(i, side)) points.push_back({i, off});
+  std::vector<bool> won = screen(points);
+  // Per drop and side: the last winning offset before the first loss, and that loss.
+  struct Edge {
+    float in = 0, out = 0;
+    bool open = false;  // reached the end of the scan (or the screen edge) still winning
+  };
+  std::vector<Edge> edges(k * 2);
+  size_t p = 0;
+  for (size_t i = 0; i < k; ++i)
+    for (int side : {-1, 1}) {
+      Edge& e = edges[i * 2 + (side > 0)];
+      bool broken = false;
+      for (float off : offsetsFor(i, side)) {
+        if (!broken && won[p]) e.in = off;
+        else if (!broken) {
+          e.out = off;
+          broken = true;
+        }
+        ++p;
+      }
+      e.open = !broken;
+    }
+  for (int round = 0; round < 2; ++round) {
+    std::vector<std::pair<size_t, float>> mids;
+    std::vector<size_t> which;
+    for (size_t e = 0; e < edges.size(); ++e)
+      if (!edges[e].open) {
+        mids.push_back({e / 2, (edges[e].in + edges[e].out) / 2});
+        which.push_back(e);
+      }
+    if (mids.empty()) break;
+    std::vector<bool> w = screen(mids);
+    for (size_t m = 0; m < mids.size(); ++m) (w[m] ? edges[which[m]].in : edges[which[m]].out) = mids[m].second;
+  }
+  std::vector<Window> windows(k);
+  for (size_t i = 0; i < k; ++i) windows[i] = {edges[i * 2].in, edges[i * 2 + 1].in};
+  return windows;
+}
+
+struct Verdict {
+  bool robust = false;
+  Drops drops;
+  std::vector<float> windows;
+  int seedsWon = 0;
+  float score() const { return windows.empty() ? 0 : *std::min_element(windows.begin(), windows.end()); }
+};
+
+// Moves every drop to the centre of its window (twice, as the windows depend on each other),
+// then proves the win: centre on `seeds` seeds, and each drop alone at either end of its window.
+// An end that fails narrows that window until it holds.
+Verdict verify(Search& search, Drops drops, int seeds) {
+  Verdict v;
+  std::vector<Window> windows;
+  for (int pass = 0; pass < 2; ++pass) {
+    windows = windowsOf(search, drops);
+    for (size_t i = 0; i < drops.size(); ++i) drops[i].x = round2(drops[i].x + (windows[i].lo + windows[i].hi) / 2);
+  }
+  windows = windowsOf(search, drops);
+  v.drops = drops;
+  for (const Window& w : windows) v.windows.push_back(2 * std::min(-w.lo, w.hi));  // centred width
+  const int centreNeed = int(std::ceil(seeds * double(RobustRule::kCentreWins) / RobustRule::kSeeds));
+  const int edgeNeed = int(std::ceil(seeds * double(RobustRule::kEdgeWins) / RobustRule::kSeeds));
+  v.seedsWon = winsOf(search, drops, seeds);
+  if (v.seedsWon < centreNeed) return v;
+  for (int tries = 0; tries < 5; ++tries) {
+    std::vector<AttemptSpec> specs;
+    for (size_t i = 0; i < drops.size(); ++i)
+      for (int side : {-1, 1})
+        for (int s = 1; s <= seeds; ++s) {
+          Drops moved = drops;
+          moved[i].x += float(side) * v.windows[i] / 2;
+          specs.push_back(spec(moved, uint64_t(s)));
+        }
+    auto outcomes = search.run(specs);
+    bool allHeld = true;
+    for (size_t i = 0; i < drops.size(); ++i) {
+      bool held = true;
+      for (int side = 0; side < 2; ++side) {
+        int wins = 0;
+        for (int s = 0; s < seeds; ++s) wins += outcomes[(i * 2 + size_t(side)) * size_t(seeds) + size_t(s)].won;
+        held = held && wins >= edgeNeed;
+      }
+      if (!held) {
+        v.windows[i] *= 0.75f;
+        allHeld = false;
+      }
+    }
+    if (allHeld) break;
+    if (tries == 4) return v;
+  }
+  for (float& w : v.windows) w = std::floor(w * 100.0f) / 100.0f;
+  v.robust = v.score() >= RobustRule::kMinWindow;
+  return v;
+}
+
+// Drop sequences of `k` balls that win on seed 1, the most promising first: for one ball every
+// run of winning x on a fine grid; for more, a beam over the balls ranked by glasses broken.
+std::vector<Drops> candidates(Search& search, int k) {
+  struct Run {
+    Drops drops;
+    float width;
+  };
+  std::vector<Run> runs;
+  // Groups winning last drops of one prefix into runs of neighbours.
+  auto collect = [&](const Drops& prefix, const std::vector<float>& xs, const std::vector<bool>& won, float step) {
+    for (size_t a = 0; a < xs.size();) {
+      if (!won[a]) {
+        ++a;
+        continue;
+      }
+      size_t b = a;
+      while (b + 1 < xs.size() && won[b + 1]) ++b;
+      Drops d = prefix;
+      d.push_back({round2((xs[a] + xs[b]) / 2), 0});
+      runs.push_back({d, xs[b] - xs[a] + step});
+      a = b + 1;
+    }
+  };
+  const float step = k == 1 ? 0.05f : 0.1f;
+  const std::vector<float> xs = search.grid(step);
+  std::vector<Drops> beam{{}};
+  const size_t beamWidth = k <= 2 ? 8 : 6;
+  for (int depth = 1; depth <= k && !search.outOfTime(); ++depth) {
+    std::vector<AttemptSpec> specs = extended(beam, xs);
+    auto outcomes = search.run(specs);
+    if (depth == k) {
+      for (size_t b = 0; b < beam.size(); ++b) {
+        std::vector<bool> won;
+        for (size_t j = 0; j < xs.size(); ++j) {
+          const AttemptOutcome& o = outcomes[b * xs.size() + j];
+          won.push_back(o.won && o.ballsDropped == k);
+        }
+        collect(beam[b], xs, won, step);
+      }
+      break;
+    }
+    // The next beam: most glasses broken, prefixes that have not won yet, spread apart.
+    struct Scored {
+      Drops drops;
+      int broken;
+    };
+    std::vector<Scored> scored;
+    for (size_t i = 0; i < specs.size(); ++i)
+      if (!outcomes[i].won) scored.push_back({specs[i].drops, outcomes[i].broken});
+    std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.broken > b.broken; });
+    std::vector<Drops> next;
+    for (float spacing : {0.35f, 0.0f})
+      for (const Scored& s : scored) {
+        if (next.size() >= beamWidth) break;
+        bool near = false;
+        for (const Drops& n : next) {
+          float dist = 0;
+          for (size_t j = 0; j < n.size(); ++j) dist = std::max(dist, std::fabs(n[j].x - s.drops[j].x));
+          if (dist <= spacing) near = true;
+        }
+        if (!near) next.push_back(s.drops);
+      }
+    beam = next;
+  }
+  std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.width > b.width; });
+  std::vector<Drops> out;
+  for (const Run& r : runs) out.push_back(r.drops);
+  return out;
+}
+
+// "" when no glass breaks while no ball is dropped, on any of the seeds; else what happened.
+std::string selfBreakingGlass(Search& search, int seeds) {
+  std::vector<AttemptSpec> specs;
+  for (int s = 1; s <= seeds; ++s) specs.push_back(spec({}, uint64_t(s)));
+  auto outcomes = search.run(specs);
+  for (size_t i = 0; i < outcomes.size(); ++i)
+    if (outcomes[i].broken > 0)
+      return "a glass breaks before any ball is dropped (seed " + std::to_string(i + 1) + ")";
+  return "";
+}
+
+// The share of uniformly random full drop sequences that win.
+double winShareOf(Search& search, int samples) {
+  std::mt19937_64 rng(12345);
+  std::uniform_real_distribution<float> x(-search.reach(), search.reach());
+  std::vector<AttemptSpec> specs;
+  for (int i = 0; i < samples; ++i) {
+    Drops d;
+    for (int b = 0; b < search.balls(); ++b) d.push_back({x(rng), 0});
+    specs.push_back(spec(d, uint64_t(1000 + i)));
+  }
+  int wins = 0;
+  for (const AttemptOutcome& o : search.run(specs)) wins += o.won;
+  return samples ? double(wins) / samples : 0;
+}
+
+using ojson = nlohmann::ordered_json;
+
+ojson dropsJson(const std::vector<Drop>& drops) {
+  ojson out = ojson::array();
+  for (const Drop& d : drops)
+    if (d.wait > 0) out.push_back(dropText(d));
+    else out.push_back(std::round(double(d.x) * 100) / 100);
+  return out;
+}
+
+ojson ratingOf(const SolveReport& r) {
+  ojson j;
+  j["minBalls"] = r.minBalls;
+  ojson w = ojson::array();
+  for (float v : r.windows) w.push_back(std::max(0.0, std::round(double(v) * 100) / 100));
+  j["windows"] = w;
+  j["winShare"] = std::round(r.winShare * 1000) / 1000;
+  j["seedsWon"] = r.seedsWon;
+  return j;
+}
+
+}  // namespace
+
+std::vector<Drop> quickRobustWin(LevelLab& lab, int balls, int jobs) {
+  SolveOptions options;
+  options.jobs = jobs;
+  options.budgetSeconds = 1e9;
+  Search search(lab, options);
+  const float step = RobustRule::kMinWindow * 0.9f;
+  const std::vector<float> xs = search.grid(step);
+  const float half = RobustRule::kMinWindow / 2;
+  // Proves `drops` robust: the centre and each drop moved by half the narrowest window.
+  auto robust = [&](const Drops& drops) {
+    if (winsOf(search, drops, RobustRule::kSeeds) < RobustRule::kCentreWins) return false;
+    for (size_t i = 0; i < drops.size(); ++i)
+      for (float side : {-half, half}) {
+        Drops moved = drops;
+        moved[i].x += side;
+        if (winsOf(search, moved, RobustRule::kSeeds) < RobustRule::kEdgeWins) return false;
+      }
+    return true;
+  };
+  std::vector<Drops> beam{{}};
+  for (int depth = 1; depth <= balls; ++depth) {
+    std::vector<AttemptSpec> specs = extended(beam, xs);
+    auto outcomes = search.run(specs);
+    std::vector<std::pair<int, size_t>> ranked;
+    for (size_t i = 0; i < specs.size(); ++i) {
+      if (outcomes[i].won && outcomes[i].ballsDropped == depth && depth == balls && robust(specs[i].drops))
+        return specs[i].drops;
+      if (!outcomes[i].won) ranked.push_back({outcomes[i].broken, i});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    beam.clear();
+    for (size_t r = 0; r < ranked.size() && beam.size() < 4; ++r) beam.push_back(specs[ranked[r].second].drops);
+  }
+  return {};
+}
+
+std::string SolveReport::ratingJson() const { return ratingOf(*this).dump(); }
+
+std::string withRating(const std::string& levelJson, const SolveReport& report) {
+  ojson doc = ojson::parse(levelJson);
+  doc["levelControl"]["ballRequired"] = report.minBalls;
+  if (!doc.contains("solution") || !doc["solution"].is_object()) doc["solution"] = ojson::object();
+  doc["solution"]["drops"] = dropsJson(report.solution);
+  doc["rating"] = ratingOf(report);
+  return doc.dump(2) + "\n";
+}
+
+std::string SolveReport::json() const {
+  ojson j;
+  j["level"] = level;
+  j["minBalls"] = minBalls;
+  j["solution"] = dropsJson(solution);
+  ojson rating = ratingOf(*this);
+  j["windows"] = rating["windows"];
+  j["winShare"] = rating["winShare"];
+  j["seedsWon"] = seedsWon;
+  j["seeds"] = seeds;
+  j["attempts"] = attempts;
+  j["wallSeconds"] = std::round(wallSeconds * 10) / 10;
+  j["robust"] = robust;
+  if (outOfTime) j["outOfTime"] = true;
+  if (!problem.empty()) j["problem"] = problem;
+  return j.dump();
+}
+
+SolveReport solveLevel(const std::string& levelJson, const std::string& fileName, const SolveOptions& options) {
+  LevelLab lab(levelJson, fileName);
+  Search search(lab, options);
+  SolveReport report;
+  report.level = lab.info().level;
+  report.seeds = options.seeds;
+  const int balls = lab.info().numberOfBall;
+  // A glass that breaks with no ball (it stands too near an edge for its wine) makes every
+  // rating a lie: the level is refused.
+  report.problem = selfBreakingGlass(search, options.seeds);
+  if (!report.problem.empty()) {
+    report.attempts = search.attempts();
+    report.wallSeconds = search.elapsed();
+    return report;
+  }
+  for (int k = 1; k <= balls && !report.robust && !search.outOfTime(); ++k) {
+    search.phase(std::to_string(k) + (k == 1 ? " ball: search" : " balls: search"));
+    std::vector<Drops> found = candidates(search, k);
+    Verdict best;
+    int tried = 0;
+    for (const Drops& c : found) {
+      if (tried++ >= 3 || search.outOfTime()) break;
+      search.phase(std::to_string(k) + (k == 1 ? " ball: proof" : " balls: proof"));
+      Verdict v = verify(search, c, options.seeds);
+      if (v.robust && (!best.robust || v.score() > best.score())) best = v;
+      else if (!best.robust && v.seedsWon > best.seedsWon) best = v;
+      if (best.robust) break;  // the candidates come widest first
+    }
+    if (best.robust || (k == balls && !best.drops.empty())) {
+      report.solution = best.drops;
+      report.windows = best.windows;
+      report.seedsWon = best.seedsWon;
+      report.robust = best.robust;
+      report.minBalls = best.robust ? k : 0;
+    }
+  }
+  if (!search.outOfTime()) {
+    search.phase("random drops");
+    report.winShare = winShareOf(search, 200);
+  }
+  report.outOfTime = search.outOfTime();
+  report.attempts = search.attempts();
+  report.wallSeconds = search.elapsed();
+  return report;
+}
+
+}  // namespace glassfall

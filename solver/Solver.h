@@ -1,0 +1,61 @@
+#pragma once
+// Rates a level by playing it in the real game (see assets/levels/README.md, "Ratings"):
+// the fewest balls with a robust win, that win's drops at the centres of their windows, each
+// drop's window, and the share of random drop sequences that win.
+//
+//   SolveReport r = solveLevel(text, "levels/level_003.json", {});
+//   std::puts(r.json().c_str());
+#include <string>
+#include <vector>
+
+#include "solver/Attempt.h"
+
+namespace glassfall {
+
+struct SolveOptions {
+  int jobs = 0;                 // 0: all cores
+  int seeds = 20;               // seeds a robust win is proven on
+  double budgetSeconds = 120;   // wall time; the search stops and says so when it runs out
+  bool progress = false;        // a progress bar on stderr
+};
+
+struct SolveReport {
+  int level = 0;
+  int minBalls = 0;                 // 0: no robust win found
+  std::vector<Drop> solution;
+  std::vector<float> windows;       // each drop's winning width with the others fixed
+  double winShare = 0;              // share of random full drop sequences that win
+  int seedsWon = 0;                 // of `seeds`, with the solution
+  int seeds = 0;
+  long attempts = 0;
+  double wallSeconds = 0;
+  bool robust = false;
+  bool outOfTime = false;
+  std::string problem;              // what makes the level unratable ("won before any ball ...")
+  std::string json() const;
+  // {"minBalls":..,"windows":[..],"winShare":..,"seedsWon":..}: what a level file records.
+  std::string ratingJson() const;
+};
+
+// The thresholds of a robust win.
+struct RobustRule {
+  static constexpr int kSeeds = 20, kCentreWins = 19, kEdgeWins = 18;
+  static constexpr float kMinWindow = 0.16f;  // narrower windows are no robust win at all
+};
+
+SolveReport solveLevel(const std::string& levelJson, const std::string& fileName, const SolveOptions& options);
+
+class LevelLab;
+
+// A quick look for a robust win with exactly `balls` balls, cheap enough to run for every level
+// in the tests: one ball tries every x on a grid finer than the narrowest robust window (so every
+// robust window holds a point of it); more balls go through a narrow beam on that grid. A win it
+// meets is proven on RobustRule's seeds at the point and half the narrowest window either side.
+// Returns the drops of a robust win, or nothing.
+std::vector<Drop> quickRobustWin(LevelLab& lab, int balls, int jobs);
+
+// The level text with a robust report written in: `ballRequired` = minBalls, the solution's drops
+// and the "rating". Key order and the rest of the file are kept.
+std::string withRating(const std::string& levelJson, const SolveReport& report);
+
+}  // namespace glassfall

@@ -1,0 +1,134 @@
+// The level generator's own rules: a candidate built backwards wins with the drops it was built
+// for, a copied layout is caught, and a level that can be won without its piece does not pass as
+// teaching it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "generator/BallTracer.h"
+#include "generator/CandidateBuilder.h"
+#include "generator/PieceKit.h"
+#include "generator/VarietyCheck.h"
+
+namespace {
+
+using namespace glassfall::gen;
+
+class GeneratorTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { tracer = std::make_unique<BallTracer>(); }
+  static void TearDownTestSuite() { tracer.reset(); }
+  static std::unique_ptr<BallTracer> tracer;
+
+  // A candidate for `features`, or a failure after a fair number of tries.
+  static LevelDraft buildOne(std::vector<std::string> features, int balls, uint64_t seed) {
+    CandidateBuilder builder(*tracer);
+    Rng rng(seed);
+    CandidateBrief brief;
+    brief.features = std::move(features);
+    brief.balls = balls;
+    LevelDraft d;
+    for (int i = 0; i < 60; ++i)
+      if (builder.build(brief, rng, d)) return d;
+    ADD_FAILURE() << "no candidate in 60 tries";
+    return d;
+  }
+
+  // Any single drop on a 0.1 grid wins: good enough to show a level is open without its piece.
+  static bool someDropWins(const LevelDraft& d) {
+    for (float x = -kDropLimit; x <= kDropLimit; x += 0.1f) {
+      LevelDraft probe = d;
+      probe.drops = {{x, 0}};
+      if (tracer->run(probe, 11).won) return true;
+    }
+    return false;
+  }
+};
+std::unique_ptr<BallTracer> GeneratorTest::tracer;
+
+struct BuildCase {
+  std::string name;
+  std::vector<std::string> features;
+  int balls;
+};
+
+class BuiltBackwards : public GeneratorTest, public ::testing::WithParamInterface<BuildCase> {};
+
+TEST_P(BuiltBackwards, WinsWithItsIntendedDropsAfterTouchingItsPiece) {
+  const BuildCase& c = GetParam();
+  LevelDraft d = buildOne(c.features, c.balls, 5);
+  ASSERT_EQ(int(d.drops.size()), c.balls);
+  EXPECT_EQ(d.numberOfBall, c.balls);
+  EXPECT_GE(d.count("Glass"), c.balls) << "a glass on every ball's way";
+  EXPECT_EQ(d.count("Sentinel"), 0) << "the construction's guard glass is gone";
+  TraceResult t = tracer->run(d, 11);
+  EXPECT_TRUE(t.won) << d.toJson(11, "candidate").dump();
+  ASSERT_EQ(int(t.balls.size()), c.balls);
+  for (int i = 0; i < c.balls; ++i) {
+    const std::string& feature = c.features[size_t(i) % c.features.size()];
+    float touched = t.balls[size_t(i)].firstTouchOf(feature), hit = t.balls[size_t(i)].firstTouchOf("Glass");
+    EXPECT_GE(touched, 0) << "ball " << i << " uses the " << feature;
+    if (hit >= 0) {
+      EXPECT_LT(touched, hit) << "ball " << i << " uses the " << feature << " before it meets a glass";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, BuiltBackwards,
+                         ::testing::Values(BuildCase{"OneBallOnARamp", {"Ramp"}, 1},
+                                           BuildCase{"TwoBallsOnRamps", {"Ramp"}, 2},
+                                           BuildCase{"OneBallOffACrate", {"Crate"}, 1}),
+                         [](const ::testing::TestParamInfo<BuildCase>& p) { return p.param.name; });
+
+TEST_F(GeneratorTest, ACopiedLayoutIsCaughtAndAMovedPieceIsNot) {
+  LevelDraft d = buildOne({"Ramp"}, 2, 9);
+  Layout original = Layout::of(d.toJson(11, "x"));
+  Layout fromDraft = Layout::of(d);
+  EXPECT_TRUE(sameLayout(original, fromDraft)) << "the file and the draft agree";
+
+  LevelDraft nudged = d;
+  for (auto& p : nudged.pieces)
+    for (auto& o : p.objects) o["position"][0] = o["position"][0].get<float>() + 0.05f;
+  EXPECT_TRUE(sameLayout(original, Layout::of(nudged))) << "a copy shifted by a hair is still a copy";
+
+  LevelDraft moved = d;
+  moved.pieces.front().objects.front()["position"][1] = moved.pieces.front().objects.front()["position"][1].get<float>() + 1.0f;
+  EXPECT_FALSE(sameLayout(original, Layout::of(moved)));
+  LevelDraft extra = d;
+  extra.pieces.push_back(PieceKit::platform(extra, "Ledge", -2, -3, 0.8f, 0));
+  EXPECT_FALSE(sameLayout(original, Layout::of(extra))) << "one more piece makes another level";
+}
+
+TEST_F(GeneratorTest, ALevelWonWithoutItsPieceDoesNotTeachIt) {
+  // A glass straight below the waiting ball: the ramp off to the side is not needed.
+  LevelDraft open;
+  open.pieces.push_back(PieceKit::platform(open, "Ramp", 1.6f, 1.0f, 1.4f, 20));
+  open.pieces.push_back(PieceKit::platform(open, "Shelf", 0.1f, -1.1f, 0.5f, 0));
+  open.pieces.push_back(PieceKit::glass(open, 0.0f, -1.0f));
+  ASSERT_TRUE(someDropWins(open));
+  EXPECT_FALSE(needsPieces(open, {"Ramp"}, someDropWins));
+
+  // Built to teach (its glasses under cover), a candidate soon comes that only the ramp wins.
+  CandidateBuilder builder(*tracer);
+  Rng rng(3);
+  CandidateBrief brief;
+  brief.features = {"Ramp"};
+  brief.coverGlasses = true;
+  bool taught = false;
+  LevelDraft built;
+  for (int i = 0; i < 40 && !taught; ++i) taught = builder.build(brief, rng, built) && needsPieces(built, {"Ramp"}, someDropWins);
+  EXPECT_TRUE(taught);
+  EXPECT_FALSE(needsPieces(built, {"Portal"}, someDropWins)) << "a piece it does not have teaches nothing";
+}
+
+TEST(DropText, ReadsBackWhatItWrites) {
+  for (DraftDrop d : {DraftDrop{1.25f, 0}, DraftDrop{-0.5f, 2}}) {
+    DraftDrop back = dropFromJson(dropToJson(d));
+    EXPECT_FLOAT_EQ(back.x, d.x);
+    EXPECT_FLOAT_EQ(back.wait, d.wait);
+  }
+  EXPECT_THROW(dropFromJson("left"), std::invalid_argument);
+  EXPECT_THROW(dropFromJson(nlohmann::json::array()), std::invalid_argument);
+}
+
+}  // namespace
