@@ -63,7 +63,7 @@ void ButtonControl::OnButtonClicked() {
   });
 }
 
-bool ButtonControl::levelExists(int level) { return gf::Engine::get().scenes().canLoadScene(level) && level >= 1; }
+bool ButtonControl::levelExists(int level) { return level >= 1 && gf::Engine::get().scenes().canLoadScene(level); }
 
 void ButtonControl::startLevel(int level) {
   gf::Engine& engine = gf::Engine::get();

@@ -27,6 +27,7 @@ struct StoredCase {
   int loads;   // scene Play loads; 0: none, the home screen stays
   int storedAfter;
   bool comingSoon;
+  friend void PrintTo(const StoredCase& c, std::ostream* os) { *os << "stored " << c.stored; }
 };
 
 class StoredLevelTest : public ::testing::TestWithParam<StoredCase> {

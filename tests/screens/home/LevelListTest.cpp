@@ -116,6 +116,7 @@ TEST(LevelListScroll, FourButtonsARowFromTopToBottom) {
 
 struct Screen {
   int width, height;
+  friend void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 };
 
 class LevelListInView : public ::testing::TestWithParam<Screen> {};

@@ -250,6 +250,7 @@ TEST_F(LevelSelection, SetCardShowsTheBuiltPictureOfItsLevels) {
 struct OpenedFrom {
   const char* name;
   std::function<void(GameHarness&)> open;
+  friend void PrintTo(const OpenedFrom& c, std::ostream* os) { *os << c.name; }
 };
 
 class LevelSelectionOver : public ::testing::TestWithParam<OpenedFrom> {};
