@@ -16,6 +16,8 @@ struct CommonOptions {
   bool headless = false;
   int frames = -1;      // -1: run until the window closes
   std::string size;     // "WxH", empty for the default window
+  bool offline = false;  // every outside service unreachable
+  std::string locale;    // the player's locale ("pt_BR", "ar"); empty: LC_ALL, LC_MESSAGES, LANG
 };
 
 struct Command {

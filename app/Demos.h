@@ -15,6 +15,10 @@ inline std::map<std::string, DemoBuilder>& demos() {
   return list;
 }
 
+// The demos' common scene: the main camera, the first theme's background and floor. Returns the
+// world y of the floor's walking line.
+float buildDemoBackdrop();
+
 struct DemoRegistrar {
   DemoRegistrar(const std::string& name, DemoBuilder build) { demos()[name] = std::move(build); }
 };

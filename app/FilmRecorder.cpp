@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
 #include <vector>
 
+#include "app/GameRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
@@ -42,8 +47,24 @@ FilmRecorder::FilmRecorder(std::string sheetPath) {
 FilmRecorder::~FilmRecorder() {
   if (!system_) return;
   system_->active = false;
+  for (SDL_Surface* s : system_->shots) SDL_FreeSurface(s);
+  system_->shots.clear();
+}
+
+void FilmRecorder::checkWritable(const std::string& sheetPath) {
+  // Opened for appending, so an existing sheet is not harmed; a file made here is removed again.
+  const bool existed = std::filesystem::exists(sheetPath);
+  FILE* f = std::fopen(sheetPath.c_str(), "ab");
+  if (!f) throw BadInput("--film: cannot write '" + sheetPath + "': " + std::strerror(errno));
+  std::fclose(f);
+  if (!existed) std::remove(sheetPath.c_str());
+}
+
+void FilmRecorder::save() {
+  if (!system_) return;
+  system_->active = false;
   auto& shots = system_->shots;
-  if (shots.empty()) return;
+  if (shots.empty()) throw std::runtime_error("no pictures to put in the film '" + sheet_ + "'");
   const int cols = 8, w = shots[0]->w, h = shots[0]->h;
   const int rows = int(shots.size() + cols - 1) / cols;
   SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * w, rows * h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -53,8 +74,9 @@ FilmRecorder::~FilmRecorder() {
     SDL_FreeSurface(shots[i]);
   }
   shots.clear();
-  if (IMG_SavePNG(sheet, sheet_.c_str()) != 0) std::fprintf(stderr, "glassfall: cannot write %s: %s\n", sheet_.c_str(), SDL_GetError());
+  const bool saved = sheet && IMG_SavePNG(sheet, sheet_.c_str()) == 0;
   SDL_FreeSurface(sheet);
+  if (!saved) throw std::runtime_error("cannot write the film '" + sheet_ + "': " + SDL_GetError());
 }
 
 }  // namespace glassfall

@@ -1,6 +1,6 @@
 #pragma once
 // While it lives, keeps a small picture of every sixth frame (a tenth of a second on the headless
-// clock); when it goes, saves them side by side as one contact sheet PNG, read left to right.
+// clock); save() puts them side by side as one contact sheet PNG, read left to right.
 #include <string>
 
 namespace glassfall {
@@ -9,6 +9,11 @@ class FilmRecorder {
  public:
   explicit FilmRecorder(std::string sheetPath);
   ~FilmRecorder();
+
+  // Throws BadInput when `sheetPath` cannot be written (checked before a run is spent on it).
+  static void checkWritable(const std::string& sheetPath);
+  // Stops recording and writes the sheet; throws std::runtime_error naming the file on failure.
+  void save();
   FilmRecorder(const FilmRecorder&) = delete;
   FilmRecorder& operator=(const FilmRecorder&) = delete;
 

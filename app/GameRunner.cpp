@@ -9,11 +9,14 @@
 
 #include "app/Demos.h"
 #include "app/GameHooks.h"
+#include "app/LaunchClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/Window.h"
 #include "engine/storage/StorageError.h"
+#include "scenes/DesktopWindow.h"
 #include "scenes/GameSession.h"
 
 namespace glassfall {
@@ -43,6 +46,8 @@ void pace(gf::Engine& engine, std::chrono::steady_clock::time_point frameStart) 
 }  // namespace
 
 int runGame(const CommonOptions& options) {
+  // The atlas decodes while the window and its renderer open.
+  gf::SpriteAtlas::prefetch();
   bool window = !options.headless;
   if (window && !gf::Window::displayAvailable()) {
     std::printf("No display to open a window on: running headless.\n");
@@ -50,7 +55,9 @@ int runGame(const CommonOptions& options) {
   }
   std::unique_ptr<GameSession> session;
   try {
-    session = std::make_unique<GameSession>(sessionOptions(options, !window));
+    SessionOptions play = sessionOptions(options, !window);
+    play.askConsent = true;  // the player's own game asks, once
+    session = std::make_unique<GameSession>(play);
   } catch (const gf::StorageError&) {
     throw;
   } catch (const std::exception& e) {
@@ -58,10 +65,14 @@ int runGame(const CommonOptions& options) {
     // The display went away between the check and the window: still run, without one.
     std::printf("%s: running headless.\n", e.what());
     window = false;
-    session = std::make_unique<GameSession>(sessionOptions(options, true));
+    SessionOptions play = sessionOptions(options, true);
+    play.askConsent = true;
+    session = std::make_unique<GameSession>(play);
   }
   gf::Engine& engine = session->engine();
+  timingMark("window open");
   session->bootToHome();
+  timingMark("home drawn");
 
   if (!window) {
     int frames = options.frames < 0 ? 300 : options.frames;
@@ -76,6 +87,7 @@ int runGame(const CommonOptions& options) {
     ++frames;
     pace(engine, start);
   }
+  rememberDesktopWindow();
   return 0;
 }
 
@@ -88,7 +100,12 @@ SessionOptions sessionOptions(const CommonOptions& common, bool headless) {
   s.dataDir = common.dataDir;
   s.seed = common.seed;
   s.headless = headless;
-  if (!common.size.empty()) parseSize(common.size, s.width, s.height);
+  if (!common.size.empty()) {
+    parseSize(common.size, s.width, s.height);
+    s.sizeAsked = true;
+  }
+  s.offline = common.offline;
+  s.locale = common.locale;
   return s;
 }
 

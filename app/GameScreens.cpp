@@ -20,6 +20,8 @@
 #include "rewards/FortuneWheelPanelControl.h"
 #include "rewards/ScratchCardPanelControl.h"
 #include "rewards/StorePanelControl.h"
+#include "services/AdController.h"
+#include "services/consent/UserConsentManager.h"
 
 namespace glassfall {
 
@@ -180,6 +182,21 @@ const std::map<std::string, std::function<std::string(int)>>& screens() {
          std::string problem = openPanel("ScratchCardPanel");
          if (problem.empty()) rubCover();
          return problem;
+       }},
+      {"consent",
+       [](int) {
+         // The window of a first start (the screenshot asks for it), or the settings' reading copy.
+         if (!UserConsentManager::Instance().window()) UserConsentManager::Instance().ShowGdprWithoutConsent();
+         gf::Engine::get().advance(0.8);
+         return std::string();
+       }},
+      {"advert",
+       [](int) {
+         for (double t = 0; t < 5 && !(AdController::Instance && AdController::Instance->isRewardedAvailable()); t += 0.1)
+           gf::Engine::get().advance(0.1);
+         if (!AdController::RequestRewardedVideo("100Coins")) return std::string("no advert was ready (offline?)");
+         gf::Engine::get().advance(2.2);  // the countdown well on its way
+         return std::string();
        }},
       {"review",
        [](int) {

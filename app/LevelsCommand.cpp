@@ -1,13 +1,18 @@
-// glassfall levels check [N...] | schema
-// Checks level files (every fault named by file, object and field) and prints the JSON Schema of
-// the level format, generated from the same field tables the loader uses.
+// glassfall levels check [N...] | info [N...] | schema
+// Checks level files (every fault named by file, object and field), tells what each level is made
+// of, and prints the JSON Schema of the level format, generated from the same field tables the
+// loader uses.
 #include <cstdio>
 #include <iostream>
+#include <set>
 
 #include "app/Command.h"
 #include "app/GameRunner.h"
 #include "app/ScratchFolder.h"
 #include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/serial/DataError.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelLoader.h"
@@ -21,14 +26,82 @@ struct LevelsArgs {
   std::vector<int> levels;
 };
 
+std::vector<int> levelsToVisit(const LevelsArgs& args, GameSession& session) {
+  std::vector<int> levels = args.levels;
+  if (levels.empty())
+    for (int i = 1; i <= session.levelCount(); ++i) levels.push_back(i);
+  return levels;
+}
+
+// The components a level file names itself, in its objects and their children.
+void namedComponents(const nlohmann::json& objects, std::set<std::string>& used) {
+  if (!objects.is_array()) return;
+  for (const auto& o : objects) {
+    if (!o.is_object()) continue;
+    if (o.contains("components") && o["components"].is_object())
+      for (const auto& [name, fields] : o["components"].items()) used.insert(name);
+    if (o.contains("children")) namedComponents(o["children"], used);
+  }
+}
+
+// The level file's own values and every component it uses: those of the built level scene (its
+// prefabs' included) and those the file names (one that moved itself out of the level counts).
+nlohmann::ordered_json describe(int level, const LevelInfo& info, gf::Engine& engine) {
+  std::set<std::string> used;
+  try {
+    namedComponents(nlohmann::json::parse(gf::Resources::readText(LevelLoader::fileName(level)))["objects"], used);
+  } catch (const std::exception&) {
+    // The file was read once already; the scene below still tells what it holds.
+  }
+  int glasses = 0;
+  gf::Scene* scene = &engine.scenes().activeScene();
+  for (gf::GameObject* go : engine.objects()) {
+    if (go->scene() != scene || go->isDestroyPending()) continue;
+    if (go->compareTag("WineGlass")) ++glasses;
+    for (const std::string& name : gf::ComponentTypes::names())
+      if (gf::ComponentTypes::find(name)->find(*go)) used.insert(name);
+  }
+  nlohmann::ordered_json line;
+  line["level"] = level;
+  line["title"] = info.title;
+  line["numberOfBall"] = info.numberOfBall;
+  line["ballRequired"] = info.ballRequired;
+  line["glasses"] = glasses;
+  line["components"] = std::vector<std::string>(used.begin(), used.end());
+  return line;
+}
+
+int runInfo(const LevelsArgs& args, const CommonOptions& common) {
+  ScratchFolder scratch;
+  CommonOptions options = common;
+  options.dataDir = scratch.path().string();
+  GameSession session(sessionOptions(options, true));
+  int bad = 0;
+  for (int level : levelsToVisit(args, session)) {
+    try {
+      LevelInfo info = LevelLoader::readInfo(level);
+      lastLevelLoadError().clear();
+      session.engine().scenes().loadScene(level);
+      session.engine().runFrame();
+      if (!lastLevelLoadError().empty()) {
+        ++bad;
+        continue;
+      }
+      std::printf("%s\n", describe(level, info, session.engine()).dump().c_str());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "glassfall: %s\n", e.what());
+      ++bad;
+    }
+  }
+  return bad ? kExitBadInput : 0;
+}
+
 int runCheck(const LevelsArgs& args, const CommonOptions& common) {
   ScratchFolder scratch;
   CommonOptions options = common;
   options.dataDir = scratch.path().string();
   GameSession session(sessionOptions(options, true));
-  std::vector<int> levels = args.levels;
-  if (levels.empty())
-    for (int i = 1; i <= session.levelCount(); ++i) levels.push_back(i);
+  std::vector<int> levels = levelsToVisit(args, session);
   int bad = 0;
   for (int level : levels) {
     try {
@@ -52,14 +125,16 @@ int runCheck(const LevelsArgs& args, const CommonOptions& common) {
 
 }  // namespace
 
-GLASSFALL_COMMAND("levels", "Check the level files or print their JSON Schema",
+GLASSFALL_COMMAND("levels", "Check the level files, tell what they are made of, or print their JSON Schema",
                   [](CLI::App& sub, CommonOptions& common) -> std::function<int()> {
                     auto args = std::make_shared<LevelsArgs>();
                     sub.require_subcommand(1);
                     CLI::App* check = sub.add_subcommand("check", "Load every level (or the given ones) and report faults");
                     check->add_option("LEVEL", args->levels, "Level numbers");
+                    CLI::App* info = sub.add_subcommand("info", "Print one JSON line per level: its numbers, glasses and components");
+                    info->add_option("LEVEL", args->levels, "Level numbers");
                     CLI::App* schema = sub.add_subcommand("schema", "Print the JSON Schema of level files");
-                    return [check, schema, args, &common]() -> int {
+                    return [check, info, schema, args, &common]() -> int {
                       if (schema->parsed()) {
                         ScratchFolder scratch;
                         CommonOptions options = common;
@@ -69,6 +144,7 @@ GLASSFALL_COMMAND("levels", "Check the level files or print their JSON Schema",
                         return 0;
                       }
                       if (check->parsed()) return runCheck(*args, common);
+                      if (info->parsed()) return runInfo(*args, common);
                       return kExitBadInput;
                     };
                   });

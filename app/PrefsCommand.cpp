@@ -33,7 +33,16 @@ int badInput(const std::string& message) {
 int runPrefs(CLI::App& list, CLI::App& get, CLI::App& set, CLI::App& del, const PrefsArgs& args,
              const CommonOptions& common) {
   try {
-    gf::KeyValueStore store(gf::KeyValueStore::fileIn(gf::DataDir::ensure(common.dataDir)));
+    const auto file = gf::KeyValueStore::fileIn(gf::DataDir::ensure(common.dataDir));
+    std::unique_ptr<gf::KeyValueStore> opened;
+    try {
+      opened = std::make_unique<gf::KeyValueStore>(file);
+    } catch (const gf::StorageError&) {
+      // A store in a read-only folder can still be read.
+      if (!list.parsed() && !get.parsed()) throw;
+      opened = std::make_unique<gf::KeyValueStore>(file, gf::KeyValueStore::Access::ReadSnapshot);
+    }
+    gf::KeyValueStore& store = *opened;
     const auto absent = [&] { return badInput("no key '" + args.key + "' in " + store.file().string()); };
 
     if (list.parsed()) {
@@ -42,6 +51,7 @@ int runPrefs(CLI::App& list, CLI::App& get, CLI::App& set, CLI::App& del, const 
       if (!store.hasKey(args.key)) return absent();
       std::cout << shown(store, args.key) << "\n";
     } else if (set.parsed()) {
+      if (args.key.empty()) return badInput("a key cannot be empty");
       if (args.asString) {
         store.setString(args.key, args.value);
       } else {
@@ -58,6 +68,10 @@ int runPrefs(CLI::App& list, CLI::App& get, CLI::App& set, CLI::App& del, const 
     } else if (del.parsed()) {
       if (!store.hasKey(args.key)) return absent();
       store.deleteKey(args.key);
+    }
+    if (!store.persistent() && (set.parsed() || del.parsed())) {
+      std::cerr << "glassfall prefs: not saved: " << store.notSavingReason() << "\n";
+      return 1;
     }
     return 0;
   } catch (const gf::StorageError& e) {

@@ -44,13 +44,19 @@ int shootScreen(const ScreenshotArgs& args, const CommonOptions& common, int fra
     options.dataDir = scratch->path().string();
   }
   if (options.seed < 0) options.seed = 1;
-  GameSession session(sessionOptions(options, true));
+  SessionOptions run = sessionOptions(options, true);
+  run.askConsent = args.screen == "consent";  // a fresh start's window; every other screen as accepted
+  GameSession session(run);
+  auto* render = gf::RenderSystem::instance();
+  // Only the last frame is saved: the way there runs undrawn, which is most of the time it takes.
+  if (render) render->setDrawing(false);
   session.bootToHome();
   std::string problem = driveToScreen(args.screen, args.level);
   if (!problem.empty()) throw BadInput(problem);
-  session.engine().runFrames(frames);
+  session.engine().runFrames(frames - 1);
+  if (render) render->setDrawing(true);
+  session.engine().runFrame();
   std::string error;
-  auto* render = gf::RenderSystem::instance();
   if (!render || !render->renderer().savePng(args.out, &error)) {
     std::fprintf(stderr, "glassfall screenshot: %s\n", error.c_str());
     return 1;

@@ -57,12 +57,15 @@ int runSim(const SimArgs& args, const CommonOptions& common) {
   if (args.level < 1 || args.level > session.levelCount())
     throw BadInput("--level " + std::to_string(args.level) + ": there are levels 1.." + std::to_string(session.levelCount()));
   std::vector<float> drops = args.solution ? LevelLoader::readInfo(args.level).solutionDrops : parseDrops(args.drops);
-  if (args.seconds <= 0) throw BadInput("--seconds must be above 0");
+  if (!(args.seconds > 0 && args.seconds <= 3600))
+    throw BadInput("--seconds must be above 0 and at most 3600, not " + std::to_string(args.seconds));
+  if (!args.filmDir.empty()) FilmRecorder::checkWritable(args.filmDir);
   session.bootToHome();
   std::unique_ptr<FilmRecorder> film;
   if (!args.filmDir.empty()) film = std::make_unique<FilmRecorder>(args.filmDir);
   lastLevelLoadError().clear();
   AutoplayResult result = LevelAutoplay::play(args.level, drops, args.seconds);
+  if (film) film->save();
   if (!lastLevelLoadError().empty()) throw BadInput(lastLevelLoadError());
   // A win runs the level-complete ceremony to its end, so the data folder then holds what a
   // player's would: coins, best stars, current level and unlocks.

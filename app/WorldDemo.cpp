@@ -113,7 +113,10 @@ void glass(const std::string& name, Vec2 foot, int wineParticles) {
   part(bowl, {0.5f, 0.5f}, true, clearGlass, 5);
 }
 
-void buildWorld() {
+}  // namespace
+
+float buildDemoBackdrop() {
+  using namespace gf;
   GameObject* cam = GameObject::create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().setPosition({0, 0, -10});
@@ -149,6 +152,13 @@ void buildWorld() {
     piece("Grass", "", {0, -5.0f + floorH - 0.08f}, -49, {7.0f, 0.16f}, Color::fromHex("#6cc070"));
     groundTop = -5.0f + floorH;
   }
+  return groundTop;
+}
+
+namespace {
+
+void buildWorld() {
+  const float groundTop = buildDemoBackdrop();
 
   // A platform with a glass on it, a glass on the floor.
   const Vec2 platformAt{-1.05f, 0.3f};

@@ -6,6 +6,7 @@
 
 #include "app/Command.h"
 #include "app/GameRunner.h"
+#include "app/LaunchClock.h"
 
 namespace glassfall {
 std::vector<Command>& commands() {
@@ -21,10 +22,12 @@ int main(int argc, char** argv) {
   app.fallthrough();
   CommonOptions common;
   app.add_option("--data-dir", common.dataDir, "Folder for saved progress (default $XDG_DATA_HOME/glassfall)");
-  app.add_option("--seed", common.seed, "Seed for the game's random numbers");
+  app.add_option("--seed", common.seed, "Seed for the game's random numbers")->check(CLI::NonNegativeNumber);
   app.add_flag("--headless", common.headless, "Run without a window, on a virtual clock");
-  app.add_option("--frames", common.frames, "Stop after this many frames");
+  app.add_option("--frames", common.frames, "Stop after this many frames")->check(CLI::Range(1, 1000000000));
   app.add_option("--size", common.size, "Window or picture size, WxH (default 540x960)");
+  app.add_flag("--offline", common.offline, "No network: every outside service is unreachable");
+  app.add_option("--locale", common.locale, "The player's locale (pt_BR, ar, th ...) instead of LC_ALL/LC_MESSAGES/LANG");
 
   std::function<int()> chosen;
   for (auto& c : commands()) {
@@ -40,7 +43,9 @@ int main(int argc, char** argv) {
   }
   try {
     if (chosen) return chosen();
-    return runGame(common);
+    int code = runGame(common);
+    timingMark("done");
+    return code;
   } catch (const BadInput& e) {
     std::fprintf(stderr, "glassfall: %s\n", e.what());
     return kExitBadInput;

@@ -38,6 +38,7 @@ float GameCanvasControl::cameraSizeFor(int width, int height) {
 }
 
 void GameCanvasControl::FitCamera() {
+  fittedScreen_ = gf::Engine::get().screenSizeVersion();
   if (gf::Camera* cam = gf::Camera::main()) cam->orthographicSize = cameraSizeFor(gf::Screen::width(), gf::Screen::height());
 }
 
@@ -80,6 +81,8 @@ void GameCanvasControl::start() {
 }
 
 void GameCanvasControl::update() {
+  // A window that changes size refits the camera at once, in a level too.
+  if (!duplicate_ && gf::Engine::get().screenSizeVersion() != fittedScreen_) FitCamera();
   if (LevelControl::Instance) BallPanelActivity();
   startScene = activeScene() == 0;
 }

@@ -2,6 +2,7 @@
 // The one screen-space canvas of the game: switches between its panels, starts and restarts
 // levels, shows the loss state, draws the remaining balls, tells the ball whether a touch began on
 // the play area, fits the camera, and grants the timed bonus spin.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -71,6 +72,7 @@ class GameCanvasControl : public gf::Behaviour {
  private:
   void onSceneLoaded();
   gf::Subscription sceneLoaded_;
+  uint64_t fittedScreen_ = 0;  // the screen size the camera was last fitted to
   bool duplicate_ = false;
 };
 

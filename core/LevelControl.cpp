@@ -1,5 +1,7 @@
 #include "core/LevelControl.h"
 
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
@@ -38,14 +40,30 @@ void LevelControl::swapInFaceGlasses() {
   }
 }
 
-void LevelControl::start() {
-  float edge = 2.8f;
+float LevelControl::screenEdge() const {
   if (gf::Camera* cam = gf::Camera::main())
-    edge = cam->screenToWorld({float(gf::Screen::width()), float(gf::Screen::height())}).x;
-  if (Wall) {
-    gf::instantiate(Wall, gf::Vec3{edge + 0.735f, 0, 0})->setActive(true);
-    gf::instantiate(Wall, gf::Vec3{-0.735f - edge, 0, 0})->setActive(true);
+    return cam->screenToWorld({float(gf::Screen::width()), float(gf::Screen::height())}).x;
+  return 2.8f;
+}
+
+void LevelControl::placeWalls() {
+  float edge = screenEdge();
+  if (rightWall_ && leftWall_ && std::abs(edge - wallEdge_) < 1e-4f) return;
+  wallEdge_ = edge;
+  if (!rightWall_ && Wall) rightWall_ = gf::instantiate(Wall, gf::Vec3{edge + 0.735f, 0, 0});
+  if (!leftWall_ && Wall) leftWall_ = gf::instantiate(Wall, gf::Vec3{-0.735f - edge, 0, 0});
+  if (rightWall_) {
+    rightWall_->transform().setPosition({edge + 0.735f, 0, 0});
+    rightWall_->setActive(true);
   }
+  if (leftWall_) {
+    leftWall_->transform().setPosition({-0.735f - edge, 0, 0});
+    leftWall_->setActive(true);
+  }
+}
+
+void LevelControl::start() {
+  placeWalls();
   if (checkForSpecialGameOver) {
     if (gf::GameObject* ball = gf::GameObject::findWithTag("Ball")) ObjectsToTrack.push_back(gf::Ref<gf::GameObject>(ball));
     for (gf::GameObject* o : gf::GameObject::findGameObjectsWithTag("MoveObject"))
@@ -70,6 +88,7 @@ bool LevelControl::atRest(gf::GameObject* o) const {
 }
 
 void LevelControl::update() {
+  placeWalls();
   GameManager* gm = GameManager::Instance.get();
   bool over = gm && gm->LevelOver;
   float dt = gf::Engine::get().time().deltaTime;

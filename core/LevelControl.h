@@ -45,6 +45,11 @@ class LevelControl : public gf::Behaviour {
 
  private:
   void swapInFaceGlasses();
+  // The side walls stand just outside the screen's edges; they follow a window that changes size.
+  void placeWalls();
+  float screenEdge() const;
+  gf::Ref<gf::GameObject> rightWall_, leftWall_;
+  float wallEdge_ = 0;
   bool atRest(gf::GameObject* tracked) const;
 };
 

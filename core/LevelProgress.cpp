@@ -1,8 +1,9 @@
 #include "core/LevelProgress.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFileWriter.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/KeepAside.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/StorageError.h"
 
@@ -21,6 +23,8 @@ using nlohmann::json;
 namespace {
 
 constexpr int kMaxStars = 3;
+// A progress file is an object holding an array of flat objects.
+constexpr int kMaxDepth = 3;
 
 std::string levelName(int levelNumber) {
   std::string name = "L";
@@ -28,27 +32,54 @@ std::string levelName(int levelNumber) {
   return name;
 }
 
-// A file name beside the progress file that nothing uses yet: Level_Info.corrupt-<UTC time>.json.
-fs::path unusedAsideName(const fs::path& file) {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-  const std::string base = file.stem().string() + ".corrupt-" + stamp;
-  std::error_code ec;
-  for (int n = 1;; ++n) {
-    fs::path candidate = file.parent_path() / (base + (n == 1 ? "" : "-" + std::to_string(n)) + ".json");
-    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
-  }
+// FNV-1a: a fingerprint that tells one saved file from another, not a defence against forgery.
+std::uint64_t fingerprint(std::string_view bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h | 1;  // never 0, which stands for "no file"
 }
 
-// Reads an integer field; any JSON number is accepted and brought into [lo, hi]. False for a
-// value that is not a number.
-bool readInt(const json& object, const char* field, int lo, int hi, int& out) {
+// The store's copy: "1:<replaced file>:<written file>:<one digit per level>", fingerprints in
+// hex, each digit status + 2 * stars.
+struct StoreCopy {
+  std::uint64_t replaced = 0, written = 0;
+  std::vector<std::pair<int, int>> levels;  // status, stars
+};
+
+std::string encodeCopy(std::uint64_t replaced, std::uint64_t written, const MainObjectData& data) {
+  char head[64];
+  std::snprintf(head, sizeof head, "1:%016llx:%016llx:", static_cast<unsigned long long>(replaced),
+                static_cast<unsigned long long>(written));
+  std::string out = head;
+  for (const auto& e : data.Level_Info) out += static_cast<char>('0' + e.Level_Progress_Status + 2 * e.Level_Star_Number);
+  return out;
+}
+
+std::optional<StoreCopy> decodeCopy(std::string_view text) {
+  if (text.size() < 37 || !text.starts_with("1:") || text[18] != ':' || text[35] != ':') return std::nullopt;
+  StoreCopy copy;
+  const auto hex = [](std::string_view s, std::uint64_t& out) {
+    const auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), out, 16);
+    return err == std::errc() && end == s.data() + s.size();
+  };
+  if (!hex(text.substr(2, 16), copy.replaced) || !hex(text.substr(19, 16), copy.written)) return std::nullopt;
+  for (char c : text.substr(36)) {
+    if (c < '0' || c > '7') return std::nullopt;
+    copy.levels.emplace_back((c - '0') & 1, (c - '0') >> 1);
+  }
+  if (copy.levels.empty()) return std::nullopt;
+  return copy;
+}
+
+// An integer field brought into [lo, hi]. Absent: the default; not a number: the default, noted.
+void readInt(const json& object, const char* field, int lo, int hi, int& out, const std::string& where,
+             std::vector<std::string>& corrections) {
   const auto it = object.find(field);
-  if (it == object.end()) return true;  // absent: the record's default
-  if (!it->is_number()) return false;
+  if (it == object.end()) return;
+  if (!it->is_number()) {
+    corrections.push_back(where + ": \"" + field + "\" is not a number");
+    return;
+  }
   double v = 0;
   if (it->is_number_integer())
     v = static_cast<double>(it->get<std::int64_t>());
@@ -56,16 +87,70 @@ bool readInt(const json& object, const char* field, int lo, int hi, int& out) {
     v = static_cast<double>(it->get<std::uint64_t>());
   else
     v = it->get<double>();
-  out = static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
-  return true;
+  if (std::isnan(v)) v = lo;
+  const double kept = std::clamp(v, static_cast<double>(lo), static_cast<double>(hi));
+  out = static_cast<int>(kept);
+  if (kept != v) corrections.push_back(where + ": \"" + field + "\" brought into " + std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+InnerObjectData readEntry(const json& item, size_t index, std::vector<std::string>& corrections) {
+  const std::string where = "entry " + std::to_string(index) + " (level " + std::to_string(index + 1) + ")";
+  InnerObjectData e;
+  if (!item.is_object()) {
+    corrections.push_back(where + " is not an object");
+    e.Level_Name = levelName(static_cast<int>(index + 1));
+    return e;
+  }
+  if (const auto name = item.find("Level_Name"); name != item.end()) {
+    if (name->is_string()) {
+      e.Level_Name = name->get<std::string>();
+    } else {
+      corrections.push_back(where + ": \"Level_Name\" is not a string");
+      e.Level_Name = levelName(static_cast<int>(index + 1));
+    }
+  }
+  readInt(item, "Level_Progress_Status", 0, 1, e.Level_Progress_Status, where, corrections);
+  readInt(item, "Level_Star_Number", 0, kMaxStars, e.Level_Star_Number, where, corrections);
+  return e;
+}
+
+// The entries of damaged text: every flat {...} that parses, placed by its "L<n>" name when it
+// has a usable one, else after the one before.
+std::vector<InnerObjectData> salvageEntries(std::string_view text, int limit) {
+  std::vector<InnerObjectData> out;
+  std::vector<std::string> ignored;
+  size_t next = 0;
+  for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    const size_t close = text.find_first_of("{}", open + 1);
+    if (close == std::string_view::npos) break;
+    if (text[close] == '{') continue;
+    json item = json::parse(text.substr(open, close - open + 1), nullptr, false);
+    if (!item.is_object() || item.empty()) continue;
+    size_t index = next;
+    if (const auto name = item.find("Level_Name"); name != item.end() && name->is_string()) {
+      const std::string n = name->get<std::string>();
+      int number = 0;
+      const auto [end, err] = std::from_chars(n.data() + std::min<size_t>(1, n.size()), n.data() + n.size(), number);
+      if (n.size() > 1 && n[0] == 'L' && err == std::errc() && end == n.data() + n.size() && number >= 1 && number <= limit)
+        index = static_cast<size_t>(number - 1);
+    }
+    if (index >= static_cast<size_t>(limit)) continue;
+    if (out.size() <= index) out.resize(index + 1);
+    out[index] = readEntry(item, index, ignored);
+    next = index + 1;
+    open = close;
+  }
+  for (size_t i = 0; i < out.size(); ++i)
+    if (out[i].Level_Name.empty()) out[i].Level_Name = levelName(static_cast<int>(i + 1));
+  return out;
 }
 
 }  // namespace
 
-LevelProgress::LevelProgress(fs::path dataFolder, const gf::KeyValueStore* store, int levels)
+LevelProgress::LevelProgress(fs::path dataFolder, gf::KeyValueStore* store, int levels)
     : totalLevel(levels), dataFolder_(std::move(dataFolder)), store_(store) {}
 
-void LevelProgress::setLocation(fs::path dataFolder, const gf::KeyValueStore* store) {
+void LevelProgress::setLocation(fs::path dataFolder, gf::KeyValueStore* store) {
   dataFolder_ = std::move(dataFolder);
   store_ = store;
 }
@@ -97,89 +182,120 @@ std::string LevelProgress::serialise(const MainObjectData& data) {
   return out;
 }
 
-std::optional<MainObjectData> LevelProgress::parse(std::string_view text, std::string* why) {
-  const auto fail = [why](std::string reason) -> std::optional<MainObjectData> {
-    if (why) *why = std::move(reason);
-    return std::nullopt;
+LevelProgress::ReadResult LevelProgress::read(std::string_view text) {
+  ReadResult result;
+  const auto salvage = [&](std::string why) {
+    result.why = std::move(why);
+    auto entries = salvageEntries(text, 100000);
+    if (entries.empty()) return result;
+    result.data.emplace().Level_Info = std::move(entries);
+    result.salvaged = true;
+    result.corrections.push_back(result.why + "; the entries that could still be read were kept");
+    return result;
   };
   json root;
   try {
-    root = json::parse(text);
+    // Deeper than a progress file ever is: stop before the nesting costs anything.
+    root = json::parse(text, [](int depth, json::parse_event_t, json&) {
+      if (depth > kMaxDepth) throw std::length_error("nested deeper than a progress file");
+      return true;
+    });
   } catch (const json::exception& e) {
-    return fail(std::string("not valid JSON: ") + e.what());
+    return salvage(std::string("not valid JSON: ") + e.what());
+  } catch (const std::length_error& e) {
+    return salvage(e.what());
   }
-  if (!root.is_object()) return fail("the top level is not an object");
+  if (!root.is_object()) return salvage("the top level is not an object");
   const auto list = root.find("Level_Info");
-  if (list == root.end() || !list->is_array()) return fail("no \"Level_Info\" array");
+  if (list == root.end() || !list->is_array()) return salvage("no \"Level_Info\" array");
+  if (list->empty()) return salvage("\"Level_Info\" has no entries");
 
-  MainObjectData data;
+  MainObjectData& data = result.data.emplace();
   data.Level_Info.reserve(list->size());
-  for (size_t i = 0; i < list->size(); ++i) {
-    const json& item = (*list)[i];
-    const std::string where = "entry " + std::to_string(i) + " (level " + std::to_string(i + 1) + ")";
-    if (!item.is_object()) return fail(where + " is not an object");
-    InnerObjectData e;
-    if (const auto name = item.find("Level_Name"); name != item.end()) {
-      if (!name->is_string()) return fail(where + ": \"Level_Name\" is not a string");
-      e.Level_Name = name->get<std::string>();
-    }
-    if (!readInt(item, "Level_Progress_Status", 0, 1, e.Level_Progress_Status))
-      return fail(where + ": \"Level_Progress_Status\" is not a number");
-    if (!readInt(item, "Level_Star_Number", 0, kMaxStars, e.Level_Star_Number))
-      return fail(where + ": \"Level_Star_Number\" is not a number");
-    data.Level_Info.push_back(std::move(e));
-  }
-  return data;
+  for (size_t i = 0; i < list->size(); ++i) data.Level_Info.push_back(readEntry((*list)[i], i, result.corrections));
+  return result;
+}
+
+std::optional<MainObjectData> LevelProgress::parse(std::string_view text, std::string* why) {
+  ReadResult r = read(text);
+  if (r.data && !r.salvaged) return std::move(r.data);
+  if (why) *why = r.why;
+  return std::nullopt;
 }
 
 void LevelProgress::CreateLevelInfoJson() {
   startReport_ = {};
   objectList.clear();
   mayReplaceFile_ = true;
+  diskHash_ = 0;
 
   std::optional<std::string> text;
-  bool unusable = false;
+  bool unreadable = false;
   if (hasLocation()) {
     try {
       text = gf::tryReadWholeFile(filePath());
     } catch (const gf::StorageError& e) {
-      unusable = true;
+      unreadable = true;
       startReport_.problem = e.what();
     }
   }
-
+  ReadResult found;
   if (text) {
     jsonString = *text;
-    std::string why;
-    if (auto parsed = parse(*text, &why)) {
-      mainObject = std::move(*parsed);
-      if (static_cast<int>(mainObject.Level_Info.size()) >= totalLevel) {
-        startReport_.outcome = Outcome::Loaded;  // entries beyond the last level stay
-      } else {
-        extendTo(totalLevel);
-        startReport_.outcome = Outcome::Extended;
-      }
-    } else {
-      unusable = true;
-      startReport_.problem = why;
-    }
+    diskHash_ = fingerprint(*text);
+    found = read(*text);
+    if (!found.data || found.salvaged) startReport_.problem = found.why;
   } else {
     jsonString.clear();
   }
+  const bool unusable = unreadable || (text && (!found.data || found.salvaged));
+  const auto salvaged = [&]() -> const std::vector<InnerObjectData>& {
+    static const std::vector<InnerObjectData> none;
+    return found.data ? found.data->Level_Info : none;
+  };
 
-  if (unusable) {
+  // A file that needed corrections was not written by the game as it stands: with the store's copy
+  // at hand, that copy is the better account of it.
+  const bool damaged = unusable || !found.corrections.empty();
+  if (adoptStoreCopy(text, damaged)) {
+    // The store is a save ahead of the file (or the file is gone): its copy is the progress.
+    if (damaged) keepAside(text);
+    for (const auto& c : found.corrections)
+      if (!found.salvaged) startReport_.problem += (startReport_.problem.empty() ? "" : "; ") + c;
+    startReport_.outcome = damaged ? Outcome::Recovered : Outcome::Completed;
+    if (static_cast<int>(mainObject.Level_Info.size()) < totalLevel) extendTo(totalLevel);
+  } else if (unusable) {
     // Never overwrite what we could not read: it is moved aside for a person to look at, and the
-    // new file starts from what the store still knows.
+    // new file starts from every entry that could still be read and what the store knows.
     keepAside(text);
     buildFromStore();
+    const auto& kept = salvaged();
+    for (size_t i = 0; i < kept.size() && i < mainObject.Level_Info.size(); ++i) {
+      auto& e = mainObject.Level_Info[i];
+      e.Level_Progress_Status = std::max(e.Level_Progress_Status, kept[i].Level_Progress_Status);
+      e.Level_Star_Number = std::max(e.Level_Star_Number, kept[i].Level_Star_Number);
+    }
     openLevelsUpTo(highestLevelKnownToStore());
     startReport_.outcome = Outcome::Recovered;
-    GF_LOG("%s: %s; rebuilt, old file kept as '%s'", filePath().c_str(), startReport_.problem.c_str(),
-           startReport_.keptAside.c_str());
   } else if (!text) {
     buildFromStore();
     startReport_.outcome = Outcome::Created;
+  } else {
+    mainObject = std::move(*found.data);
+    const int entries = static_cast<int>(mainObject.Level_Info.size());
+    // The file as found is kept before a rewrite changes what it said.
+    if (!found.corrections.empty() || entries < totalLevel) keepCopyAside(*text);
+    for (const auto& c : found.corrections) startReport_.problem += (startReport_.problem.empty() ? "" : "; ") + c;
+    if (entries >= totalLevel) {
+      startReport_.outcome = Outcome::Loaded;  // entries beyond the last level stay
+    } else {
+      extendTo(totalLevel);
+      startReport_.outcome = Outcome::Extended;
+    }
   }
+  if (startReport_.outcome == Outcome::Recovered)
+    GF_LOG("%s: %s; rebuilt, old file kept as '%s'", filePath().c_str(), startReport_.problem.c_str(),
+           startReport_.keptAside.c_str());
 
   // Level 1 is always open, and an open level 300 opens level 301 as well.
   if (auto* first = entry(1)) first->Level_Progress_Status = 1;
@@ -187,7 +303,35 @@ void LevelProgress::CreateLevelInfoJson() {
     if (auto* l301 = entry(301)) l301->Level_Progress_Status = 1;
 
   // Rewritten only when the bytes change: a whole, current file is left as it is.
-  if (serialise(mainObject) != jsonString || !text) save();
+  if (serialise(mainObject) != jsonString || !text)
+    save();
+  else
+    writeStoreCopy(diskHash_);
+}
+
+bool LevelProgress::adoptStoreCopy(const std::optional<std::string>& text, bool unusable) {
+  if (!store_) return false;
+  const auto copy = decodeCopy(Keys::LevelProgressCopy.get(*store_));
+  if (!copy) return false;
+  const std::uint64_t found = text ? fingerprint(*text) : 0;
+  if (text && !unusable && found == copy->written) return false;  // the two agree
+  // A file the game wrote before the store's last save is behind; any other file was changed
+  // outside the game after it, and is the newer of the two.
+  if (text && !unusable && found != copy->replaced) return false;
+  std::vector<InnerObjectData> names;
+  if (text && !unusable)
+    if (auto parsed = parse(*text)) names = std::move(parsed->Level_Info);
+  mainObject.Level_Info.clear();
+  for (size_t i = 0; i < copy->levels.size(); ++i) {
+    const auto [status, stars] = copy->levels[i];
+    mainObject.Level_Info.push_back(
+        createSubObject(i < names.size() ? names[i].Level_Name : levelName(static_cast<int>(i + 1)), status, stars));
+  }
+  return true;
+}
+
+void LevelProgress::writeStoreCopy(std::uint64_t fileHash) {
+  if (store_) Keys::LevelProgressCopy.set(*store_, encodeCopy(fileHash, fileHash, mainObject));
 }
 
 void LevelProgress::buildFromStore() {
@@ -237,7 +381,7 @@ int LevelProgress::highestLevelKnownToStore() const {
 
 void LevelProgress::keepAside(const std::optional<std::string>& contents) {
   const fs::path file = filePath();
-  const fs::path target = unusedAsideName(file);
+  const fs::path target = gf::unusedAsideName(file, "corrupt");
   std::error_code ec;
   fs::rename(file, target, ec);
   if (!ec) {
@@ -255,6 +399,19 @@ void LevelProgress::keepAside(const std::optional<std::string>& contents) {
   }
   mayReplaceFile_ = false;
   startReport_.problem += "; it could not be kept aside (" + ec.message() + "), so it is left in place";
+}
+
+void LevelProgress::keepCopyAside(const std::string& contents) {
+  const fs::path target = gf::unusedAsideName(filePath(), "original");
+  try {
+    gf::AtomicFileWriter::write(target, contents);
+    startReport_.keptAside = target;
+  } catch (const gf::StorageError& e) {
+    // Not rewritten then: the store's copy carries the progress meanwhile.
+    mayReplaceFile_ = false;
+    startReport_.problem += std::string(startReport_.problem.empty() ? "" : "; ") + "it could not be kept aside (" +
+                            e.what() + "), so it is left in place";
+  }
 }
 
 InnerObjectData* LevelProgress::entry(int levelNumber) {
@@ -341,9 +498,31 @@ bool LevelProgress::ResetAllLevels() {
   return save();
 }
 
-bool LevelProgress::save() {
+bool LevelProgress::change(const std::function<void(MainObjectData&)>& edit, const std::function<void()>& storeWrites) {
+  if (edit) edit(mainObject);
+  if (!unsaved_ && serialise(mainObject) == jsonString) {
+    if (store_ && storeWrites) store_->transaction(storeWrites);
+    return !store_ || store_->persistent();
+  }
+  return save(storeWrites);
+}
+
+bool LevelProgress::save(const std::function<void()>& storeWrites) {
   jsonString = serialise(mainObject);
   unsaved_ = true;
+  if (store_) {
+    // The store first: once its copy is committed the file can only be behind, never ahead.
+    store_->transaction([&] {
+      if (storeWrites) storeWrites();
+      Keys::LevelProgressCopy.set(*store_, encodeCopy(diskHash_, fingerprint(jsonString), mainObject));
+    });
+    if (!store_->persistent()) {
+      lastSaveError_ = "progress is kept in memory only: " + store_->notSavingReason();
+      return false;
+    }
+  } else if (storeWrites) {
+    storeWrites();
+  }
   return commit();
 }
 
@@ -365,6 +544,7 @@ bool LevelProgress::commit() {
     return false;
   }
   unsaved_ = false;
+  diskHash_ = fingerprint(jsonString);
   lastSaveError_.clear();
   return true;
 }

@@ -6,7 +6,17 @@
 // The file is the compact JSON of the root record, fields in record order, UTF-8 without a BOM:
 //   {"Level_Info":[{"Level_Name":"L1","Level_Progress_Status":1,"Level_Star_Number":3},...]}
 // Entry i (from 0) is level i + 1; levels are found by position, never by name.
+//
+// Crash safety across the two files: every save first commits a compact copy of the progress to
+// the key/value store (with the fingerprints of the file it replaces and of the file it writes),
+// in the same store transaction as any store values that belong with it (the coins and current
+// level of a finished level), and only then replaces the file. A start that finds the file one
+// save behind the store completes it from the copy; a file that cannot be read at all is rebuilt
+// from the copy. So after a crash at any instant the two files show the state before a save or
+// after it, never a mix.
 #include <filesystem>
+#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,19 +53,30 @@ class LevelProgress {
     Extended,   // fewer entries than levels: grown, nothing dropped
     Created,    // no file: built from the older per-level star keys (a new player has none)
     Recovered,  // unreadable or not a progress file: kept aside, rebuilt from the store
+    Completed,  // one save behind the store (a crash between the two): finished from the store's copy
   };
   struct StartReport {
     Outcome outcome = Outcome::NotRun;
-    std::filesystem::path keptAside;  // where a bad file now lives; empty if none (or it could not be kept)
-    std::string problem;              // why the file was not usable
+    std::filesystem::path keptAside;  // where the file as found now lives (a bad, short or corrected
+                                      // one); empty if none (or it could not be kept)
+    std::string problem;              // why the file was not usable as it stood
+  };
+
+  // What read() made of a file's text.
+  struct ReadResult {
+    std::optional<MainObjectData> data;    // null: nothing usable at all
+    std::vector<std::string> corrections;  // values brought into range, mistyped fields, lost entries
+    bool salvaged = false;                 // not a whole progress file: the entries that could be read
+    std::string why;                       // when data is null
   };
 
   // Without a data folder nothing is read or written: the progress lives in memory only.
   LevelProgress() = default;
-  LevelProgress(std::filesystem::path dataFolder, const gf::KeyValueStore* store, int totalLevel = kTotalLevel);
+  LevelProgress(std::filesystem::path dataFolder, gf::KeyValueStore* store, int totalLevel = kTotalLevel);
 
-  // The data folder and the key/value store the rebuild reads; before CreateLevelInfoJson.
-  void setLocation(std::filesystem::path dataFolder, const gf::KeyValueStore* store);
+  // The data folder and the key/value store that keeps the crash-safe copy; before CreateLevelInfoJson.
+  void setLocation(std::filesystem::path dataFolder, gf::KeyValueStore* store);
+  gf::KeyValueStore* store() const { return store_; }
   bool hasLocation() const { return !dataFolder_.empty(); }
   std::filesystem::path filePath() const;
 
@@ -91,17 +112,26 @@ class LevelProgress {
   bool unlockAllLevels();  // one write for the lot
   bool ResetAllLevels();   // totalLevel fresh entries, all locked; level 1 opens at the next start
 
-  // Serialises mainObject to jsonString and replaces the file whole. On failure the state stays in
-  // memory, marked unsaved, and the next save writes all of it.
-  bool save();
+  // Applies `edit` to the progress and saves it together with `storeWrites` (calls that set store
+  // values), all or nothing across the store and the file. Without a change to the progress only
+  // `storeWrites` run, in one store transaction.
+  bool change(const std::function<void(MainObjectData&)>& edit, const std::function<void()>& storeWrites);
+
+  // Serialises mainObject to jsonString and saves it (see above). On failure the state stays in
+  // memory, marked unsaved, and the next save writes all of it; while the store cannot be written
+  // the file is left alone too, so the two never part.
+  bool save(const std::function<void()>& storeWrites = {});
   bool hasUnsavedChanges() const { return unsaved_; }
   const std::string& lastSaveError() const { return lastSaveError_; }
   const StartReport& startReport() const { return startReport_; }
 
   static std::string serialise(const MainObjectData& data);
-  // Null (with the reason in `why`) for text that is not a progress file: bad JSON, no
-  // "Level_Info" array, an entry that is not an object or a field of the wrong type. Missing
-  // fields read as their defaults; values out of range are brought into range.
+  // Reads as much of a progress file as can be trusted. Missing fields read as their defaults;
+  // values out of range are brought into range and a field of the wrong type reads as its default,
+  // each noted in `corrections`. Text that is not JSON, or has no (or an empty) "Level_Info"
+  // array, gives the entries that can still be read one by one (`salvaged`), or none.
+  static ReadResult read(std::string_view text);
+  // The progress when read() found a whole file (corrections allowed), else null with the reason.
   static std::optional<MainObjectData> parse(std::string_view text, std::string* why = nullptr);
 
  private:
@@ -113,10 +143,14 @@ class LevelProgress {
   void openLevelsUpTo(int levelNumber);
   int highestLevelKnownToStore() const;
   void keepAside(const std::optional<std::string>& contents);
+  void keepCopyAside(const std::string& contents);
+  bool adoptStoreCopy(const std::optional<std::string>& text, bool unusable);
+  void writeStoreCopy(std::uint64_t fileHash);
   bool commit();
 
   std::filesystem::path dataFolder_;
-  const gf::KeyValueStore* store_ = nullptr;
+  gf::KeyValueStore* store_ = nullptr;
+  std::uint64_t diskHash_ = 0;  // fingerprint of the file as last read or written; 0: none
   bool unsaved_ = false;
   bool mayReplaceFile_ = true;  // false while a bad file could not be kept aside
   std::string lastSaveError_;

@@ -12,7 +12,7 @@ using gf::KeyValueStore;
 using gf::Prefs;
 
 int IntPref::get() const { return get(Prefs::store()); }
-int IntPref::get(const KeyValueStore& store) const { return store.getInt(name_, default_); }
+int IntPref::get(const KeyValueStore& store) const { return checked(store.getInt(name_, default_)); }
 void IntPref::set(int value) const { set(Prefs::store(), value); }
 void IntPref::set(KeyValueStore& store, int value) const { store.setInt(name_, value); }
 bool IntPref::exists() const { return exists(Prefs::store()); }
@@ -57,14 +57,15 @@ namespace {
 
 constexpr std::array kTable{
     FirstTime.info(),          CurrentLevel.info(),        Skip.info(),
-    Coin.info(),               Level.info(),               Theme.info(),
+    Coin.info(),               Level.info(),               LevelProgressCopy.info(),
+    Theme.info(),
     ThemeOwned.info(),         BallSetNumber.info(),       BallSetNumberOwned.info(),
     WineGlassColor.info(),     WineGlassColorOwned.info(), LastWineGlassColor.info(),
     BossGlassType.info(),      Music.info(),               Sound.info(),
     Vibration.info(),          sysString.info(),           LCStoreButtonPressed.info(),
     ReviewLevel.info(),        ReviewShown.info(),         AndroidReviewShown.info(),
-    AndroiodReviewGiven.info(), first_installed_version.info(), AssignedGroup_.info(),
-    SdkDetailsEntry.info(),    int_ad_delay.info(),
+    AndroiodReviewGiven.info(), cons.info(),               first_installed_version.info(), AssignedGroup_.info(),
+    SdkDetailsEntry.info(),    int_ad_delay.info(),        WindowPlacement.info(),
 };
 
 // Numbered keys are written without leading zeros ("Theme3", never "Theme03"); a lone "0" is fine.

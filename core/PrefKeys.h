@@ -8,6 +8,7 @@
 //
 // The calls without a store use the game's current store (gf::Prefs); the overloads taking a store
 // serve code that owns one (tools, tests, the progress file's migration).
+#include <climits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ struct PrefKeyInfo {
 class IntPref {
  public:
   constexpr IntPref(std::string_view name, int defaultValue = 0) : name_(name), default_(defaultValue) {}
+  // A key whose stored value is only meaningful within lo..hi: anything else reads as the default.
+  constexpr IntPref(std::string_view name, int defaultValue, int lo, int hi)
+      : name_(name), default_(defaultValue), lo_(lo), hi_(hi) {}
   constexpr std::string_view name() const { return name_; }
   constexpr int defaultValue() const { return default_; }
   constexpr PrefKeyInfo info() const { return {name_, PrefType::Int, default_, {}, false}; }
@@ -46,9 +50,18 @@ class IntPref {
   void remove() const;
 
  private:
+  int checked(int stored) const { return stored < lo_ || stored > hi_ ? default_ : stored; }
   std::string_view name_;
   int default_;
+  int lo_ = INT_MIN, hi_ = INT_MAX;
 };
+
+// balance + amount, held at the ends of the int range instead of wrapping round.
+constexpr int saturatingAdd(int balance, int amount) {
+  if (amount > 0 && balance > INT_MAX - amount) return INT_MAX;
+  if (amount < 0 && balance < INT_MIN - amount) return INT_MIN;
+  return balance + amount;
+}
 
 class StringPref {
  public:
@@ -118,10 +131,14 @@ namespace Keys {
 
 // Progress and economy.
 inline constexpr IntPref FirstTime{"FirstTime"};        // 1 once the first-run defaults were stored
-inline constexpr IntPref CurrentLevel{"CurrentLevel"};  // level to play next (1..400) = its scene index
+// Level to play next (1..400) = its scene index; a stored value outside 0..400 reads as 0 (absent).
+inline constexpr IntPref CurrentLevel{"CurrentLevel", 0, 0, 400};
 inline constexpr IntPref Skip{"Skip"};                  // skip tokens
 inline constexpr IntPref Coin{"Coin"};                  // coin balance
 inline constexpr IntPrefFamily Level{"Level"};          // older layout: best stars of level N (read once)
+// The store's copy of the progress file's entries, saved in the same transaction as the coins of
+// a finished level so that the two files never part (see LevelProgress.h).
+inline constexpr StringPref LevelProgressCopy{"LevelProgressCopy"};
 
 // Cosmetics: the selected item, and one ownership flag per item (1 = owned).
 inline constexpr IntPref Theme{"Theme"};
@@ -147,10 +164,14 @@ inline constexpr IntPref AndroidReviewShown{"AndroidReviewShown"};
 inline constexpr IntPref AndroiodReviewGiven{"AndroiodReviewGiven"};
 
 // Services.
+inline constexpr IntPref cons{"cons"};  // consent: absent = never answered, 1 = given, -1 = withdrawn
 inline constexpr StringPref first_installed_version{"first_installed_version", "2.30"};
 inline constexpr StringPrefFamily AssignedGroup_{"AssignedGroup_"};
 inline constexpr StringPref SdkDetailsEntry{"SdkDetailsEntry"};
 inline constexpr IntPref int_ad_delay{"int_ad_delay"};  // only its presence matters
+
+// Desktop: where the window stood when the game last closed, "x y width height fullscreen".
+inline constexpr StringPref WindowPlacement{"WindowPlacement"};
 
 // The whole table, in the order above.
 std::span<const PrefKeyInfo> all();

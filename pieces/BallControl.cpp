@@ -19,6 +19,8 @@
 #include "engine/tween/Sequence.h"
 #include "pieces/MoveableObjectControl.h"
 #include "pieces/ContactRules.h"
+#include "pieces/StarControl.h"
+#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 
@@ -76,12 +78,45 @@ void BallControl::update() {
   if (held && !ballDropped && permitDrop() && dragStarted && touchOnPlayArea()) {
     if (gf::Transform* guide = transform()->child(0)) guide->gameObject()->setActive(true);
     float p = pointerWorldX();
-    float edge = screenEdgeX();
-    gf::Vec3 pos = transform()->position();
-    float x = pos.x + 1.5f * (p - recordedPosition);
-    x = std::clamp(x, -(edge - 0.225f), edge - 0.225f);
-    transform()->setPosition({x, pos.y, 0});
+    moveAlongTop(transform()->position().x + 1.5f * (p - recordedPosition));
     recordedPosition = p;
+  }
+  steerFromKeys();
+}
+
+void BallControl::moveAlongTop(float x) {
+  float edge = screenEdgeX();
+  gf::Vec3 pos = transform()->position();
+  x = std::clamp(x, -(edge - 0.225f), edge - 0.225f);
+  transform()->setPosition({x, pos.y, 0});
+}
+
+// The keyboard's way to the same two moves as the finger's: a tap of Left/Right steps the waiting
+// ball a tenth of a unit, holding slides it, Space lets it go. A drag in progress keeps the ball
+// to the pointer.
+void BallControl::steerFromKeys() {
+  if (ballDropped || !permitDrop() || dragStarted || !EscapeKeyControl::levelHasKeys()) return;
+  using gf::Input;
+  auto held = [](const char* a, const char* b) { return Input::getKey(a) || Input::getKey(b); };
+  auto pressed = [](const char* a, const char* b) { return Input::getKeyDown(a) || Input::getKeyDown(b); };
+  float dt = gf::Engine::get().time().deltaTime;
+  float step = 0;
+  if (pressed("Right", "D")) step += kKeyStep;
+  if (pressed("Left", "A")) step -= kKeyStep;
+  float dir = float(held("Right", "D")) - float(held("Left", "A"));
+  keyHeldTime_ = dir != 0 ? keyHeldTime_ + dt : 0;
+  float slide = keyHeldTime_ > kKeySlideDelay ? dir * kKeySpeed * dt : 0;
+  slide += std::clamp(Input::steer(), -1.0f, 1.0f) * kKeySpeed * dt;
+  if (step != 0 || slide != 0) {
+    if (gf::Transform* guide = transform()->child(0)) guide->gameObject()->setActive(true);
+    moveAlongTop(transform()->position().x + step + slide);
+  }
+  if (Input::getKeyDown("Space") || Input::getKeyDown("Down") || Input::getKeyDown("Return") ||
+      Input::getKeyDown("Keypad Enter")) {
+    Input::takeKeyDown("Return");
+    Input::takeKeyDown("Keypad Enter");
+    ballDropped = true;
+    DropTheBall();
   }
 }
 
@@ -114,9 +149,9 @@ void BallControl::onCollisionEnter2D(const gf::Collision2D& collision) {
   if (groundsOnContact(*other)) Grounded = true;
 }
 
-void BallControl::onTriggerEnter2D(gf::Collider2D&) {
-  // Stars are collected here once the level pieces that carry them exist.
+void BallControl::onTriggerEnter2D(gf::Collider2D& other) {
   if (doNotGrabStar) return;
+  if (StarControl* star = StarControl::of(other)) star->Collect();
 }
 
 gf::ComponentType BallControl::fieldTable() {

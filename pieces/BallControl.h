@@ -33,11 +33,19 @@ class BallControl : public gf::Behaviour {
   void DropTheBall();
   void LaunchAnotherBall();
 
+  // Keys: a tap of Left/Right (A/D, a pad) steps the waiting ball; held past the delay it slides.
+  static constexpr float kKeyStep = 0.1f;        // world units a tap
+  static constexpr float kKeySpeed = 3.5f;       // world units a second, sliding (a stick at full tilt)
+  static constexpr float kKeySlideDelay = 0.25f;  // seconds held before it slides
+
   static gf::ComponentType fieldTable();
 
  private:
   void takeSprite();
+  void steerFromKeys();
+  void moveAlongTop(float x);
   gf::Vec3 templateScale_{1, 1, 1};
+  float keyHeldTime_ = 0;
 };
 
 // Sets the mass of every ball of the level.

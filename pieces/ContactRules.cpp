@@ -31,10 +31,19 @@ void rememberFallSpeed(float verticalSpeed, float& MaxVelocity, bool& shouldPlay
   if (MaxVelocity > 1.5f) shouldPlaySound = true;
 }
 
-void playHitSound(const gf::GameObject& other, HitSoundOf who, float& MaxVelocity, bool& shouldPlaySound) {
+AudioManager* effectsAudio() {
   AudioManager* audio = AudioManager::Instance.get();
   bool panelNotActive = !GameManager::Instance || GameManager::Instance->levelCompletePanelNotActive;
-  if (!audio || !panelNotActive) return;
+  return panelNotActive ? audio : nullptr;
+}
+
+void lightPulse(const AudioManager& audio) {
+  if (audio.vibrationOn) Haptics::current().pulse(HapticPulse::LightImpact);
+}
+
+void playHitSound(const gf::GameObject& other, HitSoundOf who, float& MaxVelocity, bool& shouldPlaySound) {
+  AudioManager* audio = effectsAudio();
+  if (!audio) return;
   bool played = false;
   if (other.compareTag("Ball") && shouldPlaySound) {
     audio->playSFX("BallBallSFX", 1);
@@ -53,7 +62,7 @@ void playHitSound(const gf::GameObject& other, HitSoundOf who, float& MaxVelocit
     played = true;
   }
   if (played) {
-    if (audio->vibrationOn) Haptics::current().pulse(HapticPulse::LightImpact);
+    lightPulse(*audio);
     shouldPlaySound = false;
     MaxVelocity = 0;
   }

@@ -7,6 +7,14 @@ class GameObject;
 
 namespace glassfall {
 
+class AudioManager;
+
+// The audio manager when effects may play now (it exists and the level-complete panel is not
+// showing), else null.
+AudioManager* effectsAudio();
+// A light haptic pulse, when vibration is on.
+void lightPulse(const AudioManager& audio);
+
 // Whether touching `other` grounds a ball or a free object: the ground itself, or a ball or free
 // object that is grounded already.
 bool groundsOnContact(const gf::GameObject& other);

@@ -1,5 +1,8 @@
 #include "platform/AnalyticsSink.h"
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -11,6 +14,19 @@ std::map<std::string, std::unique_ptr<AnalyticsSink>>& sinks() {
   static std::map<std::string, std::unique_ptr<AnalyticsSink>> all;
   return all;
 }
+// "2026-12-24T11:42:05.123Z"
+std::string utcNow() {
+  auto now = std::chrono::system_clock::now();
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[96];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                utc.tm_hour, utc.tm_min, utc.tm_sec, int(ms));
+  return text;
+}
+
 std::filesystem::path& folder() {
   static std::filesystem::path f;
   return f;
@@ -36,7 +52,9 @@ void AnalyticsSink::record(nlohmann::json entry) {
     std::error_code ec;
     std::filesystem::create_directories(folder(), ec);
     std::ofstream out(folder() / (name_ + ".jsonl"), std::ios::app);
-    if (out) out << entry.dump() << '\n';  // analytics are best effort: a full disk loses only records
+    nlohmann::json line = entry;
+    line["at"] = utcNow();  // when it was sent, as a service would stamp it; not kept in memory
+    if (out) out << line.dump() << '\n';  // analytics are best effort: a full disk loses only records
   }
   records_.push_back(std::move(entry));
 }

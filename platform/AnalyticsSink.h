@@ -1,6 +1,7 @@
 #pragma once
 // Where analytics records go: one sink per outside service. Each record is kept in memory (tests
-// read it back) and appended as one JSON line to <data folder>/analytics/<service>.jsonl.
+// read it back) and appended as one JSON line to <data folder>/analytics/<service>.jsonl, the
+// line stamped with the UTC time it was sent ("at").
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>

@@ -1,5 +1,9 @@
 #include "platform/DeviceInfo.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -7,6 +11,7 @@ namespace glassfall {
 
 namespace {
 std::optional<int> memoryOverride;
+std::optional<std::string> localeOverride;
 bool offline = false;
 }  // namespace
 
@@ -18,13 +23,43 @@ int DeviceInfo::systemMemorySize() {
   return static_cast<int>((static_cast<long long>(pages) * pageSize) / (1024 * 1024));
 }
 
-std::string DeviceInfo::language() {
+std::string DeviceInfo::localeCodeFrom(const std::string& posixLocale) {
+  std::string s = posixLocale.substr(0, posixLocale.find_first_of(".@"));
+  if (s == "C" || s == "POSIX") return {};
+  std::string out;
+  int parts = 1;
+  for (char c : s) {
+    if (c == '_' || c == '-') {
+      if (++parts > 2) break;  // language and country only
+      out += '-';
+    } else if (std::isalnum(static_cast<unsigned char>(c))) {
+      out += char(std::tolower(static_cast<unsigned char>(c)));
+    } else {
+      return {};  // not a locale name
+    }
+  }
+  if (!out.empty() && out.back() == '-') out.pop_back();
+  return out;
+}
+
+std::string DeviceInfo::localeCode() {
+  if (localeOverride) return localeCodeFrom(*localeOverride);
+  // POSIX order: the first of these that is set decides, even when it says "C".
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(var);
-    if (v && v[0] && std::string(v) != "C" && std::string(v) != "POSIX") return std::string(v).substr(0, 2);
+    if (v && v[0]) return localeCodeFrom(v);
   }
-  return "en";
+  return {};
 }
+
+std::string DeviceInfo::language() {
+  std::string code = localeCode();
+  code = code.substr(0, code.find('-'));
+  return code.empty() ? "en" : code;
+}
+
+void DeviceInfo::keepScreenOn() { SDL_DisableScreenSaver(); }
+void DeviceInfo::overrideLocale(std::optional<std::string> code) { localeOverride = std::move(code); }
 
 bool DeviceInfo::internetReachable() { return !offline; }
 void DeviceInfo::overrideMemory(std::optional<int> megabytes) { memoryOverride = megabytes; }

@@ -25,11 +25,39 @@ bool LinkOpener::allowed(const std::string& address) {
   return false;
 }
 
-bool LinkOpener::open(const std::string& address) { return allowed(address) && launch(address); }
+bool LinkOpener::open(const std::string& address) {
+  return allowed(address) && handles(address.substr(0, address.find(':'))) && launch(address);
+}
 
 LinkOpener& LinkOpener::current() { return *slot(); }
 void LinkOpener::install(std::unique_ptr<LinkOpener> opener) {
   slot() = opener ? std::move(opener) : std::make_unique<SystemLinkOpener>();
+}
+
+bool SystemLinkOpener::handles(const std::string& scheme) {
+  if (LinkOpener::handles(scheme)) return true;
+  // xdg-mime prints the default application's desktop file, or nothing when there is none.
+  std::string type = "x-scheme-handler/" + scheme;
+  std::string program = "xdg-mime", verb = "query", what = "default";
+  char* argv[] = {program.data(), verb.data(), what.data(), type.data(), nullptr};
+  int out[2];
+  if (pipe(out) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  pid_t child = 0;
+  const int rc = posix_spawnp(&child, "xdg-mime", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string answer;
+  char buffer[256];
+  for (ssize_t n; rc == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, size_t(n));
+  close(out[0]);
+  if (rc != 0) return false;
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && answer.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
 bool SystemLinkOpener::launch(const std::string& address) {

@@ -10,15 +10,6 @@ void AdvertRequest::sayNoInternet() {
     canvas->Show_iOS_Native_Dialouge(kNoInternetTitle, kNoInternetMessage, "Ok", false);
 }
 
-bool AdvertRequest::ask(const std::string& rewardWord) {
-  AdController* ads = AdController::Instance.get();
-  if (!ads || !ads->IsRewardedVideoAvailable()) {
-    sayNoInternet();
-    return false;
-  }
-  AdController::RewardType = rewardWord;
-  ads->ShowRewardedVideo();
-  return true;
-}
+bool AdvertRequest::ask(const std::string& rewardWord) { return AdController::RequestRewardedVideo(rewardWord); }
 
 }  // namespace glassfall

@@ -14,13 +14,18 @@
 #include "engine/serial/DataError.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StorageError.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/AnalyticsSink.h"
+#include "scenes/DesktopWindow.h"
 #include "scenes/LevelComponents.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/LevelPrefabs.h"
 #include "scenes/StartScene.h"
 #include "screens/complete/LevelCompletePanelControl.h"
+#include "services/ServiceRun.h"
+#include "services/consent/GDPRConsentManager.h"
+#include "services/consent/UserConsentManager.h"
 
 namespace glassfall {
 
@@ -56,17 +61,28 @@ GameSession::GameSession(const SessionOptions& options) {
   config.headless = options.headless;
   config.screenWidth = options.width;
   config.screenHeight = options.height;
+  config.screenFit = kPortraitFit;
   engine_ = std::make_unique<gf::Engine>(std::move(config));
-  auto dir = gf::DataDir::ensure(options.dataDir);
-  gf::Prefs::open(dir);
+  // The game starts whatever state its saved data is in; the start scene tells the player.
+  std::filesystem::path dir;
+  std::string folderProblem;
+  try {
+    dir = gf::DataDir::ensure(options.dataDir);
+  } catch (const gf::StorageError& e) {
+    folderProblem = e.what();
+  }
+  gf::Prefs::openOrRecover(dir, folderProblem);
   AnalyticsSink::setFolder(dir);
+  beginServiceRun({options.offline, options.locale, options.askConsent});
   uint64_t seed = options.seed >= 0 ? uint64_t(options.seed)
                                     : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   gf::Random::seed(seed);
   if (options.render || !options.headless) {
     gf::RenderSettings render;
     render.window = !options.headless;
+    if (render.window) configureDesktopWindow(render, options.width, options.height, options.sizeAsked);
     gf::RenderSystem::install(*engine_, render);
+    decorateDesktopWindow();
   }
   gf::EventSystem::install(*engine_);
   gf::Physics2D::system();  // added up front: systems must not join while the frame loops over them
@@ -84,6 +100,12 @@ int GameSession::levelCount() const { return LevelLoader::levelCount(); }
 void GameSession::bootToHome() {
   engine_->scenes().loadScene(0);
   engine_->runFrames(3);
+  // The cover stays up until consent is settled (0.4 s), or the window asks.
+  auto waiting = [] {
+    GDPRConsentManager* consent = GDPRConsentManager::Instance();
+    return !consent->settled() && !UserConsentManager::Instance().window();
+  };
+  for (int frame = 0; frame < 180 && waiting(); ++frame) engine_->runFrame();
 }
 
 void GameSession::finishCeremony(double limitSeconds) {

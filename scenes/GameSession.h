@@ -16,8 +16,12 @@ struct SessionOptions {
   std::string dataDir;  // empty: the player's data folder
   long long seed = -1;  // -1: from the clock
   bool headless = true;
-  int width = 540, height = 960;
+  int width = 540, height = 960;  // the window or picture (the game keeps its portrait screen inside)
+  bool sizeAsked = false;         // the size came from the command line: it wins over the stored one
   bool render = true;  // false: no pictures at all (fast headless play)
+  bool offline = false;     // every outside service unreachable
+  std::string locale;       // the player's locale ("pt_BR", "ar"); empty: the desktop's
+  bool askConsent = false;  // true: a first start asks for consent; false: counted as given, not stored
 };
 
 class GameSession {
@@ -27,7 +31,8 @@ class GameSession {
 
   gf::Engine& engine() { return *engine_; }
   int levelCount() const;
-  // Loads the start scene and runs until its home screen is up.
+  // Loads the start scene and runs until its home screen is up and the consent question is
+  // settled or asked.
   void bootToHome();
   // After a win: runs until the level-complete panel has finished its ceremony.
   void finishCeremony(double limitSeconds = 15);

@@ -8,6 +8,24 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/serial/ComponentTypes.h"
 #include "pieces/BallControl.h"
+#include "pieces/BouncePlatformControl.h"
+#include "pieces/CollisionMoveObjectControl.h"
+#include "pieces/ControllerScript.h"
+#include "pieces/DetectMouseOver.h"
+#include "pieces/GraphicalRope.h"
+#include "pieces/GravityController.h"
+#include "pieces/IntervalRotation.h"
+#include "pieces/KnifeControl.h"
+#include "pieces/MovingPlatform.h"
+#include "pieces/Pendulum.h"
+#include "pieces/PortalControl.h"
+#include "pieces/Rope.h"
+#include "pieces/RopeControl.h"
+#include "pieces/RopeLinkControl.h"
+#include "pieces/RotateAndMove.h"
+#include "pieces/StarControl.h"
+#include "pieces/StarObjectControl.h"
+#include "pieces/staticHookControl.h"
 #include "pieces/MoveableObjectControl.h"
 #include "pieces/WineGlassControl.h"
 #include "scenes/LevelPrefabs.h"
@@ -34,6 +52,7 @@ void registerEngineComponents() {
       .field("points", &gf::LineRenderer::points)
       .field("width", &gf::LineRenderer::width)
       .field("useWorldSpace", &gf::LineRenderer::useWorldSpace)
+      .field("color", &gf::LineRenderer::color)
       .field("sortingOrder", &gf::LineRenderer::sortingOrder)
       .registerType();
 }
@@ -51,6 +70,38 @@ void registerGameComponents() {
   gf::ComponentTypes::add(SpecialBallCondition::fieldTable());
   gf::ComponentTypes::add(MoveableObjectControl::fieldTable());
   gf::ComponentTypes::add(WineGlassControl::fieldTable());
+  // Stars, obstacles, ropes.
+  gf::ComponentTypes::add(StarControl::fieldTable());
+  gf::ComponentTypes::add(StarObjectControl::fieldTable());
+  gf::ComponentTypes::add(BouncePlatformControl::fieldTable());
+  gf::ComponentTypes::add(CollisionMoveObjectControl::fieldTable());
+  gf::ComponentTypes::add(MovingPlatform::fieldTable());
+  gf::ComponentTypes::add(Pendulum::fieldTable());
+  gf::ComponentTypes::add(PortalControl::fieldTable());
+  gf::ComponentTypes::add(KnifeControl::fieldTable());
+  gf::ComponentTypes::add(IntervalRotation::fieldTable());
+  gf::ComponentTypes::add(RotateAndMove::fieldTable());
+  gf::ComponentTypes::add(GravityController::fieldTable());
+  gf::ComponentTypes::add(DetectMouseOver::fieldTable());
+  gf::ComponentTypes::add(ControllerScript::fieldTable());
+  // A rope's links are its prefab's; a level names how many and what hangs at the end.
+  gf::ComponentType rope = RopeControl::fieldTable();
+  rope.add = [](gf::GameObject& go) -> gf::Component* {
+    auto* c = go.addComponent<RopeControl>();
+    c->node = ropeLinkPrefab();
+    return c;
+  };
+  gf::ComponentTypes::add(std::move(rope));
+  gf::ComponentType path = Rope::fieldTable();
+  path.add = [](gf::GameObject& go) -> gf::Component* {
+    auto* c = go.addComponent<Rope>();
+    c->segments = {ropeLinkPrefab()};
+    return c;
+  };
+  gf::ComponentTypes::add(std::move(path));
+  gf::ComponentTypes::add(RopeLinkControl::fieldTable());
+  gf::ComponentTypes::add(GraphicalRope::fieldTable());
+  gf::ComponentTypes::add(staticHookControl::fieldTable());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "scenes/LevelLoader.h"
 
+#include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <set>
 
 #include "engine/resources/Resources.h"
@@ -33,6 +35,15 @@ const std::set<std::string> kObjectKeys = {"name", "prefab", "tag", "layer", "ac
                                            "children"};
 const std::set<std::string> kTopKeys = {"$schema", "level", "title", "levelControl", "objects", "solution"};
 
+// Bounds that keep a hostile file from costing more than a level ever needs.
+constexpr size_t kMaxFileBytes = 1 << 20;
+constexpr int kMaxJsonDepth = 32;   // a level nests objects, components and points well within this
+constexpr int kMaxChildDepth = 12;  // "children" inside "children"
+constexpr int kMaxObjects = 400;    // every object of the file, children included
+constexpr double kMaxCoordinate = 1000;  // world units; the screen shows 10
+constexpr double kMaxScale = 100, kMinScale = 1e-3;
+constexpr double kMaxRotation = 36000;  // degrees
+
 // Builds one file: objects first, then the fields of their components, so references by name
 // may point anywhere in the file.
 class Builder : public gf::ObjectDirectory {
@@ -44,8 +55,9 @@ class Builder : public gf::ObjectDirectory {
     return it == byName_.end() ? nullptr : it->second;
   }
 
-  void buildObject(const json& o, gf::Transform* parent, const std::string& where) {
-    if (!o.is_object()) fail(where, "", "expected an object, got " + o.dump());
+  void buildObject(const json& o, gf::Transform* parent, const std::string& where, int depth = 0) {
+    if (!o.is_object()) fail(where, "", "expected an object, got " + gf::brief(o));
+    if (++objectCount_ > kMaxObjects) fail(where, "", "a level holds at most " + std::to_string(kMaxObjects) + " objects");
     if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
       fail(where, "name", "every object needs a non-empty \"name\"");
     const std::string name = o["name"];
@@ -56,7 +68,7 @@ class Builder : public gf::ObjectDirectory {
     GameObject* go = nullptr;
     if (o.contains("prefab")) {
       const json& p = o["prefab"];
-      if (!p.is_string()) fail(name, "prefab", "expected a prefab name, got " + p.dump());
+      if (!p.is_string()) fail(name, "prefab", "expected a prefab name, got " + gf::brief(p));
       const gf::Prefab* prefab = LevelLoader::prefab(p.get<std::string>());
       if (!prefab) fail(name, "prefab", "unknown prefab \"" + p.get<std::string>() + "\" (known: " + known(LevelLoader::prefabNames()) + ")");
       go = prefab->build();
@@ -75,18 +87,22 @@ class Builder : public gf::ObjectDirectory {
     }
     auto& t = go->transform();
     if (o.contains("position")) {
-      check(o["position"], gf::FieldType::Vec3, name, "position");
+      check(o["position"], gf::FieldType::Vec3, name, "position", -kMaxCoordinate, kMaxCoordinate);
       gf::Vec3 p = gf::jsonVec3(o["position"]);
       t.setLocalPosition(p);
     }
-    if (o.contains("rotation")) t.setLocalRotation(expect<float>(o["rotation"], name, "rotation", gf::FieldType::Float));
+    if (o.contains("rotation")) {
+      check(o["rotation"], gf::FieldType::Float, name, "rotation", -kMaxRotation, kMaxRotation);
+      t.setLocalRotation(o["rotation"].get<float>());
+    }
     if (o.contains("scale")) {
       const json& s = o["scale"];
-      if (s.is_number()) t.setLocalScale({s.get<float>(), s.get<float>(), 1});
-      else {
-        check(s, gf::FieldType::Vec2, name, "scale");
-        t.setLocalScale({s[0].get<float>(), s[1].get<float>(), 1});
-      }
+      check(s, s.is_number() ? gf::FieldType::Float : gf::FieldType::Vec2, name, "scale", -kMaxScale, kMaxScale);
+      const gf::Vec2 scale = s.is_number() ? gf::Vec2{s.get<float>(), s.get<float>()} : gf::jsonVec2(s);
+      // A flat object has no shape a body could take.
+      if (std::fabs(scale.x) < kMinScale || std::fabs(scale.y) < kMinScale)
+        fail(name, "scale", "each scale is at least 0.001 away from 0, got " + gf::brief(s));
+      t.setLocalScale({scale.x, scale.y, 1});
     }
     if (o.contains("body")) applyOrAdd(go, "Rigidbody2D", o["body"], name, "body");
     std::vector<gf::Component*> colliders;
@@ -100,7 +116,7 @@ class Builder : public gf::ObjectDirectory {
           fail(name, field + ".shape", "each collider needs a \"shape\": box, circle, polygon, capsule or edge");
         auto shape = kColliderShapes.find(c["shape"].get<std::string>());
         if (shape == kColliderShapes.end())
-          fail(name, field + ".shape", "unknown shape " + c["shape"].dump() + " (box, circle, polygon, capsule, edge)");
+          fail(name, field + ".shape", "unknown shape " + gf::brief(c["shape"]) + " (box, circle, polygon, capsule, edge)");
         const ComponentType* type = componentType(shape->second, name, field);
         json fields = c;
         fields.erase("shape");
@@ -138,8 +154,10 @@ class Builder : public gf::ObjectDirectory {
     if (o.contains("children")) {
       const json& kids = o["children"];
       if (!kids.is_array()) fail(name, "children", "expected a list of objects");
+      if (depth + 1 > kMaxChildDepth)
+        fail(name, "children", "children nest at most " + std::to_string(kMaxChildDepth) + " deep");
       for (size_t i = 0; i < kids.size(); ++i)
-        buildObject(kids[i], &go->transform(), name + ".children[" + std::to_string(i) + "]");
+        buildObject(kids[i], &go->transform(), name + ".children[" + std::to_string(i) + "]", depth + 1);
     }
   }
 
@@ -184,6 +202,14 @@ class Builder : public gf::ObjectDirectory {
   void check(const json& v, gf::FieldType type, const std::string& object, const std::string& field) const {
     if (std::string why = ComponentTypes::mismatch(type, v); !why.empty()) fail(object, field, why);
   }
+  void check(const json& v, gf::FieldType type, const std::string& object, const std::string& field, double lo,
+             double hi) const {
+    check(v, type, object, field);
+    gf::FieldInfo bounds{field, type};
+    bounds.lo = lo;
+    bounds.hi = hi;
+    if (std::string why = ComponentTypes::outOfRange(bounds, v); !why.empty()) fail(object, field, why);
+  }
 
   template <class T>
   T expect(const json& v, const std::string& object, const std::string& field, gf::FieldType type) const {
@@ -210,16 +236,35 @@ class Builder : public gf::ObjectDirectory {
   }
 
   std::string file_;
+  int objectCount_ = 0;
   std::map<std::string, GameObject*> byName_;
   std::vector<Later> later_;
   std::vector<std::pair<GameObject*, bool>> inactive_;
 };
 
 json parse(const std::string& text, const std::string& file) {
+  if (text.size() > kMaxFileBytes)
+    throw DataError(file, "", "", "a level file is at most " + std::to_string(kMaxFileBytes) + " bytes, this one " +
+                                      std::to_string(text.size()));
+  bool tooDeep = false;
   try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw DataError(file, "", "", std::string("not valid JSON: ") + e.what());
+    // Stopped as soon as it nests deeper than a level can: neither parsing nor anything after it
+    // may walk a hostile depth.
+    return json::parse(text, [&](int depth, json::parse_event_t, json&) {
+      if (depth > kMaxJsonDepth) {
+        tooDeep = true;
+        throw std::length_error("too deep");
+      }
+      return true;
+    });
+  } catch (const json::exception& e) {
+    // The parser quotes the token it stopped at, which may be most of the file.
+    std::string what = e.what();
+    if (what.size() > 160) what = what.substr(0, 157) + "...";
+    throw DataError(file, "", "", "not valid JSON: " + what);
+  } catch (const std::length_error&) {
+    if (!tooDeep) throw;
+    throw DataError(file, "", "", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
   }
 }
 
@@ -231,7 +276,8 @@ LevelInfo readInfoFrom(const json& doc, const std::string& file) {
   for (const auto& [key, v] : doc.items())
     if (!kTopKeys.count(key)) fail(key, "unknown field (known: level, title, levelControl, objects, solution)");
   LevelInfo info;
-  if (!doc.contains("level") || !doc["level"].is_number_integer()) fail("level", "expected the level number");
+  if (!doc.contains("level") || ComponentTypes::mismatch(gf::FieldType::Int, doc["level"]) != "")
+    fail("level", "expected the level number");
   info.level = doc["level"];
   if (doc.contains("title")) {
     if (!doc["title"].is_string()) fail("title", "expected a string");
@@ -242,7 +288,8 @@ LevelInfo readInfoFrom(const json& doc, const std::string& file) {
   const json& lc = doc["levelControl"];
   auto intField = [&](const char* name) -> int {
     if (!lc.contains(name)) fail(std::string("levelControl.") + name, "missing");
-    if (!lc[name].is_number_integer()) fail(std::string("levelControl.") + name, "expected an integer, got " + lc[name].dump());
+    if (!ComponentTypes::mismatch(gf::FieldType::Int, lc[name]).empty())
+      fail(std::string("levelControl.") + name, "expected an integer, got " + gf::brief(lc[name]));
     return lc[name].get<int>();
   };
   int balls = intField("numberOfBall");
@@ -261,7 +308,8 @@ LevelInfo readInfoFrom(const json& doc, const std::string& file) {
       if ((int)info.solutionDrops.size() > balls) fail("solution.drops", "more drops than the level's balls");
     }
     if (s.contains("seconds")) {
-      if (!s["seconds"].is_number()) fail("solution.seconds", "expected a number");
+      if (!s["seconds"].is_number() || !(s["seconds"].get<double>() > 0) || s["seconds"].get<double>() > 600)
+        fail("solution.seconds", "expected seconds above 0, at most 600, got " + gf::brief(s["seconds"]));
       info.solutionSeconds = s["seconds"];
     }
   }

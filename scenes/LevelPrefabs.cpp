@@ -29,8 +29,8 @@ namespace {
 using gf::GameObject;
 using gf::Vec2;
 
-// Sorting orders, back to front.
-constexpr int kPlatformOrder = 5, kGlassOrder = 10, kWineOrder = 11, kRimOrder = 12, kBallOrder = 20, kShardOrder = 15;
+constexpr int kPlatformOrder = Orders::Platform, kGlassOrder = Orders::Glass, kWineOrder = Orders::Wine,
+              kRimOrder = Orders::Rim, kBallOrder = Orders::Ball, kShardOrder = Orders::Shard;
 
 gf::SpriteRenderer* sprite(GameObject* go, const std::string& name, int order) {
   auto* s = go->addComponent<gf::SpriteRenderer>(name);
@@ -45,16 +45,8 @@ gf::BoxCollider2D* box(GameObject* go, Vec2 size, Vec2 offset = {}) {
   return c;
 }
 
-const gf::PhysicsMaterial2DPtr& ballMaterial() {
-  static auto m = gf::makePhysicsMaterial(0.4f, 0.25f, "Ball");
-  return m;
-}
 const gf::PhysicsMaterial2DPtr& glassMaterial() {
   static auto m = gf::makePhysicsMaterial(0.5f, 0.05f, "Glass");
-  return m;
-}
-const gf::PhysicsMaterial2DPtr& woodMaterial() {
-  static auto m = gf::makePhysicsMaterial(0.6f, 0.1f, "Wood");
   return m;
 }
 const gf::PhysicsMaterial2DPtr& wineMaterial() {
@@ -70,7 +62,7 @@ GameObject* buildBall() {
   auto* body = go->addComponent<gf::Rigidbody2D>();
   body->setBodyType(gf::RigidbodyType2D::Kinematic);
   body->setMass(1);
-  body->setSharedMaterial(ballMaterial());
+  body->setSharedMaterial(LevelPrefabs::ballMaterial());
   auto* circle = go->addComponent<gf::CircleCollider2D>();
   circle->setRadius(0.25f);
   sprite(go, "Balls/00", kBallOrder);
@@ -140,7 +132,7 @@ GameObject* buildPlatform() {
   GameObject* go = GameObject::create("Platform");
   go->tag = "Platform";
   auto* c = box(go, {1.0f, 0.2f});
-  c->setSharedMaterial(woodMaterial());
+  c->setSharedMaterial(LevelPrefabs::woodMaterial());
   sprite(go, "Pieces/platform", kPlatformOrder);
   return go;
 }
@@ -151,13 +143,22 @@ GameObject* buildCrate() {
   auto* body = go->addComponent<gf::Rigidbody2D>();
   body->setMass(1.5f);
   auto* c = box(go, {0.48f, 0.48f});
-  c->setSharedMaterial(woodMaterial());
+  c->setSharedMaterial(LevelPrefabs::woodMaterial());
   sprite(go, "Pieces/crate", kPlatformOrder);
   go->addComponent<MoveableObjectControl>();
   return go;
 }
 
 }  // namespace
+
+const gf::PhysicsMaterial2DPtr& LevelPrefabs::ballMaterial() {
+  static auto m = gf::makePhysicsMaterial(0.4f, 0.25f, "Ball");
+  return m;
+}
+const gf::PhysicsMaterial2DPtr& LevelPrefabs::woodMaterial() {
+  static auto m = gf::makePhysicsMaterial(0.6f, 0.1f, "Wood");
+  return m;
+}
 
 gf::Prefab LevelPrefabs::ball() { return {"Ball", buildBall}; }
 gf::Prefab LevelPrefabs::wineGlass(bool face) { return {face ? "FaceGlass" : "WineGlass", [face] { return buildGlass(face); }}; }
@@ -258,9 +259,12 @@ void LevelPrefabs::install() {
     LevelLoader::addPrefab({"Ground", buildGround});
     LevelLoader::addPrefab({"Platform", buildPlatform});
     LevelLoader::addPrefab({"Crate", buildCrate});
+    installPiecePrefabs();
   }
   gf::Physics2D::ignoreLayerCollision(Layers::Liquid, Layers::GlassRim);
   gf::Physics2D::ignoreLayerCollision(Layers::Liquid, Layers::Ball);
+  gf::Physics2D::ignoreLayerCollision(Layers::Liquid, Layers::Rope);
+  gf::Physics2D::ignoreLayerCollision(Layers::Rope, Layers::Rope);
 }
 
 }  // namespace glassfall

@@ -18,10 +18,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "pieces/UICamera.h"
+#include "pieces/WineLook.h"
 #include "scenes/GameplayTouchArea.h"
 #include "scenes/LevelPrefabs.h"
 #include "scenes/PanelBuilders.h"
+#include "services/ABManager.h"
 #include "services/AdController.h"
+#include "services/AdRevenueTracker.h"
+#include "services/AttributionReporter.h"
+#include "services/RemoteConfigController.h"
 #include "services/SDKManager.h"
 
 namespace glassfall {
@@ -42,8 +47,11 @@ GameObject* buildCamera() {
   auto* surface = wine->addComponent<gf::LiquidRenderer>();
   surface->sortingOrder = 11;  // over the glass, under its rim
   surface->shape.radius = 0.075f;
+  auto* glasses = wine->addComponent<WineLook>();
+  glasses->sortingOrder = 11;
   auto* composite = go->addComponent<UICamera>();
   composite->_liquidSurface = gf::Ref<gf::LiquidRenderer>(surface);
+  composite->_wineLook = gf::Ref<WineLook>(glasses);
   composite->liquidLayer = Layers::Liquid;
   gf::dontDestroyOnLoad(go);  // one camera for the whole run; the canvas fits it after every load
   return go;
@@ -128,8 +136,12 @@ void StartScene::build() {
 
   GameObject::create("DeviceSupport")->addComponent<DeviceSupportControl>();
   GameObject::create("SDKManager")->addComponent<SDKManager>();
+  GameObject::create("AttributionReporter")->addComponent<AttributionReporter>();
+  GameObject::create("RemoteConfigController")->addComponent<RemoteConfigController>();
   GameObject::create("AdController")->addComponent<AdController>();
-  buildCanvas();
+  GameObject::create("ABManager")->addComponent<ABManager>();
+  buildCanvas();  // with the consent manager and its cover
+  AdRevenueTracker::Initialize();
 }
 
 }  // namespace glassfall

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Needs xvfb, xdotool and x11-apps (xwd). Pictures go to /tmp/xplay-*.png.
-# Plays Glassfall in a real window under Xvfb with the mouse: home -> Play -> level 1 -> Next -> level 2.
+# Plays Glassfall in a real window under Xvfb with the mouse: consent -> home -> Play -> level 1 -> Next -> level 2.
 set -u
 export DISPLAY=:77
 Xvfb :77 -screen 0 540x960x24 >/dev/null 2>&1 &
@@ -14,6 +14,9 @@ WID=$(xdotool search --sync --name Glassfall | head -1)
 echo "window $WID"
 xdotool windowmove $WID 0 0; sleep 0.5
 shot() { xwd -root -silent > /tmp/x.xwd && python3 "$(dirname "$0")/xwd2png.py" /tmp/x.xwd /tmp/xplay-$1.png; }
+shot 0-consent
+# A fresh player answers the consent window first: ACCEPT at (540, 1530) -> window (270, 765)
+xdotool mousemove 270 765 click 1; sleep 1
 shot 1-home
 # Play button: 1080x1920 reference layout, PLAY around (540, 1400) from the top -> window (270, 700)
 xdotool mousemove 270 700 click 1; sleep 2.5

@@ -1,7 +1,7 @@
 # World art: every SVG under assets/art is rendered to a PNG and packed into sprite atlas pages.
 #
 #   assets/art/<Name>.svg  --rsvg-convert-->  build/art_png/<Name>.png  --atlaspack-->
-#   build/assets/sprites/atlas_<n>.png + atlas.json
+#   build/assets/sprites/atlas_<n>.qoi + atlas.json
 #
 # 100 SVG px are one world unit. Sprites render at 2x (200 page px per world unit) unless
 # assets/art/manifest.json gives another "scale", "ppu" or "pivot" for a name or a "Prefix*".
@@ -9,7 +9,9 @@
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 file(GLOB ATLASPACK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/atlaspack/*.cpp)
-add_executable(atlaspack ${ATLASPACK_SOURCES})
+# Pages are written as QOI by the engine's own picture code, so the packer and the game agree.
+add_executable(atlaspack ${ATLASPACK_SOURCES} ${CMAKE_SOURCE_DIR}/engine/render/PictureFile.cpp)
+target_include_directories(atlaspack PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(atlaspack PRIVATE ${GLASSFALL_WARNINGS})
 target_link_libraries(atlaspack PRIVATE SDL2::SDL2 SDL2_image::SDL2_image nlohmann_json::nlohmann_json CLI11::CLI11)
 

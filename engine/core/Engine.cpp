@@ -13,8 +13,9 @@ namespace gf {
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineConfig config)
-    : headless_(config.headless), clock_(std::move(config.clock)), screenWidth_(config.screenWidth),
-      screenHeight_(config.screenHeight) {
+    : headless_(config.headless), clock_(std::move(config.clock)), screenFit_(config.screenFit),
+      displayWidth_(config.screenWidth), displayHeight_(config.screenHeight) {
+  refit();
   if (current_) {
     std::fprintf(stderr, "glassfall: a second engine was started while one is running\n");
     std::abort();
@@ -58,9 +59,25 @@ Engine& Engine::get() {
 }
 
 void Engine::setScreenSize(int w, int h) {
-  if (w == screenWidth_ && h == screenHeight_) return;
-  screenWidth_ = w;
-  screenHeight_ = h;
+  if (w == displayWidth_ && h == displayHeight_) return;
+  displayWidth_ = w;
+  displayHeight_ = h;
+  refit();
+}
+
+void Engine::setScreenFit(ScreenFit fit) {
+  screenFit_ = fit;
+  refit();
+}
+
+void Engine::refit() {
+  PixelRect area = screenFit_.areaIn(displayWidth_, displayHeight_);
+  if (screenFit_.open()) area = {0, 0, displayWidth_, displayHeight_};
+  if (area == area_) return;
+  // Every change counts, a move of the screen inside the display too: pointers map through it.
+  area_ = area;
+  screenWidth_ = area.w;
+  screenHeight_ = area.h;
   ++screenVersion_;
 }
 
@@ -351,6 +368,12 @@ void Engine::runFrame() {
   flushDestroys();
   inFrame_ = false;
   forEachSystem([](EngineSystem& s) { s.onRender(); });
+}
+
+void Engine::setApplicationPaused(bool paused) {
+  if (paused == appPaused_) return;
+  appPaused_ = paused;
+  forEachLive([paused](Component* c) { c->onApplicationPause(paused); }, false);
 }
 
 int Screen::width() { return Engine::get().screenWidth(); }

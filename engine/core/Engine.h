@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScreenFit.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
@@ -37,6 +38,7 @@ struct EngineConfig {
   bool headless = true;
   int screenWidth = 1080;
   int screenHeight = 1920;
+  ScreenFit screenFit;           // the screen's shape inside the display; open: the whole display
   std::unique_ptr<Clock> clock;  // null: virtual when headless, real otherwise
 };
 
@@ -57,9 +59,17 @@ class Engine {
   bool headless() const { return headless_; }
   Clock& clock() { return *clock_; }
 
+  // The screen is what cameras and canvases fill: the display, or the part of it the screen fit
+  // allows (the rest is surround the renderer fills).
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
+  // The display (window drawable or headless picture) is now w x h; the screen is refitted in it.
   void setScreenSize(int w, int h);
+  int displayWidth() const { return displayWidth_; }
+  int displayHeight() const { return displayHeight_; }
+  PixelRect screenArea() const { return area_; }  // in the display's top-left pixels
+  const ScreenFit& screenFit() const { return screenFit_; }
+  void setScreenFit(ScreenFit fit);
   // Frames a second the window loop aims at (the headless clock ignores it).
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -90,6 +100,9 @@ class Engine {
   // Runs frames until `seconds` of unscaled time have passed.
   void advance(double seconds);
   void requestQuit() { quitRequested_ = true; }
+  // Tells every live behaviour that the application was paused or resumed (once per change).
+  void setApplicationPaused(bool paused);
+  bool applicationPaused() const { return appPaused_; }
   bool quitRequested() const { return quitRequested_; }
   bool inFrame() const { return inFrame_; }
 
@@ -131,11 +144,16 @@ class Engine {
   int systemLoopDepth_ = 0;
   template <class Fn>
   void forEachSystem(Fn fn);
-  int screenWidth_, screenHeight_;
+  void refit();
+  ScreenFit screenFit_;
+  int displayWidth_, displayHeight_;
+  int screenWidth_ = 1, screenHeight_ = 1;
+  PixelRect area_;
   uint64_t screenVersion_ = 0;
   int targetFrameRate_ = 60;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
+  bool appPaused_ = false;
   bool inFrame_ = false;
 
   std::vector<std::unique_ptr<GameObject>> owned_;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <deque>
 #include <map>
 
@@ -25,6 +27,7 @@ struct InputState {
   std::deque<PointerEvent> queue;
   std::deque<KeyEvent> keyQueue;
   std::map<std::string, KeyState> keys;
+  float wheel = 0, pendingWheel = 0, steer = 0;
 };
 InputState& st() {
   static InputState s;
@@ -107,6 +110,15 @@ std::string Input::keyName(std::string_view name) {
   return SDL_GetKeyName(code);
 }
 
+void Input::takeKeyDown(std::string_view name) {
+  auto it = st().keys.find(lower(name));
+  if (it != st().keys.end()) it->second.pressed = false;
+}
+float Input::steer() { return st().steer; }
+float Input::wheel() { return st().wheel; }
+void Input::pushWheel(float notches) { st().pendingWheel += notches; }
+void Input::setSteer(float value) { st().steer = std::abs(value) < 0.2f ? 0.0f : std::clamp(value, -1.0f, 1.0f); }
+
 void Input::pushEvent(PointerEvent e) { st().queue.push_back(e); }
 void Input::pushKey(std::string_view name, bool down) { st().keyQueue.push_back({lower(name), down}); }
 
@@ -118,6 +130,8 @@ void Input::pushEscape() {
 void Input::beginFrame() {
   auto& s = st();
   s.pressed = s.lifted = false;
+  s.wheel = s.pendingWheel;
+  s.pendingWheel = 0;
   applyPointer(s);
   applyKeys(s);
 }

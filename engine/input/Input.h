@@ -29,6 +29,12 @@ class Input {
   static bool getKeyDown(std::string_view name);   // pressed this frame
   static bool getKeyUp(std::string_view name);     // released this frame
   static bool anyKeyEscape();                       // Escape/Back pressed this frame
+  // A press one reader acted on (a panel's main button) is taken: later readers no longer see it.
+  static void takeKeyDown(std::string_view name);
+  // Sideways steer of a gamepad's stick, -1 .. 1 (0 inside the dead zone).
+  static float steer();
+  // Mouse wheel notches this frame, positive away from the user.
+  static float wheel();
   static bool multiTouchEnabled;                    // off: only the first finger counts
 
   // The usual spelling of a key name ("escape" -> "Escape"), or empty for a name no keyboard has.
@@ -38,6 +44,8 @@ class Input {
   static void pushEvent(PointerEvent e);
   static void pushKey(std::string_view name, bool down);
   static void pushEscape();  // Escape pressed and released
+  static void pushWheel(float notches);
+  static void setSteer(float value);
   // Applies queued events for the frame that is starting.
   static void beginFrame();
   static void reset();

@@ -31,12 +31,17 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::open(Engine& engine) {
   if (settings_.window) {
-    window_ = std::make_unique<Window>(settings_.title, engine.screenWidth(), engine.screenHeight(),
-                                       settings_.resizable);
+    WindowPlacement placement = settings_.placement;
+    if (placement.width <= 0 || placement.height <= 0) {
+      placement.width = engine.displayWidth();
+      placement.height = engine.displayHeight();
+    }
+    window_ = std::make_unique<Window>(settings_.title, placement, settings_.resizable, settings_.minWidth,
+                                       settings_.minHeight);
     renderer_ = SdlRenderer::forWindow(window_->sdl());
-    engine.setScreenSize(renderer_->screenWidth(), renderer_->screenHeight());
+    engine.setScreenSize(renderer_->displayWidth(), renderer_->displayHeight());
   } else {
-    renderer_ = SdlRenderer::headless(engine.screenWidth(), engine.screenHeight());
+    renderer_ = SdlRenderer::headless(engine.displayWidth(), engine.displayHeight());
   }
 }
 
@@ -68,13 +73,16 @@ void RenderSystem::renderCamera(Camera& camera) {
 void RenderSystem::renderFrame() {
   Engine& engine = Engine::get();
   SdlRenderer& r = *renderer_;
-  // Keep the picture the size of the engine's screen (tests and tools change it at run time).
+  // Keep the picture the size of the engine's display (tests and tools change it at run time).
   if (r.isHeadless())
-    r.resize(engine.screenWidth(), engine.screenHeight());
-  else if (r.screenWidth() != engine.screenWidth() || r.screenHeight() != engine.screenHeight())
+    r.resize(engine.displayWidth(), engine.displayHeight());
+  else if (r.displayWidth() != engine.displayWidth() || r.displayHeight() != engine.displayHeight())
     r.resize(0, 0);
-  r.setTarget(nullptr);
+  r.setScreenArea(engine.screenArea());
+  r.setDisplayTarget();
   r.clear(settings_.screenColor);
+  if (surround_ && !(r.screenArea() == PixelRect{0, 0, r.displayWidth(), r.displayHeight()})) surround_(r);
+  r.setTarget(nullptr);
 
   // Off-screen cameras first, so the screen's cameras can show what they drew this frame.
   std::vector<Camera*> cameras(Camera::allCameras().begin(), Camera::allCameras().end());
@@ -92,6 +100,7 @@ void RenderSystem::renderFrame() {
 }
 
 void RenderSystem::onRender() {
+  if (!drawing_) return;
   renderFrame();
   renderer_->present();
 }

@@ -22,6 +22,9 @@ struct RenderSettings {
   bool window = false;  // false: headless, into an in-memory picture of the engine's screen size
   std::string title = "Glassfall";
   bool resizable = true;
+  // Where the window opens; its size defaults to the engine's display size when left at 0.
+  WindowPlacement placement{WindowPlacement::kUnset, WindowPlacement::kUnset, 0, 0, false};
+  int minWidth = 160, minHeight = 240;  // smallest window, in points
   Color screenColor = Color::black();  // behind everything, where no camera clears
 };
 
@@ -42,6 +45,10 @@ class RenderSystem : public EngineSystem {
   bool headless() const { return !window_; }
 
   using Layer = std::function<void(Renderer&)>;
+  // Drawn on the whole display before the cameras: what shows around a screen that the engine's
+  // screen fit keeps narrower or shorter than the display (the renderer's width and height are
+  // the display's while it draws). Empty: the screen colour alone.
+  void setSurround(Layer draw) { surround_ = std::move(draw); }
   // Overlay drawn after the world, lower orders first (equal orders: first added first).
   // Returns an id for removeLayer.
   int addLayer(int order, Layer draw);
@@ -51,6 +58,9 @@ class RenderSystem : public EngineSystem {
   void renderFrame();
   void renderCamera(Camera& camera);
   long long framesRendered() const { return framesRendered_; }
+  // Off: frames run without being drawn (a tool that only wants the last picture).
+  void setDrawing(bool on) { drawing_ = on; }
+  bool drawing() const { return drawing_; }
 
   void onBeginFrame() override;
   void onRender() override;
@@ -67,8 +77,10 @@ class RenderSystem : public EngineSystem {
     Layer draw;
   };
   std::vector<LayerEntry> layers_;
+  Layer surround_;
   int nextLayerId_ = 1;
   long long framesRendered_ = 0;
+  bool drawing_ = true;
 };
 
 }  // namespace gf

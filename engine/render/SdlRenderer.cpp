@@ -44,8 +44,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
   if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r->renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
   r->refreshScreenSize();
-  r->targetW_ = r->screenW_;
-  r->targetH_ = r->screenH_;
+  r->area_ = {0, 0, r->displayW_, r->displayH_};
+  r->targetW_ = r->displayW_;
+  r->targetH_ = r->displayH_;
   setCurrent(r.get());
   return r;
 }
@@ -74,17 +75,45 @@ void SdlRenderer::makeScreenTexture(int width, int height) {
   SDL_SetRenderTarget(renderer_, nullptr);
   screenTexture_ = own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
   if (!screenTexture_) throw std::runtime_error(std::string("cannot make the screen picture: ") + SDL_GetError());
-  screenW_ = width;
-  screenH_ = height;
+  bool whole = area_ == PixelRect{0, 0, displayW_, displayH_};
+  displayW_ = width;
+  displayH_ = height;
+  if (whole) area_ = {0, 0, width, height};
   bindScreen();
 }
 
-void SdlRenderer::bindScreen() {
+void SdlRenderer::setViewport(const PixelRect* area) {
+  if (!area) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{area->x, area->y, area->w, area->h};
+  SDL_RenderSetViewport(renderer_, &r);
+}
+
+void SdlRenderer::bindDisplay(bool wholeDisplay) {
   SDL_SetRenderTarget(renderer_, screenTexture_ ? screenTexture_.get() : nullptr);
-  targetW_ = screenW_;
-  targetH_ = screenH_;
+  wholeDisplay_ = wholeDisplay || area_ == PixelRect{0, 0, displayW_, displayH_};
+  setViewport(wholeDisplay_ ? nullptr : &area_);
+  targetW_ = wholeDisplay_ && wholeDisplay ? displayW_ : area_.w;
+  targetH_ = wholeDisplay_ && wholeDisplay ? displayH_ : area_.h;
   clips_.clear();
   applyClip();
+}
+
+void SdlRenderer::bindScreen() { bindDisplay(false); }
+
+void SdlRenderer::setDisplayTarget() { bindDisplay(true); }
+
+void SdlRenderer::setScreenArea(PixelRect area) {
+  // Clamped to the display, so a stale area never draws outside it.
+  area.w = std::clamp(area.w, 1, std::max(1, displayW_));
+  area.h = std::clamp(area.h, 1, std::max(1, displayH_));
+  area.x = std::clamp(area.x, 0, std::max(0, displayW_ - area.w));
+  area.y = std::clamp(area.y, 0, std::max(0, displayH_ - area.h));
+  if (area == area_) return;
+  area_ = area;
+  bindScreen();
 }
 
 void SdlRenderer::refreshScreenSize() {
@@ -92,13 +121,15 @@ void SdlRenderer::refreshScreenSize() {
   int w = 0, h = 0;
   // The drawable size: on high-DPI screens larger than the window's size in points.
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
-  screenW_ = w;
-  screenH_ = h;
+  bool whole = area_ == PixelRect{0, 0, displayW_, displayH_};
+  displayW_ = w;
+  displayH_ = h;
+  if (whole) area_ = {0, 0, w, h};
 }
 
 void SdlRenderer::resize(int width, int height) {
   if (isHeadless()) {
-    if (width != screenW_ || height != screenH_) makeScreenTexture(width, height);
+    if (width != displayW_ || height != displayH_) makeScreenTexture(width, height);
   } else {
     SDL_SetRenderTarget(renderer_, nullptr);
     refreshScreenSize();
@@ -244,7 +275,16 @@ void SdlRenderer::applyClip() {
 void SdlRenderer::clear(Color color) {
   SDL_Color c = toSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(renderer_);
+  if (wholeDisplay_ || SDL_GetRenderTarget(renderer_) != (screenTexture_ ? screenTexture_.get() : nullptr)) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // SDL clears a whole target whatever the viewport: the screen's area is filled instead.
+  SDL_Rect r{0, 0, area_.w, area_.h};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, &r);
+  applyClip();
 }
 
 void SdlRenderer::present() {
@@ -261,18 +301,45 @@ void SdlRenderer::setTarget(RenderTexture* target) {
   }
   if (!target->ensure(*this)) return;
   SDL_SetRenderTarget(renderer_, target->texture());
+  wholeDisplay_ = true;
+  setViewport(nullptr);
   targetW_ = target->width();
   targetH_ = target->height();
   clips_.clear();
   applyClip();
 }
 
+struct SdlRenderer::DisplayReadScope {
+  SdlRenderer& r;
+  SDL_Texture* previous;
+  bool whole;
+  int targetW, targetH;
+  std::vector<SDL_Rect> clips;
+  explicit DisplayReadScope(SdlRenderer& renderer)
+      : r(renderer), previous(SDL_GetRenderTarget(renderer.renderer_)), whole(renderer.wholeDisplay_),
+        targetW(renderer.targetW_), targetH(renderer.targetH_), clips(renderer.clips_) {
+    SDL_SetRenderTarget(r.renderer_, r.screenTexture_ ? r.screenTexture_.get() : nullptr);
+    r.setViewport(nullptr);
+  }
+  ~DisplayReadScope() {
+    SDL_SetRenderTarget(r.renderer_, previous);
+    bool screen = previous == (r.screenTexture_ ? r.screenTexture_.get() : nullptr);
+    r.setViewport(screen && !whole ? &r.area_ : nullptr);
+    r.wholeDisplay_ = whole;
+    r.targetW_ = targetW;
+    r.targetH_ = targetH;
+    r.clips_ = clips;
+    r.applyClip();
+  }
+};
+
 SurfacePtr SdlRenderer::capture() {
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, screenTexture_ ? screenTexture_.get() : nullptr);
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, screenW_, screenH_, 32, SDL_PIXELFORMAT_RGBA32));
-  if (out && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
-    out.reset();
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, displayW_, displayH_, 32, SDL_PIXELFORMAT_RGBA32));
+  {
+    DisplayReadScope whole(*this);
+    if (out && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
+      out.reset();
+  }
   // The screen is opaque: blending translucent art leaves the software renderer's alpha channel
   // slightly short of full in places, which would show as holes in a saved picture.
   if (out)
@@ -280,20 +347,17 @@ SurfacePtr SdlRenderer::capture() {
       Uint8* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
       for (int x = 0; x < out->w; ++x) row[x * 4 + 3] = 255;
     }
-  SDL_SetRenderTarget(renderer_, previous);
-  applyClip();
   return out;
 }
 
 Pixel SdlRenderer::readPixel(int x, int y) {
-  if (x < 0 || y < 0 || x >= screenW_ || y >= screenH_) return {};
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, screenTexture_ ? screenTexture_.get() : nullptr);
+  if (x < 0 || y < 0 || x >= displayW_ || y >= displayH_) return {};
   SDL_Rect r{x, y, 1, 1};
   uint8_t rgba[4] = {0, 0, 0, 0};
-  SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-  SDL_SetRenderTarget(renderer_, previous);
-  applyClip();
+  {
+    DisplayReadScope whole(*this);
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+  }
   return {rgba[0], rgba[1], rgba[2], 255};  // opaque, as capture() explains
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScreenFit.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 
@@ -23,10 +25,6 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 class SdlRenderer : public Renderer {
  public:
@@ -54,19 +52,26 @@ class SdlRenderer : public Renderer {
 
   // Frame.
   bool isHeadless() const { return window_ == nullptr; }
-  // Size of the screen (window drawable or headless surface), whatever the current target.
-  int screenWidth() const { return screenW_; }
-  int screenHeight() const { return screenH_; }
-  // Headless: a new screen picture of this size. Window: re-reads the drawable size.
+  // Size of the display (window drawable or headless picture), whatever the current target.
+  int displayWidth() const { return displayW_; }
+  int displayHeight() const { return displayH_; }
+  // Headless: a new display picture of this size. Window: re-reads the drawable size.
   void resize(int width, int height);
+  // The part of the display the screen target draws into (the whole display unless set); drawing
+  // to the screen is placed and clipped there.
+  void setScreenArea(PixelRect area);
+  PixelRect screenArea() const { return area_; }
+  // Clears the current target; on the screen only its area, so the surround stays.
   void clear(Color color);
   void present();
   // Draws into `target` until set back to null (the screen). Makes the texture on first use.
   void setTarget(RenderTexture* target);
+  // Draws on the whole display, surround included, until the next setTarget.
+  void setDisplayTarget();
 
-  // Reading the frame back (screen only).
-  SurfacePtr capture();                 // RGBA32 copy of the screen
-  Pixel readPixel(int x, int y);        // top-left origin; out of range gives a zero pixel
+  // Reading the frame back (the whole display).
+  SurfacePtr capture();                 // RGBA32 copy of the display
+  Pixel readPixel(int x, int y);        // display pixels, top-left origin; out of range gives a zero pixel
   bool savePng(const std::string& path, std::string* error = nullptr);
 
   SpriteAtlas& atlas() { return atlas_; }
@@ -76,10 +81,13 @@ class SdlRenderer : public Renderer {
 
  private:
   SdlRenderer() = default;
+  struct DisplayReadScope;  // the whole display bound for reading, the drawing state put back after
   void makeScreenTexture(int width, int height);
   void applyClip();
   void refreshScreenSize();
   void bindScreen();
+  void bindDisplay(bool wholeDisplay);
+  void setViewport(const PixelRect* area);
   TextureHandle own(SDL_Texture* texture);
 
   SDL_Window* window_ = nullptr;
@@ -87,7 +95,9 @@ class SdlRenderer : public Renderer {
   SDL_Surface* surface_ = nullptr;        // headless: the software renderer's own (tiny) surface
   TextureHandle screenTexture_;           // headless: the screen
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // textures outliving us skip destroy
-  int screenW_ = 0, screenH_ = 0;
+  int displayW_ = 0, displayH_ = 0;
+  PixelRect area_;
+  bool wholeDisplay_ = true;  // the bound target is the display without an area
   int targetW_ = 0, targetH_ = 0;
   std::vector<SDL_Rect> clips_;
   bool clipEmpty_ = false;

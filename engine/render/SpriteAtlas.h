@@ -14,6 +14,9 @@ class SpriteAtlas {
  public:
   // Reads sprites/atlas.json and its pages through Resources, once.
   void loadOnce(Renderer& renderer);
+  // Starts decoding the pages on threads of their own, so the work overlaps opening the window;
+  // the next load takes the pictures from there. Harmless when no load follows.
+  static void prefetch();
   const Sprite* find(const std::string& name) const;
   // Adds or replaces a sprite (pictures made at run time, tests).
   const Sprite* add(Sprite sprite);

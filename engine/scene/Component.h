@@ -48,6 +48,9 @@ class Component : public Object {
   // Stay messages come every step for every touch, so they go only to components that ask for
   // them here (a component overriding a stay hook returns true).
   virtual bool wantsStayMessages() const { return false; }
+  // The application went to the background (paused true) or came back (false): a phone's home
+  // button, a minimised window.
+  virtual void onApplicationPause(bool /*paused*/) {}
 
   // Only behaviours can be switched off; plain components count as always enabled.
   virtual bool isBehaviour() const { return false; }

@@ -1,6 +1,9 @@
 #include "engine/serial/ComponentTypes.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
 
 namespace gf {
 
@@ -13,7 +16,41 @@ std::map<std::string, ComponentType>& registry() {
 bool isNumberArray(const nlohmann::json& v, size_t n) {
   return v.is_array() && v.size() == n && std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_number(); });
 }
+
+double numberOf(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) return static_cast<double>(v.get<std::uint64_t>());
+  if (v.is_number_integer()) return static_cast<double>(v.get<std::int64_t>());
+  return v.get<double>();
+}
+
+// The first number inside `v` (at any depth) that is not finite or too large; null if none.
+const nlohmann::json* insaneNumber(const nlohmann::json& v) {
+  if (v.is_number()) {
+    const double x = numberOf(v);
+    return std::isfinite(x) && std::fabs(x) <= kMaxDataMagnitude ? nullptr : &v;
+  }
+  if (v.is_structured())
+    for (const auto& e : v)
+      if (const auto* bad = insaneNumber(e)) return bad;
+  return nullptr;
+}
+
+std::string numberText(double x) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%g", x);
+  return buf;
+}
 }  // namespace
+
+std::string brief(const nlohmann::json& v) {
+  constexpr size_t kLimit = 60;
+  // Long containers are described, not printed: a message never carries a whole subtree.
+  if (v.is_array() && v.size() > 8) return "a list of " + std::to_string(v.size()) + " items";
+  if (v.is_object() && v.size() > 4) return "an object of " + std::to_string(v.size()) + " fields";
+  std::string s = v.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+  if (s.size() > kLimit) s = s.substr(0, kLimit - 3) + "...";
+  return s;
+}
 
 const char* fieldTypeName(FieldType t) {
   switch (t) {
@@ -56,7 +93,9 @@ std::string ComponentTypes::mismatch(FieldType type, const nlohmann::json& v) {
   bool ok = false;
   switch (type) {
     case FieldType::Bool: ok = v.is_boolean(); break;
-    case FieldType::Int: ok = v.is_number_integer(); break;
+    case FieldType::Int:
+      ok = v.is_number_integer() && numberOf(v) >= INT_MIN && numberOf(v) <= INT_MAX;
+      break;
     case FieldType::Float: ok = v.is_number(); break;
     case FieldType::String: ok = v.is_string(); break;
     case FieldType::Vec2: ok = isNumberArray(v, 2); break;
@@ -77,19 +116,41 @@ std::string ComponentTypes::mismatch(FieldType type, const nlohmann::json& v) {
       ok = v.is_array() && std::all_of(v.begin(), v.end(), [](const auto& e) { return isNumberArray(e, 2); });
       break;
   }
-  if (ok) return {};
-  return std::string("expected ") + fieldTypeName(type) + ", got " + v.dump();
+  if (!ok) return std::string("expected ") + fieldTypeName(type) + ", got " + brief(v);
+  if (const auto* bad = insaneNumber(v))
+    return "numbers are finite and within " + numberText(-kMaxDataMagnitude) + ".." + numberText(kMaxDataMagnitude) +
+           ", got " + brief(*bad);
+  return {};
+}
+
+std::string ComponentTypes::outOfRange(const FieldInfo& field, const nlohmann::json& v) {
+  if (v.is_array() && v.size() > field.maxItems)
+    return "at most " + std::to_string(field.maxItems) + " items, got " + std::to_string(v.size());
+  std::string why;
+  const std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& e) {
+    if (!why.empty()) return;
+    if (e.is_number()) {
+      const double x = numberOf(e);
+      if (x < field.lo || x > field.hi) why = "must be within " + numberText(field.lo) + ".." + numberText(field.hi) + ", got " + brief(e);
+    } else if (e.is_array()) {
+      for (const auto& i : e) visit(i);
+    }
+  };
+  // Object fields check their own members; colours are 0..1 by their own converter.
+  if (field.type != FieldType::Object) visit(v);
+  return why;
 }
 
 void ComponentTypes::apply(const ComponentType& type, Component& c, const nlohmann::json& fields,
                            FieldContext context) {
   const std::string prefix = context.field;
-  if (!fields.is_object()) context.fail("expected an object of fields, got " + fields.dump());
+  if (!fields.is_object()) context.fail("expected an object of fields, got " + brief(fields));
   for (const auto& [key, value] : fields.items()) {
     context.field = prefix.empty() ? key : prefix + "." + key;
     const FieldInfo* f = type.field(key);
     if (!f) context.fail("\"" + type.name + "\" has no field \"" + key + "\"");
     if (std::string why = mismatch(f->type, value); !why.empty()) context.fail(why);
+    if (std::string why = outOfRange(*f, value); !why.empty()) context.fail(why);
     f->apply(c, value, context);
   }
 }

@@ -36,9 +36,15 @@ struct FieldContext {
   [[noreturn]] void fail(const std::string& problem) const { throw DataError(file, object, field, problem); }
 };
 
+// Every number a data file gives is finite and within this magnitude; fields narrow it further.
+inline constexpr double kMaxDataMagnitude = 1e6;
+
 struct FieldInfo {
   std::string name;
   FieldType type;
+  // Every number of the value (each coordinate of a point) lies in lo..hi.
+  double lo = -kMaxDataMagnitude, hi = kMaxDataMagnitude;
+  size_t maxItems = 256;  // lists and point lists
   std::function<void(Component&, const nlohmann::json&, const FieldContext&)> apply;
   std::function<nlohmann::json(const Component&)> read;  // current value, for debugging and tests
 };
@@ -59,7 +65,10 @@ class ComponentTypes {
   static std::vector<std::string> names();
 
   // Checks `value` against `type`; returns an empty string when it fits, else what is wrong.
+  // Numbers must be finite and within kMaxDataMagnitude, integers within the int range.
   static std::string mismatch(FieldType type, const nlohmann::json& value);
+  // Checks the numbers and the length of a value that fits the field's type against its range.
+  static std::string outOfRange(const FieldInfo& field, const nlohmann::json& value);
   // Applies every member of `fields` (a JSON object) to `c`, naming `file`, `object` and the
   // field path prefix in errors. Unknown fields and wrong types are errors.
   static void apply(const ComponentType& type, Component& c, const nlohmann::json& fields,
@@ -78,12 +87,19 @@ class ComponentTypeBuilder {
   // A field that goes through code (a setter, or a value held elsewhere).
   ComponentTypeBuilder& custom(const std::string& name, FieldType type,
                                std::function<void(T&, const nlohmann::json&, const FieldContext&)> apply);
+  // Narrows the field added last: every number of its value in lo..hi.
+  ComponentTypeBuilder& range(double lo, double hi);
+  // Bounds the length of the list field added last.
+  ComponentTypeBuilder& maxItems(size_t n);
   void registerType() { ComponentTypes::add(std::move(type_)); }
   ComponentType build() { return std::move(type_); }
 
  private:
   ComponentType type_;
 };
+
+// A value for a message: short values whole, long ones cut, never a whole subtree.
+std::string brief(const nlohmann::json& v);
 
 // Converters for the field kinds.
 Vec2 jsonVec2(const nlohmann::json& v);

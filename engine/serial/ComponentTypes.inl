@@ -88,4 +88,19 @@ ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::custom(
   return *this;
 }
 
+template <class T>
+ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::range(double lo, double hi) {
+  if (!type_.fields.empty()) {
+    type_.fields.back().lo = lo;
+    type_.fields.back().hi = hi;
+  }
+  return *this;
+}
+
+template <class T>
+ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::maxItems(size_t n) {
+  if (!type_.fields.empty()) type_.fields.back().maxItems = n;
+  return *this;
+}
+
 }  // namespace gf

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/storage/FaultPoint.h"
 #include "engine/storage/StorageError.h"
 
 namespace gf {
@@ -38,6 +39,7 @@ fs::path folderOf(const fs::path& file) {
 
 void writeAll(int fd, const char* data, size_t size, const fs::path& file) {
   while (size > 0) {
+    FaultPoint::reach("file write");
     const ssize_t n = ::write(fd, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -52,6 +54,7 @@ void writeAll(int fd, const char* data, size_t size, const fs::path& file) {
 void syncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
+  FaultPoint::reach("folder sync");
   const int rc = ::fsync(fd);
   const int err = errno;
   ::close(fd);
@@ -81,7 +84,10 @@ void AtomicFileWriter::removeStaleTemps(const fs::path& file) {
     // A temporary of a live writer (another thread, or the prefs tool) is still in use.
     const bool writerAlive = err == std::errc() && end != first && pid > 0 &&
                              (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-    if (!writerAlive) fs::remove(entry.path(), ec);
+    if (!writerAlive) {
+      FaultPoint::reach("file delete");
+      fs::remove(entry.path(), ec);
+    }
   }
 }
 
@@ -92,6 +98,7 @@ void AtomicFileWriter::write(const fs::path& file, std::string_view contents) {
   const fs::path folder = folderOf(file);
   const fs::path temp =
       folder / (tempPrefix(file) + std::to_string(::getpid()) + "." + std::to_string(counter++));
+  FaultPoint::reach("file create");
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) failErrno("cannot create temporary file for", file, errno);
 
@@ -105,6 +112,7 @@ void AtomicFileWriter::write(const fs::path& file, std::string_view contents) {
     writeAll(fd, contents.data(), half, file);
     if (halfWrittenHook()) halfWrittenHook()(temp);
     writeAll(fd, contents.data() + half, contents.size() - half, file);
+    FaultPoint::reach("file sync");
     if (::fsync(fd) != 0) failErrno("cannot flush", file, errno);
   } catch (...) {
     ::close(fd);
@@ -116,6 +124,7 @@ void AtomicFileWriter::write(const fs::path& file, std::string_view contents) {
     ::unlink(temp.c_str());
     failErrno("cannot write", file, err);
   }
+  FaultPoint::reach("file rename");
   if (::rename(temp.c_str(), file.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());

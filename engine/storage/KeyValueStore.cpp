@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cctype>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/storage/SqliteSeamVfs.h"
 #include "engine/storage/StorageError.h"
 
 namespace gf {
@@ -24,24 +27,48 @@ int clampToInt(sqlite3_int64 v) {
   return static_cast<int>(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX));
 }
 
+// "file:" URI of a path, for the read-only snapshot (which needs the immutable parameter).
+std::string fileUri(const std::filesystem::path& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 std::filesystem::path KeyValueStore::fileIn(const std::filesystem::path& dataDir) { return dataDir / kFileName; }
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& file) : file_(file) {
-  const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+KeyValueStore::KeyValueStore(const std::filesystem::path& file, Access access) : file_(file) {
+  const bool readWrite = access == Access::ReadWrite;
+  const std::string name = readWrite ? file_.string() : fileUri(file_);
+  const int flags = readWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, sqliteSeamVfsName());
   try {
     if (rc != SQLITE_OK) fail("cannot open key/value store");
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    // WAL: a commit is one append and one fsync. FULL: that fsync happens at every commit, so a
-    // write that returned survives a power cut, not only a crash of the game.
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=FULL");
-    exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
-    // "value" has no declared type, so SQLite keeps integers as integers and text as text.
-    upsert_ = prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    erase_ = prepare("DELETE FROM prefs WHERE key = ?1");
-    eraseAll_ = prepare("DELETE FROM prefs");
+    if (readWrite) {
+      // WAL: a commit is one append and one fsync. FULL: that fsync happens at every commit, so a
+      // write that returned survives a power cut, not only a crash of the game.
+      exec("PRAGMA journal_mode=WAL");
+      exec("PRAGMA synchronous=FULL");
+      exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+      // "value" has no declared type, so SQLite keeps integers as integers and text as text.
+      upsert_ = prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+      erase_ = prepare("DELETE FROM prefs WHERE key = ?1");
+      eraseAll_ = prepare("DELETE FROM prefs");
+      if (sqlite3_db_readonly(db_, "main") == 1) stopSaving("'" + file_.string() + "' is read-only");
+    } else {
+      notSavingReason_ = "'" + file_.string() + "' cannot be written";
+    }
     load();
   } catch (...) {
     sqlite3_finalize(upsert_);
@@ -52,6 +79,13 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) : file_(file) {
   }
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::inMemory(std::string reason, std::filesystem::path file) {
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+  store->file_ = std::move(file);
+  store->notSavingReason_ = reason.empty() ? std::string("no store file") : std::move(reason);
+  return store;
+}
+
 KeyValueStore::~KeyValueStore() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(erase_);
@@ -59,11 +93,61 @@ KeyValueStore::~KeyValueStore() {
   sqlite3_close_v2(db_);
 }
 
-void KeyValueStore::fail(std::string_view what) const {
+std::string KeyValueStore::describeFailure(std::string_view what) const {
   std::string message(what);
   message += " '" + file_.string() + "': ";
   message += db_ ? sqlite3_errmsg(db_) : "out of memory";
-  throw StorageError(message);
+  return message;
+}
+
+void KeyValueStore::fail(std::string_view what) const { throw StorageError(describeFailure(what)); }
+
+void KeyValueStore::stopSaving(std::string reason) {
+  if (!persistent()) return;
+  notSavingReason_ = std::move(reason);
+  GF_LOG("key/value store: %s; keeping values in memory", notSavingReason_.c_str());
+}
+
+bool KeyValueStore::execStatement(sqlite3_stmt* stmt) {
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return rc == SQLITE_DONE;
+}
+
+void KeyValueStore::transaction(const std::function<void()>& writes) {
+  if (inTransaction_ || !persistent() || !db_) {
+    // Nested: part of the outer one. Memory only: nothing to make atomic on disk.
+    if (inTransaction_) return writes();
+    auto before = mirror_;
+    try {
+      writes();
+    } catch (...) {
+      mirror_ = std::move(before);
+      throw;
+    }
+    return;
+  }
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    stopSaving(describeFailure("cannot write to key/value store"));
+    return transaction(writes);
+  }
+  auto before = mirror_;
+  inTransaction_ = true;
+  try {
+    writes();
+  } catch (...) {
+    inTransaction_ = false;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    mirror_ = std::move(before);
+    throw;
+  }
+  inTransaction_ = false;
+  // A write that failed inside stopped saving; what reached the file must not be half of it.
+  if (!persistent() || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    stopSaving(describeFailure("cannot write to key/value store"));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
 }
 
 void KeyValueStore::exec(const char* sql) {
@@ -137,15 +221,14 @@ void KeyValueStore::writeValue(std::string_view key, const Value& value) {
   // The same value of the same type is already on disk; the game rewrites flags often.
   if (it != mirror_.end() && it->second == value) return;
 
-  bindText(upsert_, 1, key);
-  if (const int* i = std::get_if<int>(&value))
-    sqlite3_bind_int(upsert_, 2, *i);
-  else
-    bindText(upsert_, 2, std::get<std::string>(value));
-  const int rc = sqlite3_step(upsert_);
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
-  if (rc != SQLITE_DONE) fail("cannot write key '" + std::string(key) + "' to key/value store");
+  if (persistent() && upsert_) {
+    bindText(upsert_, 1, key);
+    if (const int* i = std::get_if<int>(&value))
+      sqlite3_bind_int(upsert_, 2, *i);
+    else
+      bindText(upsert_, 2, std::get<std::string>(value));
+    if (!execStatement(upsert_)) stopSaving(describeFailure("cannot write key '" + std::string(key) + "' to key/value store"));
+  }
 
   if (it != mirror_.end())
     it->second = value;
@@ -156,18 +239,15 @@ void KeyValueStore::writeValue(std::string_view key, const Value& value) {
 void KeyValueStore::deleteKey(std::string_view key) {
   auto it = mirror_.find(key);
   if (it == mirror_.end()) return;
-  bindText(erase_, 1, key);
-  const int rc = sqlite3_step(erase_);
-  sqlite3_reset(erase_);
-  sqlite3_clear_bindings(erase_);
-  if (rc != SQLITE_DONE) fail("cannot delete key '" + std::string(key) + "' from key/value store");
+  if (persistent() && erase_) {
+    bindText(erase_, 1, key);
+    if (!execStatement(erase_)) stopSaving(describeFailure("cannot delete key '" + std::string(key) + "' from key/value store"));
+  }
   mirror_.erase(it);
 }
 
 void KeyValueStore::deleteAll() {
-  const int rc = sqlite3_step(eraseAll_);
-  sqlite3_reset(eraseAll_);
-  if (rc != SQLITE_DONE) fail("cannot clear key/value store");
+  if (persistent() && eraseAll_ && !execStatement(eraseAll_)) stopSaving(describeFailure("cannot clear key/value store"));
   mirror_.clear();
 }
 

@@ -2,8 +2,15 @@
 // Durable key/value store over SQLite: integer and string values, one type per key.
 // Every write is committed (WAL, synchronous=FULL) before it returns; reads come from an in-memory
 // mirror loaded at open, so they never touch the file. Main thread only.
+//
+// A store whose file cannot be written (read-only file or folder, full disk, a store opened as a
+// snapshot or in memory) does not fail the game: writes keep going to the mirror, persistent()
+// turns false and notSavingReason() says why. Once a write failed, later writes stay in memory
+// too, so the file keeps the last whole transaction rather than a mix.
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,13 +28,29 @@ class KeyValueStore {
   // The store file inside a data folder.
   static std::filesystem::path fileIn(const std::filesystem::path& dataDir);
 
+  enum class Access {
+    ReadWrite,      // opens or creates the file
+    ReadSnapshot,   // reads the file as it stands and never writes it (a read-only file or folder)
+  };
+
   // Opens or creates the database file; throws StorageError naming the path and SQLite's message.
-  explicit KeyValueStore(const std::filesystem::path& file);
+  explicit KeyValueStore(const std::filesystem::path& file, Access access = Access::ReadWrite);
+  // A store with no file at all: everything lives in memory for this run. `file` names where the
+  // store would have been (so its folder is still known), or nothing.
+  static std::unique_ptr<KeyValueStore> inMemory(std::string reason, std::filesystem::path file = {});
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
   const std::filesystem::path& file() const { return file_; }
+  // False once writes only reach memory; the reason names the file and the cause.
+  bool persistent() const { return notSavingReason_.empty(); }
+  const std::string& notSavingReason() const { return notSavingReason_; }
+
+  // Runs `writes` (calls of setInt, setString, deleteKey) as one transaction: after a crash at any
+  // moment the file holds all of them or none. An exception from `writes` rolls everything back,
+  // the mirror included, and is rethrown.
+  void transaction(const std::function<void()>& writes);
 
   // A key of the other type reads as the default.
   int getInt(std::string_view key, int defaultValue = 0) const;
@@ -53,13 +76,19 @@ class KeyValueStore {
   void writeValue(std::string_view key, const Value& value);
   void load();
   [[noreturn]] void fail(std::string_view what) const;
+  std::string describeFailure(std::string_view what) const;
+  bool execStatement(sqlite3_stmt* stmt);
+  void stopSaving(std::string reason);
 
+  KeyValueStore() = default;
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;
   std::map<std::string, Value, std::less<>> mirror_;
+  std::string notSavingReason_;
+  bool inTransaction_ = false;
 };
 
 }  // namespace gf

@@ -11,11 +11,27 @@ std::unique_ptr<KeyValueStore>& current() {
   return store;
 }
 
+StoreOpenReport& report() {
+  static StoreOpenReport r;
+  return r;
+}
+
 }  // namespace
+
+KeyValueStore& Prefs::openOrRecover(const std::filesystem::path& dataDir, const std::string& folderProblem) {
+  current().reset();
+  StoreOpenReport r;
+  auto store = StoreRecovery::open(dataDir, r, folderProblem);
+  report() = std::move(r);
+  return use(std::move(store));
+}
+
+const StoreOpenReport& Prefs::openReport() { return report(); }
 
 KeyValueStore& Prefs::open(const std::filesystem::path& dataDir) {
   // Close first: the old and new store may be the same file.
   current().reset();
+  report() = {};
   return use(std::make_unique<KeyValueStore>(KeyValueStore::fileIn(dataDir)));
 }
 

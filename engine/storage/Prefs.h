@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreRecovery.h"
 
 namespace gf {
 
@@ -15,6 +16,10 @@ class Prefs {
  public:
   // Opens dataDir/prefs.sqlite as the current store, closing the previous one.
   static KeyValueStore& open(const std::filesystem::path& dataDir);
+  // Opens the store of `dataDir` whatever state it is in (StoreRecovery) and keeps the report of
+  // what that took for openReport(); empty `dataDir`: a store in memory.
+  static KeyValueStore& openOrRecover(const std::filesystem::path& dataDir, const std::string& folderProblem = {});
+  static const StoreOpenReport& openReport();
   // Makes an already opened store current (tests, tools).
   static KeyValueStore& use(std::unique_ptr<KeyValueStore> store);
   static void close();

@@ -76,27 +76,31 @@ std::string FontLibrary::findFile(const std::string& family, bool bold) {
   return path;
 }
 
-std::string FontLibrary::findFileForCharacter(char32_t c) {
-  if (auto it = characterFiles_.find(c); it != characterFiles_.end()) return it->second;
+std::string FontLibrary::findFileForCharacter(char32_t c, char32_t alsoNeeded) {
+  const auto key = std::make_pair(c, alsoNeeded);
+  if (auto it = characterFiles_.find(key); it != characterFiles_.end()) return it->second;
   std::string path;
   if (FcInit()) {
     FcPattern* pat = FcPatternCreate();
     FcCharSet* cs = FcCharSetCreate();
     FcCharSetAddChar(cs, static_cast<FcChar32>(c));
+    if (alsoNeeded) FcCharSetAddChar(cs, static_cast<FcChar32>(alsoNeeded));
     FcPatternAddCharSet(pat, FC_CHARSET, cs);
     FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
     path = bestFileFor(pat);
     FcCharSetDestroy(cs);
     FcPatternDestroy(pat);
   }
-  characterFiles_[c] = path;
+  characterFiles_[key] = path;
   return path;
 }
 
 std::string FontLibrary::fileFor(const ScriptInfo& script, const std::string& family, bool bold) {
   if (const char* f = familyForScript(script.script)) return findFile(f, bold);
   if (script.script == Script::Other && script.firstOther) {
-    std::string file = findFileForCharacter(script.firstOther);
+    // A text in a script with its own face keeps that script's letters: the face must have both.
+    const bool ownFace = familyForScript(scriptOf(script.firstLetter)) != nullptr;
+    std::string file = findFileForCharacter(script.firstOther, ownFace ? script.firstLetter : 0);
     if (!file.empty()) return file;
   }
   return findFile(family.empty() ? defaultFamily : family, bold);

@@ -35,12 +35,13 @@ class FontLibrary {
  private:
   FontLibrary() = default;
   std::string fileFor(const ScriptInfo& script, const std::string& family, bool bold);
-  std::string findFileForCharacter(char32_t c);
+  // A face with `c` (and `alsoNeeded`, when not 0).
+  std::string findFileForCharacter(char32_t c, char32_t alsoNeeded = 0);
 
   bool triedInit_ = false;
   bool ok_ = false;
   std::map<std::tuple<std::string, bool>, std::string> files_;
-  std::map<char32_t, std::string> characterFiles_;
+  std::map<std::pair<char32_t, char32_t>, std::string> characterFiles_;
   struct Key {
     std::string file;
     int size;

@@ -55,6 +55,7 @@ ScriptInfo detectScript(std::string_view utf8) {
     if (!isLetterLike(c)) continue;
     Script s = scriptOf(c);
     info.script = s;
+    info.firstLetter = c;
     switch (s) {
       case Script::Arabic: info.rightToLeft = true; info.tag = "Arab"; break;
       case Script::Hebrew: info.rightToLeft = true; info.tag = "Hebr"; break;

@@ -13,6 +13,7 @@ struct ScriptInfo {
   bool rightToLeft = false;
   const char* tag = "Latn";  // ISO 15924, what HarfBuzz shapes with
   char32_t firstOther = 0;   // Other: the first code point no listed face covers
+  char32_t firstLetter = 0;  // the letter that decided the script (a fallback face must have it too)
 };
 
 // Decided by the first letter of a known script; digits, spaces and punctuation do not count.

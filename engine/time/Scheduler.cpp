@@ -30,7 +30,8 @@ void Scheduler::run(double now) {
   for (auto& e : entries_)
     if (!e.cancelled && e.due <= now) due.push_back({e.due, e.order});
   std::sort(due.begin(), due.end());
-  for (auto& [when, order] : due) {
+  for (const auto& entry : due) {
+    const uint64_t order = entry.second;  // a plain name: lambdas may not capture bindings before C++20's last fixes
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.order == order; });
     if (it == entries_.end() || it->cancelled) continue;  // cancelled by an earlier call
     it->cancelled = true;

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -183,11 +185,54 @@ void ScrollRect::onDisable() {
   velocity_ = {};
 }
 
+void ScrollRect::scrollBy(float amount) {
+  RectTransform* c = content.get();
+  if (!c || !view() || amount == 0) return;
+  updateBounds();
+  Vec2 cur = c->anchoredPosition(), p = cur;
+  // Towards the end: a vertical list's content moves up, a sideways one's to the left.
+  if (vertical)
+    p.y += amount;
+  else if (horizontal)
+    p.x -= amount;
+  Vec2 offset = calculateOffset(p - cur);
+  if (movementType != MovementType::Unrestricted) p += offset;
+  velocity_ = {};
+  setContentPosition(p);
+}
+
+bool ScrollRect::onTop() const {
+  EventSystem* events = EventSystem::instance();
+  RectTransform* v = view();
+  if (!events || !v) return false;
+  Vec2 corners[4];
+  v->worldCorners(corners);
+  Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+  GameObject* hit = events->raycast(centre);
+  return hit && hit->transform().isChildOf(v);
+}
+
+void ScrollRect::scrollFromDevices() {
+  RectTransform* v = view();
+  if (!v || dragging_) return;
+  Vec2 size{v->rect().w, v->rect().h};
+  float length = vertical ? size.y : size.x;
+  float page = 0;
+  if (Input::getKeyDown("PageDown")) page += 1;
+  if (Input::getKeyDown("PageUp")) page -= 1;
+  if (page != 0 && onTop()) scrollBy(page * length * 0.8f);
+  float wheel = Input::wheel();
+  EventSystem* events = EventSystem::instance();
+  if (wheel != 0 && events && events->isPointerOver(v->gameObject()))
+    scrollBy(-wheel * (wheelStep > 0 ? wheelStep : length * 0.2f));
+}
+
 void ScrollRect::lateUpdate() {
   RectTransform* c = content.get();
   if (!c || !view()) return;
   float dt = unscaledDelta();
   if (dt <= 0) return;
+  scrollFromDevices();
   updateBounds();
   Vec2 offset = calculateOffset({});
   if (!dragging_ && (offset != Vec2{} || velocity_ != Vec2{})) {

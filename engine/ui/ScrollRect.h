@@ -3,6 +3,10 @@
 // release it keeps moving with inertia, and content pulled past an edge springs back (elastic)
 // or stops at the edge (clamped). Put a Mask on the viewport to clip the content.
 //
+// On a desktop the wheel scrolls the view under the pointer by `wheelStep` a notch, and PageUp /
+// PageDown scroll the top-most visible view by most of its height (or width when it only scrolls
+// sideways).
+//
 // verticalNormalizedPosition is 1 with the content's top at the viewport's top and 0 with its
 // bottom at the viewport's bottom.
 #include "engine/core/Object.h"
@@ -27,6 +31,10 @@ class ScrollRect : public Behaviour, public DragHandler {
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
   UiEvent<Vec2> onValueChanged;     // normalized position after a move
+  float wheelStep = 0;              // view units a wheel notch moves; 0: a fifth of the view
+  // Scrolls by `amount` view units towards the end of the content (negative: the start), no
+  // further than its edges.
+  void scrollBy(float amount);
 
   float verticalNormalizedPosition();
   void setVerticalNormalizedPosition(float value);
@@ -56,6 +64,8 @@ class ScrollRect : public Behaviour, public DragHandler {
   Vec2 calculateOffset(Vec2 delta) const;
   void setContentPosition(Vec2 p);
   float normalized(int axis);
+  void scrollFromDevices();
+  bool onTop() const;
   void setNormalized(int axis, float value);
 
   Bounds viewBounds_{}, contentBounds_{};

@@ -10,6 +10,7 @@
 #include "scenes/panels/PanelLayout.h"
 #include "screens/settings/EscapeKeyControl.h"
 #include "screens/settings/SettingsPanelControl.h"
+#include "services/consent/PrivacyButtonControl.h"
 
 namespace glassfall {
 
@@ -65,6 +66,14 @@ void build(PanelContext& c) {
   bubbleGlyph(first, kBlue.bottom);
   GameObject* second = button("InstaButton", k, {120, -340}, {170, 170}, kPink);
   icon(second, "UI/icon_camera", {0, 2}, 96);
+
+  // The consent window again, for reading.
+  GameObject* privacy = element("SettingsPrivacyButton", k, {0.5f, 0.5f}, {0, -468}, {420, 70});
+  box(privacy, Color::clear(), 0);
+  privacy->addComponent<gf::Button>();
+  gf::Text* privacyText = label(fill("Label", &privacy->transform()), "Privacy", 40, kBlue.rim);
+  privacyText->bold = false;
+  privacy->addComponent<PrivacyButtonControl>()->btnManageGDPRConsent = privacy->getComponent<gf::Button>();
 
   control->BackButton = back;
   control->MusicButton = music;

@@ -5,11 +5,13 @@
 #include "canvas/GameCanvasControl.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/LevelBooking.h"
 #include "core/Level_json_manager.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -21,6 +23,8 @@
 #include "screens/complete/StarPanelActivity.h"
 #include "rewards/AdvertRequest.h"
 #include "rewards/RewardedVideoControl.h"
+#include "platform/AppEventsService.h"
+#include "services/AdController.h"
 #include "services/SDKManager.h"
 
 namespace glassfall {
@@ -202,23 +206,14 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
     reviewDue = Keys::ReviewShown.get(L) == 0;
   }
 
-  // Coins only for stars above the level's best, stored before anything flies.
-  int reward = 0;
-  Level_json_manager* levels = progress();
-  // Without the progress store no best can be kept, so nothing is paid that could be paid twice.
-  int previous = levels ? levels->GetLevelStarTaken(L) : 3;
-  if (previous < numberOfStars) {
-    reward = (numberOfStars - previous) * 10;
-    Keys::Coin.set(Keys::Coin.get() + reward);
-    if (levels) levels->SetLevelStarTaken(L, numberOfStars);
-  }
-
-  if (SDKManager* s = sdk()) s->levelCompleteEvent(L);
-
+  // Coins only for stars above the level's best, booked with the new best, the unlock and the
+  // next current level before anything flies.
   const int sceneCount = gf::Engine::get().scenes().sceneCountInBuildSettings();
-  Keys::CurrentLevel.set(L + 1 < sceneCount ? L + 1 : 1);
-
-  if (game() && game()->TotalLevel >= L + 1 && levels) levels->SetLevelProgressStatus(L + 1, 1);
+  const int totalLevel = game() ? game()->TotalLevel : 0;
+  const int reward =
+      LevelBooking::book(progress(), gf::Prefs::store(), L, numberOfStars, sceneCount, totalLevel).reward;
+  if (SDKManager* s = sdk()) s->levelCompleteEvent(L);
+  if (L + 1 >= sceneCount) AppEvents::current().logEvent("All Level Completed", 1.0f);  // the last level
 
   if (reviewDue) {
     Keys::ReviewShown.set(Keys::ReviewLevel.get(), 1);
@@ -368,6 +363,9 @@ void LevelCompletePanelControl::decide(const std::string& action) {
   }
 }
 
-void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) { AdvertRequest::ask(rewardType); }
+void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) {
+  // The advert pays through the grant method of the reward word; none ready: "No Internet".
+  AdvertRequest::ask(rewardType);
+}
 
 }  // namespace glassfall

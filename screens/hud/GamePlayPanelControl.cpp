@@ -81,14 +81,9 @@ void GamePlayPanelControl::Decide(const std::string& action) {
     if (tokens > 0) {
       Keys::Skip.set(tokens - 1);
       SkipTheLevel();
-    } else if (!AdController::Instance || !AdController::Instance->IsRewardedVideoAvailable()) {
-      if (canvas())
-        canvas()->Show_iOS_Native_Dialouge("No Internet",
-                                           "We're having trouble connecting to the internet. Please try again later.",
-                                           "Ok", false);
     } else {
-      // The advert, once shown, pays out through SkipTheLevel.
-      AdController::RewardType = "SkipLevel";
+      // The advert, once watched, pays out through SkipTheLevel; none ready: "No Internet".
+      AdController::RequestRewardedVideo("SkipLevel");
     }
   } else if (action == "Retry" || action == "BigRetry") {
     if (canvas()) {

@@ -1,6 +1,7 @@
 #include "screens/settings/EscapeKeyControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "canvas/GameCanvasControl.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,8 @@ bool open(const gf::Ref<gf::GameObject>& go) { return go && go->activeInHierarch
 bool click(gf::GameObject* go) {
   auto* button = go ? go->getComponent<gf::Button>() : nullptr;
   if (!button || !button->isActiveAndEnabled() || !button->isInteractable()) return false;
+  // A button still shrunk away (scaled in later) cannot be seen, so it cannot be meant.
+  if (std::abs(go->transform().lossyScale().x) < 0.05f) return false;
   button->press();
   return true;
 }
@@ -30,14 +33,50 @@ EscapeKeyControl* EscapeKeyControl::on(gf::GameObject* canvas) {
   return canvas->addComponent<EscapeKeyControl>();
 }
 
+EscapeKeyControl::Step& EscapeKeyControl::stepFor(gf::GameObject* panel) {
+  for (Step& s : Steps)
+    if (s.panel.get() == panel) return s;
+  Steps.push_back({panel, {}, {}});
+  return Steps.back();
+}
+
 void EscapeKeyControl::addStep(gf::GameObject* panel, gf::GameObject* button) {
-  if (panel && button) Steps.push_back({panel, button});
+  if (panel && button) stepFor(panel).button = button;
+}
+
+void EscapeKeyControl::addMainButton(gf::GameObject* panel, gf::GameObject* button) {
+  if (panel && button) stepFor(panel).main = button;
 }
 
 void EscapeKeyControl::awake() { Instance = this; }
 
 void EscapeKeyControl::update() {
-  if (gf::Input::anyKeyEscape()) OnEscape();
+  if (gf::Input::anyKeyEscape()) {
+    OnEscape();
+    gf::Input::takeKeyDown("Escape");
+  }
+  using gf::Input;
+  if ((Input::getKeyDown("Return") || Input::getKeyDown("Keypad Enter")) && OnEnter()) {
+    Input::takeKeyDown("Return");
+    Input::takeKeyDown("Keypad Enter");
+  }
+  if ((Input::getKeyDown("Pause") || Input::getKeyDown("P")) && pauseRunningLevel()) {
+    Input::takeKeyDown("Pause");
+    Input::takeKeyDown("P");
+  }
+}
+
+bool EscapeKeyControl::levelHasKeys() {
+  EscapeKeyControl* keys = Instance.get();
+  GameCanvasControl* canvas = GameCanvasControl::Instance.get();
+  if (!keys || !canvas) return true;
+  const Step* top = keys->topMostOpenStep();
+  return !top || top->panel.get() == canvas->GamePanel.get();
+}
+
+bool EscapeKeyControl::OnEnter() {
+  const Step* step = topMostOpenStep();
+  return step && click(step->main.get());
 }
 
 const EscapeKeyControl::Step* EscapeKeyControl::topMostOpenStep() const {
@@ -45,6 +84,8 @@ const EscapeKeyControl::Step* EscapeKeyControl::topMostOpenStep() const {
   std::vector<size_t> bestPath;
   for (const Step& s : Steps) {
     if (!open(s.panel)) continue;
+    // The top-most scale-0 panel (the pause panel while it has not scaled in yet) still counts:
+    // it is on its way in.
     auto path = s.panel->transform().siblingPath();
     if (!best || path > bestPath) {
       best = &s;
@@ -55,9 +96,16 @@ const EscapeKeyControl::Step* EscapeKeyControl::topMostOpenStep() const {
 }
 
 bool EscapeKeyControl::OnEscape() {
-  if (const Step* step = topMostOpenStep()) {
+  const Step* step = topMostOpenStep();
+  GameCanvasControl* canvas = GameCanvasControl::Instance.get();
+  bool home = canvas && step && step->panel.get() == canvas->HomePanel.get();
+  if (step && step->button) {
     click(step->button.get());
     return true;  // an open panel takes the key even while its button is busy
+  }
+  if (home && gf::Engine::get().scenes().activeSceneIndex() == 0) {
+    if (askToQuit) askToQuit();
+    return true;
   }
   return pauseRunningLevel();
 }

@@ -53,9 +53,12 @@ void AndriodPopUpPanel::popIn(gf::GameObject* face) {
 
 void AndriodPopUpPanel::OnActioinButtonPressed() { hidePanel(); }
 
+// The store app's page, or the same page on the web where nothing handles the store's scheme
+// (a desktop). The answer counts only when a page opened: otherwise the prompt may come again.
 void AndriodPopUpPanel::RateButtonPressed() {
-  WebViewHandler::Instance()->openURL(LinkSettings::storePage());
-  Keys::AndroiodReviewGiven.set(1);
+  WebViewHandler* web = WebViewHandler::Instance();
+  if (web->openURL(LinkSettings::storePage()) || web->openURL(LinkSettings::storeWebPage()))
+    Keys::AndroiodReviewGiven.set(1);
   hidePanel();
 }
 

@@ -19,6 +19,8 @@ class LinkSettings {
 
   static std::string packageIdentifier() { return get("packageIdentifier"); }
   static std::string storePage() { return get("storePage"); }
+  // The same page on the web, for a desktop with no handler for the store's own scheme.
+  static std::string storeWebPage() { return get("storeWebPage"); }
   static std::string firstSocialPage() { return get("firstSocialPage"); }
   static std::string secondSocialPage() { return get("secondSocialPage"); }
   static std::string photoSharingPage() { return get("photoSharingPage"); }

@@ -34,6 +34,8 @@ TEST(CommandLineTest, BadPrefsInputExitsTwoWithAMessage) {
       {"prefs delete Missing", "no key 'Missing'"},
       {"prefs set Coin twelve", "not an integer"},
       {"prefs set Coin 99999999999", "out of the integer range"},
+      {"prefs set Coin 1e400", "not an integer"},
+      {"prefs set '' 1", "a key cannot be empty"},
       {"prefs", ""},
   };
   for (const auto& c : cases) {
@@ -74,10 +76,31 @@ TEST(CommandLineTest, SimPlaysALevelAndPrintsOneJsonLine) {
 TEST(CommandLineTest, SimRefusesBadArgumentsWithExitTwo) {
   gftest::TempFolder dir;
   const std::string d = " --data-dir '" + dir.path().string() + "'";
-  for (const char* args : {"sim --level 0", "sim --level 401", "sim --level 1 --drops 1,left", "sim --level 1 --seconds 0"}) {
+  for (const char* args : {"sim --level 0", "sim --level 401", "sim --level 1 --drops 1,left", "sim --level 1 --seconds 0",
+                           "sim --level 1 --seconds nan", "sim --level 1 --seconds inf", "sim --level 1 --seconds 1e400",
+                           "sim --level 1e400", "sim --level 1 --film /no/such/folder/film.png", "--frames -1 --headless",
+                           "--frames 1e400 --headless", "--seed -5 --headless", "levels check 1e400"}) {
     Outcome r = glassfall(args + d);
     EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+    EXPECT_LT(r.out.size(), 400u) << args << ": one clear message\n" << r.out;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLineTest, LevelsInfoPrintsALinePerLevelWithTheComponentsItsPrefabsBring) {
+  Outcome r = glassfall("levels info 1 17", /*withErrors=*/false);
+  EXPECT_EQ(r.code, 0) << r.out;
+  ASSERT_EQ(r.out.rfind("{\"level\":1,\"title\":", 0), 0u) << r.out;
+  size_t second = r.out.find("\n{\"level\":17,");
+  ASSERT_NE(second, std::string::npos) << r.out;
+  const std::string rope = r.out.substr(second);
+  for (const char* component : {"\"RopeControl\"", "\"RopeLinkControl\"", "\"KnifeControl\"", "\"WineGlassControl\""})
+    EXPECT_NE(rope.find(component), std::string::npos) << component << " in " << rope;
+  EXPECT_NE(rope.find("\"numberOfBall\":2,\"ballRequired\":1,\"glasses\":1"), std::string::npos) << rope;
+  EXPECT_EQ(glassfall("levels info 999", false).code, 2);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PictureFile.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -19,10 +21,7 @@ using nlohmann::json;
 
 const fs::path kSpriteDir = fs::path(GLASSFALL_BUILD_ASSETS) / "sprites";
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using Surface = gf::SurfacePtr;
 
 struct SpriteRect {
   int page, x, y, w, h;
@@ -36,8 +35,9 @@ class AtlasTest : public ::testing::Test {
     ASSERT_TRUE(in) << "no atlas.json in " << kSpriteDir;
     atlas_ = json::parse(in);  // throws, and fails the suite, on malformed JSON
     for (const auto& name : atlas_.at("pages")) {
-      Surface raw(IMG_Load((kSpriteDir / name.get<std::string>()).string().c_str()));
-      ASSERT_TRUE(raw) << name << ": " << IMG_GetError();
+      std::string why;
+      gf::SurfacePtr raw = gf::readPicture(kSpriteDir / name.get<std::string>(), &why);
+      ASSERT_TRUE(raw) << name << ": " << why;
       pages_.emplace_back(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     for (const auto& [name, s] : atlas_.at("sprites").items()) {

@@ -80,6 +80,7 @@ TEST(CanvasRulesTest, TheBonusSpinComesEighteenHoursAfterTheLastOne) {
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "platform/DeviceInfo.h"
 #include "services/popup/AndriodPopUpPanel.h"
 
 namespace {

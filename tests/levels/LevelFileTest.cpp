@@ -60,6 +60,87 @@ TEST(LevelFileTest, BadFilesNameTheFileTheObjectAndTheField) {
   }
 }
 
+// A file with its `objects` list replaced.
+std::string withObjects(const std::string& objects) {
+  return R"({"level": 3, "levelControl": {"numberOfBall": 2, "ballRequired": 1}, "objects": )" + objects + "}";
+}
+
+std::string nested(int depth) {
+  std::string s = R"({"name": "N0"})";
+  for (int i = 1; i < depth; ++i) s = R"({"name": "N)" + std::to_string(i) + R"(", "children": [)" + s + "]}";
+  return "[" + s + "]";
+}
+
+std::string crates(int count) {
+  std::string s = "[";
+  for (int i = 0; i < count; ++i) s += (i ? "," : "") + std::string(R"({"name": "C)") + std::to_string(i) + R"(", "prefab": "Crate"})";
+  return s + "]";
+}
+
+// Values no level needs, and shapes, sizes and depths meant to crash or stall the game, are
+// refused with the file, object and field named, in a message of bounded length.
+TEST(LevelFileTest, HostileValuesAreRefusedWithTheFieldNamed) {
+  gftest::GameHarness game;
+  const std::string ledge = R"({"name": "Ledge", "prefab": "Platform", )";
+  struct Case {
+    const char* name;
+    std::string text, object, field, says;
+  } cases[] = {
+      {"HugePosition", variant("\"position\": [0, 0]", "\"position\": [1e39, 0]"), "Ledge", "position", "finite"},
+      {"OverflowingNumber", variant("\"position\": [0, 0]", "\"position\": [1e400, 0]"), "", "", "number overflow"},
+      {"FarPosition", variant("\"position\": [0, 0]", "\"position\": [5000, 0]"), "Ledge", "position", "-1000..1000"},
+      {"HugeRotation", variant("\"position\": [0, 0]", "\"position\": [0, 0], \"rotation\": 1e39"), "Ledge", "rotation", "finite"},
+      {"HugeScale", variant("\"position\": [0, 0]", "\"position\": [0, 0], \"scale\": 1e30"), "Ledge", "scale", "finite"},
+      {"FlatScale", variant("\"position\": [0, 0]", "\"position\": [0, 0], \"scale\": [1, 0]"), "Ledge", "scale", "0.001"},
+      {"HugeVelocity", withObjects("[" + ledge + R"("body": {"velocity": [0, 1e39]}}])"), "Ledge", "body.velocity", "finite"},
+      {"NegativeDrag", withObjects("[" + ledge + R"("body": {"drag": -1}}])"), "Ledge", "body.drag", "0..1000"},
+      {"IntegerPastInt", withObjects("[" + ledge + R"("layer": 99999999999}])"), "Ledge", "layer", "expected an integer"},
+      {"NegativeRadius", withObjects(R"([{"name": "Disc", "colliders": [{"shape": "circle", "radius": -2}]}])"), "Disc",
+       "colliders[0].radius", "0..1000"},
+      {"ZeroRadius", withObjects(R"([{"name": "Dot", "colliders": [{"shape": "circle", "radius": 0}]}])"), "Dot",
+       "colliders[0].radius", "above 0"},
+      {"PolygonOfManyPoints", withObjects(R"([{"name": "Star", "colliders": [{"shape": "polygon", "points": [)" +
+                                              [] {
+                                                std::string p;
+                                                for (int i = 0; i < 500; ++i) p += (i ? ",[" : "[") + std::to_string(i % 7) + ",1]";
+                                                return p;
+                                              }() + "]}]}]"),
+       "Star", "colliders[0].points", "at most 64"},
+      {"FlatPolygon", withObjects(R"([{"name": "Sliver", "colliders": [{"shape": "polygon", "points": [[0, 0], [1, 0], [2, 0]]}]}])"),
+       "Sliver", "colliders[0].points", "enclosing an area"},
+      {"ThinCapsule", withObjects(R"([{"name": "Pill", "colliders": [{"shape": "capsule", "size": [0, 2]}]}])"), "Pill",
+       "colliders[0].size", "above 0"},
+      {"EmptyBox", withObjects(R"([{"name": "Nothing", "colliders": [{"shape": "box", "size": [1, 0]}]}])"), "Nothing",
+       "colliders[0].size", "above 0"},
+      {"BadFriction", withObjects(R"([{"name": "Ice", "colliders": [{"shape": "box", "material": {"friction": 1e300}}]}])"),
+       "Ice", "colliders[0].material", "finite"},
+      {"DeepChildren", withObjects(nested(20000)), "", "", "nested deeper"},
+      {"ChildrenPastTheLimit", withObjects(nested(14)), "N1", "children", "nest at most"},
+      {"DeepBrackets", withObjects(std::string(100000, '[')), "", "", "nested deeper"},
+      {"ThousandsOfCrates", withObjects(crates(3000)), "objects[400]", "", "at most 400 objects"},
+      {"LongValueInMessage", variant("\"prefab\": \"Platform\"", "\"prefab\": [\"" + std::string(5000, 'x') + "\"]"), "Ledge",
+       "prefab", "expected a prefab name"},
+      {"LongTokenInParseError", variant("\"position\": [0, 0]", "\"position\": [" + std::string(5000, '9') + "]"), "", "",
+       "number overflow"},
+      {"BadSeconds", variant("\"objects\"", "\"solution\": {\"seconds\": -1}, \"objects\""), "", "solution.seconds", "above 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      LevelLoader::build(c.text, "levels/level_003.json");
+      ADD_FAILURE() << "accepted";
+    } catch (const gf::DataError& e) {
+      EXPECT_EQ(e.file(), "levels/level_003.json");
+      EXPECT_EQ(e.object(), c.object) << e.what();
+      EXPECT_EQ(e.field(), c.field) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_LT(std::string(e.what()).size(), 300u) << "a message names the fault, it does not print the file";
+    }
+    game.loadLevel(0);  // what a failed build left behind goes with the scene
+    game.frames(1);
+  }
+}
+
 TEST(LevelFileTest, ABrokenLevelInPlayShowsAMessageAndGoesHome) {
   gftest::GameHarness game;
   std::string message;

@@ -24,6 +24,6 @@ TEST_P(LevelReplayTest, IsWonByItsRecordedDrops) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest, ::testing::Range(1, 21));
 
 }  // namespace

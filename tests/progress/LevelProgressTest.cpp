@@ -195,12 +195,19 @@ TEST_F(LevelProgressTest, LevelOneIsForcedOpenAndTheFileRewritten) {
 
 TEST_F(LevelProgressTest, ValuesOutOfRangeAreBroughtIntoRangeNotTreatedAsDamage) {
   // Missing fields read as defaults, any number is accepted, a byte-order mark is skipped; the
-  // file is rewritten in the game's own form.
-  writeFile("\xEF\xBB\xBF" R"({"Level_Info":[{"Level_Name":"L1","Level_Progress_Status":7,"Level_Star_Number":9},)"
-            R"({"Level_Star_Number":-4,"Extra":true},{"Level_Name":"L3","Level_Progress_Status":1,"Level_Star_Number":2.0}]})");
+  // file is rewritten in the game's own form, once the file as found is kept beside it.
+  const std::string original =
+      "\xEF\xBB\xBF" R"({"Level_Info":[{"Level_Name":"L1","Level_Progress_Status":7,"Level_Star_Number":9},)"
+      R"({"Level_Star_Number":-4,"Extra":true},{"Level_Name":"L3","Level_Progress_Status":1,"Level_Star_Number":2.0}]})";
+  writeFile(original);
   LevelProgress p = start(3);
   EXPECT_EQ(p.startReport().outcome, Outcome::Loaded);
   EXPECT_TRUE(keptAside().empty());
+  EXPECT_NE(p.startReport().problem.find("\"Level_Star_Number\" brought into 0..3"), std::string::npos)
+      << p.startReport().problem;
+  ASSERT_TRUE(std::regex_match(p.startReport().keptAside.filename().string(),
+                               std::regex(R"(Level_Info\.original-\d{8}-\d{6}(-\d+)?\.json)")));
+  EXPECT_EQ(gf::readWholeFile(p.startReport().keptAside), original);
   EXPECT_EQ(fileText(), R"({"Level_Info":[{"Level_Name":"L1","Level_Progress_Status":1,"Level_Star_Number":3},)"
                         R"({"Level_Name":"","Level_Progress_Status":0,"Level_Star_Number":0},)"
                         R"({"Level_Name":"L3","Level_Progress_Status":1,"Level_Star_Number":2}]})");
@@ -216,10 +223,7 @@ TEST_F(LevelProgressTest, BadFileIsKeptAsideAndRebuiltFromTheStore) {
       R"([{"Level_Name":"L1"}])",
       R"({"levels":[]})",
       R"({"Level_Info":5})",
-      R"({"Level_Info":[3]})",
-      R"({"Level_Info":[{"Level_Name":7}]})",
-      R"({"Level_Info":[{"Level_Progress_Status":"1"}]})",
-      R"({"Level_Info":[{"Level_Star_Number":null}]})",
+      R"({"Level_Info":[]})",
   };
   Keys::CurrentLevel.set(store, 7);
   Keys::Level.set(store, 2, 3);
@@ -338,8 +342,9 @@ TEST_F(LevelProgressTest, FailedSaveIsReportedAndRetriedByTheNextSave) {
   EXPECT_EQ(nowhere.GetLevelProgressStatus(1), 1) << "the game plays on from memory";
 }
 
-// The process dies with half of the new file written: the next start finds the old file whole.
-TEST_F(LevelProgressTest, CrashDuringSaveLeavesTheOldFile) {
+// The process dies with half of the new file written: the old file is whole, and since the
+// store had already committed the save, the next start completes the file from the store's copy.
+TEST_F(LevelProgressTest, CrashDuringSaveLeavesTheOldFileAndTheStoreCompletesIt) {
   LevelProgress p = start();
   ASSERT_TRUE(p.SetLevelStarTaken(1, 1));
   const std::string before = fileText();
@@ -356,13 +361,76 @@ TEST_F(LevelProgressTest, CrashDuringSaveLeavesTheOldFile) {
   ASSERT_TRUE(WIFSIGNALED(status));
 
   EXPECT_EQ(fileText(), before);
-  LevelProgress after = start();
-  EXPECT_EQ(after.startReport().outcome, Outcome::Loaded);
-  EXPECT_EQ(after.GetLevelStarTaken(1), 1);
+  gf::KeyValueStore reopened(gf::KeyValueStore::fileIn(dir.path()));  // the child wrote it, not our mirror
+  LevelProgress after(dir.path(), &reopened, 400);
+  after.CreateLevelInfoJson();
+  EXPECT_EQ(after.startReport().outcome, Outcome::Completed);
+  EXPECT_EQ(after.GetLevelStarTaken(1), 3);
+  EXPECT_EQ(LevelProgress::parse(fileText())->Level_Info, after.mainObject.Level_Info);
   EXPECT_TRUE(keptAside().empty());
   ASSERT_TRUE(after.SetLevelStarTaken(1, 2));
   EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"Level_Info.json"})
       << "the dead writer's temporary is cleaned by the next save";
+}
+
+// A damaged file keeps every level it can still tell about, whether the store has a copy (it has
+// the whole progress) or not (the entries still readable, then what the older keys say).
+TEST_F(LevelProgressTest, RebuildKeepsWhatIsStillReadable) {
+  const std::string whole = fileOf(400, [](int n) { return n <= 120 ? 1 : 0; }, [](int n) { return n < 120 ? 1 + n % 3 : 0; });
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"cut short", whole.substr(0, whole.size() / 5)},
+      {"mistyped field", std::regex_replace(whole, std::regex(R"("Level_Star_Number":2\})"), R"("Level_Star_Number":"two"})",
+                                            std::regex_constants::format_first_only)},
+      {"garbled middle", whole.substr(0, 3000) + "\x01\x02{{{" + whole.substr(3100)},
+  };
+  for (bool withCopy : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (withCopy ? ", store has a copy" : ", no copy in the store"));
+      store.deleteAll();
+      writeFile(whole);
+      if (withCopy) start();  // a start of the game that wrote the copy
+      writeFile(c.text);
+      LevelProgress p = start();
+      int checked = 0;
+      for (int n = 1; n < 120; ++n) {
+        // Without the copy, an entry survives when its text does.
+        const std::string entry = entryJson(n, 1, 1 + n % 3);
+        if (!withCopy && c.text.find(entry) == std::string::npos) continue;
+        ++checked;
+        ASSERT_EQ(p.GetLevelStarTaken(n), 1 + n % 3) << "level " << n;
+        ASSERT_EQ(p.GetLevelProgressStatus(n), 1) << "level " << n;
+      }
+      EXPECT_GT(checked, 10);
+      EXPECT_FALSE(p.startReport().keptAside.empty()) << "the file as found is kept";
+      EXPECT_EQ(gf::readWholeFile(p.startReport().keptAside), c.text);
+      EXPECT_EQ(LevelProgress::parse(fileText())->Level_Info, p.mainObject.Level_Info);
+    }
+  }
+}
+
+// The store's copy names the file it replaced: a file left one save behind is completed from it,
+// while a file someone changed after the game's last save is the newer and is kept.
+TEST_F(LevelProgressTest, StoreCopyCompletesAFileLeftBehindButNotOneChangedOutside) {
+  LevelProgress p = start(5);
+  const std::string behind = fileText();
+  ASSERT_TRUE(p.SetLevelStarTaken(2, 3));
+  writeFile(behind);  // as if the rename had not happened
+  LevelProgress completed = start(5);
+  EXPECT_EQ(completed.startReport().outcome, Outcome::Completed);
+  EXPECT_EQ(completed.GetLevelStarTaken(2), 3);
+  EXPECT_EQ(LevelProgress::parse(fileText())->Level_Info, completed.mainObject.Level_Info);
+
+  const std::string edited = fileOf(5, [](int) { return 1; }, [](int) { return 1; });
+  writeFile(edited);
+  LevelProgress outside = start(5);
+  EXPECT_EQ(outside.startReport().outcome, Outcome::Loaded);
+  EXPECT_EQ(outside.GetLevelStarTaken(2), 1);
+  EXPECT_EQ(fileText(), edited);
+  EXPECT_EQ(start(5).GetLevelStarTaken(2), 1) << "and the copy follows it";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ const std::vector<Row> kExpected = {
     {"Skip", PrefType::Int, "0", false},
     {"Coin", PrefType::Int, "0", false},
     {"Level", PrefType::Int, "0", true},
+    {"LevelProgressCopy", PrefType::String, "", false},
     {"Theme", PrefType::Int, "0", false},
     {"Theme", PrefType::Int, "0", true},
     {"BallSetNumber", PrefType::Int, "0", false},
@@ -47,10 +48,12 @@ const std::vector<Row> kExpected = {
     {"ReviewShown", PrefType::Int, "0", true},
     {"AndroidReviewShown", PrefType::Int, "0", false},
     {"AndroiodReviewGiven", PrefType::Int, "0", false},
+    {"cons", PrefType::Int, "0", false},
     {"first_installed_version", PrefType::String, "2.30", false},
     {"AssignedGroup_", PrefType::String, "", true},
     {"SdkDetailsEntry", PrefType::String, "", false},
     {"int_ad_delay", PrefType::Int, "0", false},
+    {"WindowPlacement", PrefType::String, "", false},
 };
 
 std::string defaultText(const PrefKeyInfo& info) {

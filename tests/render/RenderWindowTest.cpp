@@ -114,3 +114,76 @@ TEST_F(RenderWindowTest, EscapeBackResizeAndClose) {
 }
 
 }  // namespace
+
+namespace {
+
+SDL_Event key(Uint32 type, SDL_Keycode code, Uint16 mod = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.type = type;
+  e.key.keysym.sym = code;
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+TEST_F(RenderWindowTest, KeysAndPadBecomeInputKeys) {
+  window->handleEvent(key(SDL_KEYDOWN, SDLK_LEFT), engine);
+  window->handleEvent(key(SDL_KEYDOWN, SDLK_d), engine);
+  Input::beginFrame();
+  EXPECT_TRUE(Input::getKeyDown("Left"));
+  EXPECT_TRUE(Input::getKey("D"));
+  window->handleEvent(key(SDL_KEYUP, SDLK_LEFT), engine);
+  Input::beginFrame();
+  EXPECT_TRUE(Input::getKeyUp("Left"));
+  EXPECT_FALSE(Input::getKey("Left"));
+  EXPECT_TRUE(Input::getKey("D")) << "still held";
+
+  SDL_Event pad{};
+  pad.type = SDL_CONTROLLERBUTTONDOWN;
+  pad.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+  window->handleEvent(pad, engine);
+  Input::beginFrame();
+  EXPECT_TRUE(Input::getKeyDown("Escape"));
+  EXPECT_TRUE(Input::anyKeyEscape()) << "the pad's B goes back as Escape does";
+
+  window->handleEvent(key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), engine);
+  Input::beginFrame();
+  EXPECT_FALSE(Input::getKeyDown("Return")) << "Alt+Enter switches fullscreen and is not Enter";
+
+  window->handleEvent(key(SDL_KEYDOWN, SDLK_q, KMOD_LCTRL), engine);
+  EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(RenderWindowTest, PointerIsInPixelsOfTheFittedScreen) {
+  engine.setScreenFit(ScreenFit{0, 1.0f});  // a square screen in the 200 x 400 window: 200 x 200 at y 100
+  window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 10, 120), engine);
+  Input::beginFrame();
+  EXPECT_FLOAT_EQ(Input::mousePosition().x, 10);
+  EXPECT_FLOAT_EQ(Input::mousePosition().y, 180);
+}
+
+struct PlacementCase {
+  std::string name;
+  WindowPlacement asked;
+  WindowPlacement expected;
+};
+
+class WindowPlacementFit : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(WindowPlacementFit, WindowFitsTheUsableArea) {
+  const SDL_Rect usable{0, 0, 1366, 728};  // a 768-pixel screen less its panel
+  EXPECT_EQ(fitPlacement(GetParam().asked, usable, 360, 540), GetParam().expected);
+}
+
+constexpr int kUnset = WindowPlacement::kUnset;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowPlacementFit,
+    ::testing::Values(
+        PlacementCase{"too_tall_shrinks_keeping_its_shape", {kUnset, kUnset, 540, 960, false}, {489, 40, 387, 688, false}},
+        PlacementCase{"fitting_window_is_centred", {kUnset, kUnset, 360, 640, false}, {503, 64, 360, 640, false}},
+        PlacementCase{"stored_place_is_kept", {100, 50, 400, 600, true}, {100, 50, 400, 600, true}},
+        PlacementCase{"off_screen_place_comes_back", {5000, -300, 400, 600, false}, {966, 40, 400, 600, false}},
+        PlacementCase{"tiny_size_grows_to_the_minimum", {kUnset, kUnset, 100, 100, false}, {503, 114, 360, 540, false}}),
+    [](const ::testing::TestParamInfo<PlacementCase>& i) { return i.param.name; });
+
+}  // namespace

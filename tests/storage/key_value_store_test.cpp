@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <fstream>
 
+#include "engine/storage/FaultPoint.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageError.h"
@@ -158,6 +160,51 @@ TEST_F(KeyValueStoreTest, PrefsFacadeUsesTheCurrentStore) {
 
   KeyValueStore separate(file);
   EXPECT_EQ(separate.getInt("Coin"), 30);
+}
+
+}  // namespace
+
+namespace {
+
+// Killed at its commit's first file write, a transaction leaves none of its writes; an exception
+// inside one takes back every write, on disk and in memory.
+TEST(KeyValueStoreTransactionTest, AllOrNothing) {
+  gftest::TempFolder dir;
+  const auto file = gf::KeyValueStore::fileIn(dir.path());
+  {
+    gf::KeyValueStore store(file);
+    store.setInt("Coin", 5);
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto* store = new gf::KeyValueStore(file);
+    gf::FaultPoint::setHook([](const char*) { ::raise(SIGKILL); });
+    store->transaction([&] {
+      store->setInt("Coin", 35);
+      store->setInt("CurrentLevel", 4);
+    });
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  gf::KeyValueStore store(file);
+  EXPECT_EQ(store.getInt("Coin"), 5);
+  EXPECT_FALSE(store.hasKey("CurrentLevel"));
+
+  EXPECT_THROW(store.transaction([&] {
+    store.setInt("Coin", 99);
+    store.deleteKey("Coin");
+    store.setString("Name", "x");
+    throw std::runtime_error("changed its mind");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(store.getInt("Coin"), 5) << "memory";
+  EXPECT_FALSE(store.hasKey("Name"));
+  EXPECT_TRUE(store.persistent());
+  EXPECT_EQ(gf::KeyValueStore(file).getInt("Coin"), 5) << "disk";
 }
 
 }  // namespace

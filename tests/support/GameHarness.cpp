@@ -15,7 +15,8 @@
 
 namespace gftest {
 
-GameHarness::GameHarness(int width, int height, bool render, long long seed) {
+GameHarness::GameHarness(int width, int height, bool render, long long seed,
+                         const std::function<void(const std::filesystem::path&)>& beforeBoot) {
   std::string pattern = (std::filesystem::temp_directory_path() / "glassfall-game-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   dataDir_ = pattern;
@@ -31,6 +32,7 @@ GameHarness::GameHarness(int width, int height, bool render, long long seed) {
   options.width = width;
   options.height = height;
   options.render = render;
+  if (beforeBoot) beforeBoot(dataDir_);
   session_ = std::make_unique<glassfall::GameSession>(options);
   session_->bootToHome();
 }

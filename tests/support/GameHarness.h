@@ -3,6 +3,7 @@
 // the virtual clock, with the recording audio back end, recorded haptics and captured analytics.
 // Tests drive it with the scripted pointer as a player would.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -26,8 +27,10 @@ namespace gftest {
 
 class GameHarness {
  public:
-  // render false: nothing is drawn (fast; for tests that only play).
-  explicit GameHarness(int width = 1080, int height = 1920, bool render = true, long long seed = 7);
+  // render false: nothing is drawn (fast; for tests that only play). `beforeBoot` may lay out the
+  // data folder (a damaged store, a read-only folder) before the game opens it.
+  explicit GameHarness(int width = 1080, int height = 1920, bool render = true, long long seed = 7,
+                       const std::function<void(const std::filesystem::path& dataDir)>& beforeBoot = {});
   ~GameHarness();
 
   gf::Engine& engine();

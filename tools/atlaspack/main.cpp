@@ -17,6 +17,8 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+
+#include "engine/render/PictureFile.h"
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,17 +151,19 @@ int run(const fs::path& listFile, const fs::path& outDir, int pageSize, int pad)
     SDL_FillRect(page.get(), nullptr, 0);
     for (const Sprite& s : sprites)
       if (s.page == static_cast<int>(p)) blitExtruded(s.image.get(), page.get(), s.rect.x, s.rect.y, pad);
-    const std::string fileName = "atlas_" + std::to_string(p) + ".png";
-    if (IMG_SavePNG(page.get(), (outDir / fileName).string().c_str()) != 0)
-      throw std::runtime_error("cannot write " + fileName + ": " + IMG_GetError());
+    // QOI: several times faster to decode than PNG, and the game decodes every page at start-up.
+    const std::string fileName = "atlas_" + std::to_string(p) + ".qoi";
+    std::string why;
+    if (!gf::writeQoi(page.get(), outDir / fileName, &why)) throw std::runtime_error("cannot write " + why);
     atlas["pages"].push_back(fileName);
   }
   // Pages left over from a bigger earlier atlas would only confuse a reader of the folder.
-  for (size_t p = pages.size();; ++p) {
-    fs::path stale = outDir / ("atlas_" + std::to_string(p) + ".png");
-    if (!fs::exists(stale)) break;
-    fs::remove(stale);
-  }
+  for (const char* ext : {".png", ".qoi"})
+    for (size_t p = ext == std::string(".png") ? 0 : pages.size();; ++p) {
+      fs::path stale = outDir / ("atlas_" + std::to_string(p) + ext);
+      if (!fs::exists(stale)) break;
+      fs::remove(stale);
+    }
 
   nlohmann::json& out = atlas["sprites"] = nlohmann::json::object();
   for (const Sprite& s : sprites) {

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/DeviceInfo.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelAutoplay.h"
 #include "scenes/LevelLoader.h"
@@ -201,6 +202,7 @@ TEST_F(CeremonyTest, HomeLeavesForTheStartSceneAndTheFinishedLookStaysWithItsLev
 }
 
 TEST_F(CeremonyTest, OffersNeedAnAdvertAndWithoutOneSayNoInternet) {
+  glassfall::DeviceInfo::setOffline(true);  // no advert ever loads
   std::vector<std::string> titles;
   canvas()->showMessage = [&](const std::string& title, const std::string& message, const std::string& button) {
     titles.push_back(title);

@@ -39,7 +39,14 @@ TEST_P(HomePlay, PlayLoadsTheStoredLevelAndShowsTheGame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredLevels, HomePlay, ::testing::Values(PlayCase{0, 1}, PlayCase{2, 2}));
+// A stored level outside 0..400 (a damaged or hand-edited store) reads as none: Play starts level 1.
+INSTANTIATE_TEST_SUITE_P(StoredLevels, HomePlay,
+                         ::testing::Values(PlayCase{0, 1}, PlayCase{2, 2}, PlayCase{401, 1}, PlayCase{5000, 1},
+                                           PlayCase{-3, 1}),
+                         [](const auto& p) {
+                           const int n = p.param.stored;
+                           return (n < 0 ? "Minus" + std::to_string(-n) : "Stored" + std::to_string(n));
+                         });
 
 TEST(HomeLock, LockedButtonsIgnorePressesUntilTheLockClears) {
   GameHarness h{540, 960};  // a quarter of the pixels: the layout scales, the software renderer is quicker

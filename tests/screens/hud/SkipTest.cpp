@@ -11,6 +11,7 @@
 #include "HudFixture.h"
 #include "screens/hud/GamePlayPanelControl.h"
 #include "screens/hud/SkipButtonControl.h"
+#include "platform/DeviceInfo.h"
 #include "services/AdController.h"
 
 namespace hudtest {
@@ -73,6 +74,7 @@ TEST_F(SkipTest, WithATokenTheLevelEndsSkippedAtOnce) {
 }
 
 TEST_F(SkipTest, WithoutTokensNoAdvertIsReadySoTheMessageShowsAndPlayGoesOn) {
+  glassfall::DeviceInfo::setOffline(true);  // the first advert's load fails
   Skip.set(0);
   startLevel(1);
   listenForMessages();

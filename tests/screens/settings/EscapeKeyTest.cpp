@@ -55,9 +55,13 @@ TEST_F(SettingsTest, EscapeOnTheHomeScreenClosesSettingsAndTheLevelSelection) {
   EXPECT_FALSE(showing(canvas().LevelSetPanel.get()));
   EXPECT_TRUE(showing(canvas().HomePanel.get()));
 
-  // Nothing left to close: the key does nothing.
-  EXPECT_FALSE(glassfall::EscapeKeyControl::Instance->OnEscape());
+  // Nothing left to close: the question whether to quit; Escape again stays.
+  escape(kPress);
+  EXPECT_TRUE(showing(find("QuitPanel")));
+  escape(kPress);
+  EXPECT_FALSE(showing(find("QuitPanel")));
   EXPECT_TRUE(showing(canvas().HomePanel.get()));
+  EXPECT_FALSE(engine().quitRequested());
 }
 
 TEST_F(SettingsTest, EscapeOnTheReviewPromptPutsTheAnswerOff) {

@@ -1,5 +1,7 @@
 // The general pop-up: the message box every notice of the game goes through, and the review
 // prompt whose answer is stored (Rate, No Thanks) or put off (Later).
+#include <set>
+
 #include "core/PrefKeys.h"
 #include "engine/ui/Text.h"
 #include "services/popup/AndriodPopUpPanel.h"
@@ -72,6 +74,34 @@ TEST_F(PopUpTest, ReviewAnswersStoreTheirKeyAndOnlyRateOpensTheStorePage) {
     else
       EXPECT_TRUE(links->opened.empty());
   }
+}
+
+// A desktop has no store app: Rate opens the store's web page instead, and an answer is kept only
+// when some page opened.
+TEST_F(PopUpTest, RateFallsBackToTheWebPageAndCountsOnlyWhatOpened) {
+  struct Case {
+    const char* name;
+    std::set<std::string> unhandled;
+    std::vector<std::string> opened;
+    int given;
+  };
+  const Case cases[] = {
+      {"store app", {}, {glassfall::LinkSettings::storePage()}, 1},
+      {"web page", {"market"}, {glassfall::LinkSettings::storeWebPage()}, 1},
+      {"nothing", {"market", "https"}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Keys::AndroiodReviewGiven.set(0);
+    links->opened.clear();
+    links->unhandledSchemes = c.unhandled;
+    openReview();
+    tapButton("ReviewRateButton");
+    EXPECT_EQ(links->opened, c.opened);
+    EXPECT_EQ(Keys::AndroiodReviewGiven.get(), c.given);
+    EXPECT_FALSE(popup().isOpen());
+  }
+  links->unhandledSchemes.clear();
 }
 
 TEST_F(PopUpTest, TheMessageBoxWorksWhileTheGameIsPaused) {

@@ -1,0 +1,33 @@
+// The banner along the bottom of the screen that says progress is not being saved.
+#include "canvas/SavedStateNotice.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/PanelBuilders.h"
+#include "scenes/panels/PanelLayout.h"
+
+namespace glassfall {
+
+namespace {
+
+using namespace PanelLayout;
+
+void build(PanelContext& c) {
+  auto* notice = c.canvas->gameObject()->addComponent<SavedStateNotice>();
+  // Along the bottom edge, clear of the coin counter and the buttons at the top.
+  gf::GameObject* banner = element("SavedStateBanner", c.canvas, {0.5f, 0}, {0, 24}, {700, 72}, {0.5f, 0});
+  box(banner, gf::Color::fromHex("#b3261e").withAlpha(0.92f), 36);
+  banner->getComponent<gf::Image>()->raycastTarget = false;
+  gf::Text* text = label(fill("Label", &banner->transform()), "Progress is not being saved", 38, gf::Color::white());
+  notice->banner = banner;
+  notice->bannerText = text;
+  banner->setActive(false);
+}
+
+// Over every panel, the pop-up included: the warning stays readable whatever is open.
+PanelRegistrar registrar{95, "SavedStateNotice", build};
+
+}  // namespace
+
+}  // namespace glassfall

@@ -1,0 +1,87 @@
+#include "services/ABManager.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "core/PrefKeys.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
+
+namespace glassfall {
+
+std::vector<ABGroup> ABManager::groupsFromJson(const std::string& json) {
+  std::vector<ABGroup> groups;
+  auto doc = nlohmann::json::parse(json, nullptr, false);
+  if (!doc.is_object() || !doc.contains("abGroups_Android") || !doc["abGroups_Android"].is_array()) {
+    std::fprintf(stderr, "glassfall: %s: no list \"abGroups_Android\"; no A/B tests this run\n", kFile);
+    return groups;
+  }
+  for (const auto& g : doc["abGroups_Android"]) {
+    if (!g.is_object() || !g.value("ABGroupName", nlohmann::json()).is_string()) {
+      std::fprintf(stderr, "glassfall: %s: a group without a string \"ABGroupName\" is skipped\n", kFile);
+      continue;
+    }
+    ABGroup group{g["ABGroupName"].get<std::string>(), {}};
+    for (const auto& v : g.value("abVariants", nlohmann::json::array())) {
+      if (!v.is_object() || !v.value("variantName", nlohmann::json()).is_string() ||
+          !v.value("variantProbability", nlohmann::json()).is_number_integer()) {
+        std::fprintf(stderr, "glassfall: %s: group \"%s\": a variant without a name and an integer weight is skipped\n",
+                     kFile, group.ABGroupName.c_str());
+        continue;
+      }
+      group.abVariants.push_back({v["variantName"].get<std::string>(), v["variantProbability"].get<int>(),
+                                  v.value("variantValue", std::string())});
+    }
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+void ABManager::awake() {
+  if (Instance && Instance.get() != this) {
+    gf::destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  gf::dontDestroyOnLoad(gameObject());
+  if (abGroups_Android.empty() && gf::Resources::exists(kFile)) abGroups_Android = groupsFromJson(gf::Resources::readText(kFile));
+  abGroups = abGroups_Android;
+}
+
+const ABVariant* ABManager::GetCurrentABVariant(const std::string& abTestName) {
+  ABGroup* group = nullptr;
+  for (auto& g : abGroups)
+    if (g.ABGroupName == abTestName) {
+      group = &g;
+      break;
+    }
+  if (!group) return nullptr;
+  if (Keys::AssignedGroup_.exists(abTestName)) {
+    const std::string stored = Keys::AssignedGroup_.get(abTestName);
+    for (const auto& v : group->abVariants)
+      if (v.variantName == stored) return &v;
+    return nullptr;  // the stored variant is gone; the stale key stays
+  }
+  std::vector<int> tickets;
+  for (int i = 0; i < static_cast<int>(group->abVariants.size()); ++i)
+    for (int t = 0; t < group->abVariants[i].variantProbability; ++t) tickets.push_back(i);
+  if (tickets.empty()) return nullptr;
+  Shuffle(tickets);
+  const ABVariant& chosen = group->abVariants[tickets[gf::Random::range(0, static_cast<int>(tickets.size()))]];
+  Keys::AssignedGroup_.set(abTestName, chosen.variantName);
+  GF_LOG("A/B test %s: variant %s", abTestName.c_str(), chosen.variantName.c_str());
+  gf::Prefs::save();
+  return &chosen;
+}
+
+void ABManager::SetABVariant(int index) {
+  if (abGroups.empty()) return;
+  ABGroup& first = abGroups.front();
+  if (index < 0 || index >= static_cast<int>(first.abVariants.size())) return;  // no such variant: nothing stored
+  Keys::AssignedGroup_.set(first.ABGroupName, first.abVariants[index].variantName);
+  gf::Prefs::save();
+}
+
+}  // namespace glassfall

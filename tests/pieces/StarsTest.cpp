@@ -1,0 +1,67 @@
+// Stars in a level: who collects them, and the flourish that follows.
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+#include "pieces/MovingPlatform.h"
+#include "pieces/StarControl.h"
+#include "scenes/LevelAutoplay.h"
+#include "pieces/PieceLevels.h"
+
+using namespace glassfall;
+
+namespace {
+
+const std::string kStar = R"({"name": "Star", "prefab": "Star", "position": [0, 1]})";
+
+struct CollectCase {
+  std::string name;
+  std::string control, objects;
+  bool dropBall, taken;
+};
+
+class StarCollectTest : public ::testing::TestWithParam<CollectCase> {};
+
+TEST_P(StarCollectTest, CollectsWhenItMay) {
+  const CollectCase& c = GetParam();
+  gftest::PieceLevels level;
+  level.load(kStar + c.objects, c.control);
+  if (c.dropBall) {
+    ASSERT_TRUE(LevelAutoplay::dropAt(0));
+  }
+  level.game.advance(1.0);
+  auto* star = level.component<StarControl>("Star");
+  EXPECT_EQ(star->taken, c.taken);
+  EXPECT_FLOAT_EQ(star->getComponent<MovingPlatform>()->rotationSpeed, c.taken ? 300.0f : 90.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collectors, StarCollectTest,
+    ::testing::Values(CollectCase{"ABall", R"("numberOfBall": 1, "ballRequired": 1)", "", true, true},
+                      CollectCase{"ABallThatMayNotGrabStars", R"("numberOfBall": 1, "ballRequired": 1, "ballDoNotGrabStar": true)", "",
+                                  true, false},
+                      CollectCase{"ACrateWithAStarCollector", R"("numberOfBall": 1, "ballRequired": 1)",
+                                  R"(, {"name": "Crate", "prefab": "Crate", "position": [0, 2], "components": {"StarObjectControl": {}}})",
+                                  false, true},
+                      CollectCase{"APlainCrate", R"("numberOfBall": 1, "ballRequired": 1)",
+                                  R"(, {"name": "Crate", "prefab": "Crate", "position": [0, 2]})", false, false}),
+    gftest::CaseName());
+
+TEST(StarFlourishTest, ASecondCollectionRunsItAgainFromWhereTheStarIs) {
+  gftest::PieceLevels level;
+  level.load(kStar);
+  auto* star = level.component<StarControl>("Star");
+  auto* look = star->getComponent<gf::SpriteRenderer>();
+  star->Collect();
+  level.game.advance(0.4);
+  const float risen = star->transform()->position().y;
+  EXPECT_GT(risen, 1.5f) << "on its way up";
+  EXPECT_FLOAT_EQ(look->color.a, 1) << "the fade waits half a second";
+  star->Collect();
+  level.game.advance(1.1);
+  EXPECT_NEAR(star->transform()->position().y, risen + 1.5f, 0.01f);
+  EXPECT_FLOAT_EQ(look->color.a, 0);
+  EXPECT_TRUE(star->gameObject()->activeInHierarchy()) << "the star stays, invisible";
+}
+
+}  // namespace
