@@ -13,6 +13,7 @@
 #include "rewards/FortuneWheelPanelControl.h"
 #include "rewards/RewardsFixture.h"
 #include "screens/home/HomePanelControl.h"
+#include "services/AdController.h"
 
 using namespace glassfall;
 
@@ -108,7 +109,21 @@ TEST_F(WheelTest, TwoSpinsAnOpeningEachStoppingOnItsPrize) {
   EXPECT_EQ(wheel()->chanceCount, 0);
 }
 
-TEST_F(WheelTest, SpinAgainWithoutAnAdvertSaysNoInternetAndNoThanksCloses) {
+TEST_F(WheelTest, SpinAgainWatchedGivesTheSecondSpin) {
+  show("FortuneWheelPanel");
+  spinToAStop();
+  h.advance(3.5);
+  ASSERT_TRUE(gftest::waitForAdvert(h));
+  tapAndWait("SpinAgainButton");
+  EXPECT_EQ(AdController::RewardType, "SpinAgain");
+  gftest::watchAdvert(h);
+  EXPECT_NEAR(scale(wheel()->SpinButton), 0.9f, 1e-3) << "the advert's reward: Spin again";
+  EXPECT_EQ(scale(wheel()->SpinAgainButton), 0);
+}
+
+class WheelWithoutAdvertsTest : private gftest::NoAdverts, public WheelTest {};
+
+TEST_F(WheelWithoutAdvertsTest, SpinAgainWithoutAnAdvertSaysNoInternetAndNoThanksCloses) {
   std::vector<std::string> titles;
   canvasMessages(titles);
   show("FortuneWheelPanel");

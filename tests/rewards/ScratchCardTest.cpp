@@ -99,7 +99,9 @@ TEST_F(ScratchCardTest, RevealsAtSixtyFivePercentAndNotBefore) {
   EXPECT_EQ(card()->numberOfScratched, 1) << "rubbing on after the reveal reveals nothing more";
 }
 
-TEST_F(ScratchCardTest, TheSecondCardIsLockedUntilAnAdvertPaysThenThePanelCloses) {
+class ScratchWithoutAdvertsTest : private gftest::NoAdverts, public ScratchCardTest {};
+
+TEST_F(ScratchWithoutAdvertsTest, TheSecondCardIsLockedUntilAnAdvertPaysThenThePanelCloses) {
   std::vector<std::string> titles;
   canvasMessages(titles);
   show("ScratchCardPanel");
@@ -127,6 +129,19 @@ TEST_F(ScratchCardTest, TheSecondCardIsLockedUntilAnAdvertPaysThenThePanelCloses
   EXPECT_EQ(card()->numberOfScratched, 0);
   EXPECT_TRUE(card()->permitScratch);
   EXPECT_FLOAT_EQ(card()->progress, 0);
+}
+
+TEST_F(ScratchCardTest, AnotherCardWatchedUnlocksTheSecondCard) {
+  show("ScratchCardPanel");
+  rubAll();
+  h.advance(5);
+  ASSERT_TRUE(card()->ScratchAgainButton->activeSelf());
+  ASSERT_TRUE(gftest::waitForAdvert(h));
+  tapAndWait("ScratchAgainButton");
+  EXPECT_EQ(AdController::RewardType, "ScratchAgain");
+  gftest::watchAdvert(h);
+  EXPECT_TRUE(card()->permitScratch) << "the advert's reward: the card can be rubbed";
+  EXPECT_FALSE(card()->ScratchAgainButton->activeSelf());
 }
 
 TEST_F(ScratchCardTest, TheScratchSoundPlaysOnlyWhileAFingerRubsAnUnrevealedCard) {
