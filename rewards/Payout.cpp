@@ -44,11 +44,13 @@ void Payout::flyCoins(gf::Behaviour& owner, const gf::Prefab& coin, gf::Transfor
     CoinFlight::Flight f{coin, *owner.transform(), from, *icon};
     f.holdTime = kGiftCoinHoldTimes[std::min(k, 5)];
     f.offset = CoinFlight::randomOffset(*owner.transform(), {-100, 100}, {-100, 100});
-    CoinFlight::fly(f, [self, target] {
+    gf::GameObject* copy = CoinFlight::fly(f, [self, target] {
       if (!self || !self->isActiveAndEnabled()) return;
       if (ShowCoin* counter = counterOf(target.get())) self->startRoutine(counter->IncreaseCoinToShow(0.2f));
       if (AudioManager::Instance) AudioManager::Instance->playSFX("Coin", 1);
     });
+    // They pop out from behind the prize's pop-up, so its amount stays readable.
+    if (copy && from.parent() == owner.transform()) copy->transform().setSiblingIndex(from.siblingIndex());
   }
 }
 

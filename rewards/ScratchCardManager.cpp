@@ -16,7 +16,7 @@
 namespace glassfall {
 
 namespace {
-gf::RectTransform* rectOf(gf::Component* c) { return dynamic_cast<gf::RectTransform*>(c->transform()); }
+const gf::RectTransform* rectOf(const gf::Component* c) { return dynamic_cast<const gf::RectTransform*>(c->transform()); }
 }  // namespace
 
 ScratchCardManager::ScratchCardManager() = default;
@@ -32,7 +32,7 @@ void ScratchCardManager::onDisable() {
 
 gf::ErasableLayer& ScratchCardManager::layer() {
   if (!layer_) {
-    gf::RectTransform* rt = rectOf(this);
+    const gf::RectTransform* rt = rectOf(this);
     gf::Rect r = rt ? rt->rect() : gf::Rect{0, 0, 880, 560};
     layer_ = std::make_unique<gf::ErasableLayer>(std::max(1, int(r.w * PictureScale)), std::max(1, int(r.h * PictureScale)));
     layer_->setCover(CoverSprite);
@@ -47,7 +47,7 @@ void ScratchCardManager::ResetScratch() {
 }
 
 gf::Vec2 ScratchCardManager::toPicture(gf::Vec2 local) const {
-  gf::RectTransform* rt = rectOf(const_cast<ScratchCardManager*>(this));
+  const gf::RectTransform* rt = rectOf(this);
   gf::Rect r = rt ? rt->rect() : gf::Rect{0, 0, 1, 1};
   return {(local.x - r.x) * PictureScale, (r.y + r.h - local.y) * PictureScale};
 }

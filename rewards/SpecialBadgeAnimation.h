@@ -17,7 +17,7 @@ class SpecialBadgeAnimation : public gf::Behaviour {
 
  private:
   std::string id() const;
-  gf::Vec3 initialPosition{};
+  float initialHeight = 0;  // anchored (or local) y
   float localScale = 1;
 };
 

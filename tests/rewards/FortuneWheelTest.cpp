@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 
-#include "platform/DeviceInfo.h"
 #include "canvas/DateTicks.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
@@ -14,6 +13,7 @@
 #include "rewards/FortuneWheelPanelControl.h"
 #include "rewards/RewardsFixture.h"
 #include "screens/home/HomePanelControl.h"
+#include "services/AdController.h"
 
 using namespace glassfall;
 
@@ -109,8 +109,21 @@ TEST_F(WheelTest, TwoSpinsAnOpeningEachStoppingOnItsPrize) {
   EXPECT_EQ(wheel()->chanceCount, 0);
 }
 
-TEST_F(WheelTest, SpinAgainWithoutAnAdvertSaysNoInternetAndNoThanksCloses) {
-  glassfall::DeviceInfo::setOffline(true);  // no advert loads: the offer's own No Internet path
+TEST_F(WheelTest, SpinAgainWatchedGivesTheSecondSpin) {
+  show("FortuneWheelPanel");
+  spinToAStop();
+  h.advance(3.5);
+  ASSERT_TRUE(gftest::waitForAdvert(h));
+  tapAndWait("SpinAgainButton");
+  EXPECT_EQ(AdController::RewardType, "SpinAgain");
+  gftest::watchAdvert(h);
+  EXPECT_NEAR(scale(wheel()->SpinButton), 0.9f, 1e-3) << "the advert's reward: Spin again";
+  EXPECT_EQ(scale(wheel()->SpinAgainButton), 0);
+}
+
+class WheelWithoutAdvertsTest : private gftest::NoAdverts, public WheelTest {};
+
+TEST_F(WheelWithoutAdvertsTest, SpinAgainWithoutAnAdvertSaysNoInternetAndNoThanksCloses) {
   std::vector<std::string> titles;
   canvasMessages(titles);
   show("FortuneWheelPanel");

@@ -5,6 +5,7 @@
 #include "platform/DeviceInfo.h"
 #include "engine/ui/Text.h"
 #include "rewards/FortuneWheelPanelControl.h"
+#include "services/AdController.h"
 #include "rewards/RewardedVideoControl.h"
 #include "rewards/ShopPanelControl.h"
 #include "rewards/StorePanelControl.h"
@@ -50,17 +51,15 @@ TEST_P(OfferTest, TheKindDecidesTheFaceAndThePrizeIsGrantedOnce) {
   EXPECT_EQ(offer->ScratchCard->activeSelf(), o.face.empty());
   EXPECT_EQ(offer->SpinAndCoinPanel->activeSelf(), !o.face.empty());
 
-  // The attention wobble runs on the face, so the button itself still takes a press.
-  std::vector<std::string> titles;
-  canvas()->showMessage = [&](const std::string& title, const std::string&, const std::string&) { titles.push_back(title); };
+  // The attention wobble runs on the face, so the button itself still takes a press; watched
+  // to its end, the advert's reward is the offer's prize.
+  ASSERT_TRUE(gftest::waitForAdvert(h));
   h.advance(1.5);  // the wobble starts a second after the button shows
+  const int before = Coin.get();
   ASSERT_TRUE(h.press("CompleteRewardButton"));
   h.advance(0.5);
-  EXPECT_EQ(titles, std::vector<std::string>{"No Internet"});
-
-  const int before = Coin.get();
-  offer->ChooseAndShowOption();  // as the advert controller does once the advert has paid
-  h.advance(0.5);
+  EXPECT_EQ(AdController::RewardType, "RewardedVideoButton");
+  gftest::watchAdvert(h);
   EXPECT_EQ(Coin.get(), before + o.coins);
   EXPECT_FALSE(panel()->RewardVideoButton->activeSelf()) << "taken once per level";
   if (!o.opens.empty()) {

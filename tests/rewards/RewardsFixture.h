@@ -12,9 +12,32 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "platform/SettingsFile.h"
+#include "services/AdController.h"
 #include "support/GameHarness.h"
 
 namespace gftest {
+
+// Made before the game: the advert network fills no advert, so every offer meets "No Internet".
+struct NoAdverts {
+  NoAdverts() { glassfall::serviceSettings().set("mediation.fillShare", 0.0); }
+  ~NoAdverts() { glassfall::serviceSettings().clearOverrides(); }
+};
+
+// Runs until an advert is ready (the first load after consent takes about a second).
+inline bool waitForAdvert(GameHarness& h) {
+  for (int i = 0; i < 40 && !(glassfall::AdController::Instance && glassfall::AdController::Instance->isRewardedAvailable());
+       ++i)
+    h.advance(0.1);
+  return glassfall::AdController::Instance && glassfall::AdController::Instance->isRewardedAvailable();
+}
+
+// Sits through the advert that is showing to its end and closes it: the reward has come.
+inline void watchAdvert(GameHarness& h) {
+  h.advance(5.5);
+  ASSERT_TRUE(h.press("AdvertCloseButton")) << "an advert was showing";
+  h.advance(0.5);
+}
 
 class RewardsTest : public ::testing::Test {
  protected:

@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "platform/DeviceInfo.h"
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -100,8 +99,9 @@ TEST_F(ScratchCardTest, RevealsAtSixtyFivePercentAndNotBefore) {
   EXPECT_EQ(card()->numberOfScratched, 1) << "rubbing on after the reveal reveals nothing more";
 }
 
-TEST_F(ScratchCardTest, TheSecondCardIsLockedUntilAnAdvertPaysThenThePanelCloses) {
-  glassfall::DeviceInfo::setOffline(true);  // no advert loads: the offer's own No Internet path
+class ScratchWithoutAdvertsTest : private gftest::NoAdverts, public ScratchCardTest {};
+
+TEST_F(ScratchWithoutAdvertsTest, TheSecondCardIsLockedUntilAnAdvertPaysThenThePanelCloses) {
   std::vector<std::string> titles;
   canvasMessages(titles);
   show("ScratchCardPanel");
@@ -129,6 +129,19 @@ TEST_F(ScratchCardTest, TheSecondCardIsLockedUntilAnAdvertPaysThenThePanelCloses
   EXPECT_EQ(card()->numberOfScratched, 0);
   EXPECT_TRUE(card()->permitScratch);
   EXPECT_FLOAT_EQ(card()->progress, 0);
+}
+
+TEST_F(ScratchCardTest, AnotherCardWatchedUnlocksTheSecondCard) {
+  show("ScratchCardPanel");
+  rubAll();
+  h.advance(5);
+  ASSERT_TRUE(card()->ScratchAgainButton->activeSelf());
+  ASSERT_TRUE(gftest::waitForAdvert(h));
+  tapAndWait("ScratchAgainButton");
+  EXPECT_EQ(AdController::RewardType, "ScratchAgain");
+  gftest::watchAdvert(h);
+  EXPECT_TRUE(card()->permitScratch) << "the advert's reward: the card can be rubbed";
+  EXPECT_FALSE(card()->ScratchAgainButton->activeSelf());
 }
 
 TEST_F(ScratchCardTest, TheScratchSoundPlaysOnlyWhileAFingerRubsAnUnrevealedCard) {
