@@ -2,7 +2,6 @@
 // each grants once; the coin shop's 100 coins flying into the counter of the screen underneath.
 #include <gtest/gtest.h>
 
-#include "platform/DeviceInfo.h"
 #include "engine/ui/Text.h"
 #include "rewards/FortuneWheelPanelControl.h"
 #include "services/AdController.h"
@@ -39,7 +38,6 @@ class OfferTest : public gftest::CeremonyTest, public testing::WithParamInterfac
 };
 
 TEST_P(OfferTest, TheKindDecidesTheFaceAndThePrizeIsGrantedOnce) {
-  glassfall::DeviceInfo::setOffline(true);  // no advert loads: the offer's own No Internet path
   const Offer& o = GetParam();
   enterLevel(o.level);
   finishLevel(3);
