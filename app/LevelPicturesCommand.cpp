@@ -23,6 +23,7 @@
 #include "app/GameRunner.h"
 #include "app/ScratchFolder.h"
 #include "canvas/GameCanvasControl.h"
+#include "core/LevelProgress.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
@@ -126,14 +127,15 @@ class PictureCache {
 };
 
 int runPictures(const PicturesArgs& args, const CommonOptions& common) {
-  const int levels = LevelLoader::levelCount();
   const int perSet = LevelPictures::kColumns * LevelPictures::kRows;
+  const int totalSets = LevelProgress::kTotalLevel / perSet;
   std::set<int> sets(args.sets.begin(), args.sets.end());
-  if (sets.empty())
-    for (int set = 0; set * perSet < levels; ++set) sets.insert(set);
   for (int set : sets)
-    if (set < 0 || set * perSet >= levels)
-      throw BadInput("--set " + std::to_string(set) + ": the level files make sets 0.." + std::to_string((levels - 1) / perSet));
+    if (set < 0 || set >= totalSets)
+      throw BadInput("--set " + std::to_string(set) + ": the game has sets 0.." + std::to_string(totalSets - 1));
+  if (sets.empty())  // every set with a level file
+    for (int level = 1; level <= LevelProgress::kTotalLevel; ++level)
+      if (LevelLoader::exists(level)) sets.insert((level - 1) / perSet);
   std::string fingerprint;
   if (!args.fingerprint.empty()) {
     if (!fs::exists(args.fingerprint)) throw BadInput("--fingerprint " + args.fingerprint + ": no such file");
@@ -182,7 +184,7 @@ int runPictures(const PicturesArgs& args, const CommonOptions& common) {
     for (int i = 0; i < perSet; ++i) {
       SDL_Rect cell{(i % LevelPictures::kColumns) * w, (i / LevelPictures::kColumns) * h, w, h};
       const int level = set * perSet + i + 1;
-      if (level > levels) {
+      if (!LevelLoader::exists(level)) {  // not shipped yet
         placeholder(sheet.get(), cell);
         continue;
       }

@@ -13,29 +13,20 @@
 # tests depend on it. The steps only wait for the game to be built: a new game binary alone does
 # not redraw anything the fingerprint does not cover.
 
-# The game plays levels 1, 2, ... up to the first missing file, so only those get pictures (a file
-# past a gap is not part of the game yet). The glob makes a new or removed file re-run this.
-file(GLOB _all_levels CONFIGURE_DEPENDS "${GLASSFALL_SOURCE_ASSETS}/levels/level_*.json")
-set(LEVELPICS_LEVELS "")
-set(_n 1)
-while(TRUE)
-  string(LENGTH "${_n}" _digits)
-  if(_digits EQUAL 1)
-    set(_name "00${_n}")
-  elseif(_digits EQUAL 2)
-    set(_name "0${_n}")
-  else()
-    set(_name "${_n}")
+file(GLOB LEVELPICS_LEVELS CONFIGURE_DEPENDS "${GLASSFALL_SOURCE_ASSETS}/levels/level_*.json")
+# Files by set, from the number in each name (a level that has not shipped leaves a gap).
+set(LEVELPICS_SETS "")
+foreach(_file ${LEVELPICS_LEVELS})
+  get_filename_component(_name "${_file}" NAME_WE)
+  string(REGEX REPLACE "^level_0*" "" _level "${_name}")
+  if(NOT _level MATCHES "^[0-9]+$" OR _level LESS 1 OR _level GREATER 400)
+    continue()
   endif()
-  set(_file "${GLASSFALL_SOURCE_ASSETS}/levels/level_${_name}.json")
-  if(NOT EXISTS "${_file}")
-    break()
-  endif()
-  list(APPEND LEVELPICS_LEVELS "${_file}")
-  math(EXPR _n "${_n} + 1")
-endwhile()
-list(LENGTH LEVELPICS_LEVELS LEVELPICS_LEVEL_COUNT)
-math(EXPR LEVELPICS_SETS "(${LEVELPICS_LEVEL_COUNT} + 9) / 10")
+  math(EXPR _set "(${_level} - 1) / 10")
+  list(APPEND LEVELPICS_SET_${_set} "${_file}")
+  list(APPEND LEVELPICS_SETS ${_set})
+endforeach()
+list(REMOVE_DUPLICATES LEVELPICS_SETS)
 set(LEVELPICS_DIR "${CMAKE_BINARY_DIR}/levelpics")
 set(LEVELPICS_FINGERPRINT "${LEVELPICS_DIR}/fingerprint.txt")
 
@@ -65,30 +56,17 @@ add_custom_command(
   VERBATIM)
 
 set(LEVELPICS_OUTPUTS "")
-if(LEVELPICS_SETS GREATER 0)
-  math(EXPR _last "${LEVELPICS_SETS} - 1")
-  foreach(set RANGE ${_last})
-    math(EXPR _first "${set} * 10")
-    math(EXPR _end "${_first} + 9")
-    if(_end GREATER_EQUAL LEVELPICS_LEVEL_COUNT)
-      math(EXPR _end "${LEVELPICS_LEVEL_COUNT} - 1")
-    endif()
-    set(_files "")
-    foreach(i RANGE ${_first} ${_end})
-      list(GET LEVELPICS_LEVELS ${i} _file)
-      list(APPEND _files "${_file}")
-    endforeach()
-    set(_sheet "${GLASSFALL_BUILD_ASSETS}/LevelSS/L${set}.png")
-    add_custom_command(
-      OUTPUT "${_sheet}"
-      COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-              $<TARGET_FILE:glassfall> level-pictures --out "${GLASSFALL_BUILD_ASSETS}" --set ${set}
-              --cache "${LEVELPICS_DIR}" --fingerprint "${LEVELPICS_FINGERPRINT}"
-      DEPENDS ${_files} "${LEVELPICS_FINGERPRINT}"
-      COMMENT "Rendering the level-select pictures of set ${set}"
-      VERBATIM)
-    list(APPEND LEVELPICS_OUTPUTS "${_sheet}")
-  endforeach()
-endif()
+foreach(set ${LEVELPICS_SETS})
+  set(_sheet "${GLASSFALL_BUILD_ASSETS}/LevelSS/L${set}.png")
+  add_custom_command(
+    OUTPUT "${_sheet}"
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+            $<TARGET_FILE:glassfall> level-pictures --out "${GLASSFALL_BUILD_ASSETS}" --set ${set}
+            --cache "${LEVELPICS_DIR}" --fingerprint "${LEVELPICS_FINGERPRINT}"
+    DEPENDS ${LEVELPICS_SET_${set}} "${LEVELPICS_FINGERPRINT}"
+    COMMENT "Rendering the level-select pictures of set ${set}"
+    VERBATIM)
+  list(APPEND LEVELPICS_OUTPUTS "${_sheet}")
+endforeach()
 add_custom_target(glassfall_levelpics ALL DEPENDS ${LEVELPICS_OUTPUTS})
 add_dependencies(glassfall_levelpics glassfall)
