@@ -80,7 +80,7 @@ std::string crates(int count) {
 // Values no level needs, and shapes, sizes and depths meant to crash or stall the game, are
 // refused with the file, object and field named, in a message of bounded length.
 TEST(LevelFileTest, HostileValuesAreRefusedWithTheFieldNamed) {
-  gftest::GameHarness game;
+  gftest::GameHarness game(540, 960, /*render=*/false);  // only its components and prefabs are needed
   const std::string ledge = R"({"name": "Ledge", "prefab": "Platform", )";
   struct Case {
     const char* name;
@@ -136,8 +136,6 @@ TEST(LevelFileTest, HostileValuesAreRefusedWithTheFieldNamed) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
       EXPECT_LT(std::string(e.what()).size(), 300u) << "a message names the fault, it does not print the file";
     }
-    game.loadLevel(0);  // what a failed build left behind goes with the scene
-    game.frames(1);
   }
 }
 
