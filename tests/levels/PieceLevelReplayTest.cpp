@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
+#include "levels/SolutionReplay.h"
 #include "solver/LevelLab.h"
 #include "solver/Solver.h"
 
@@ -34,15 +35,8 @@ TEST_P(PieceLevelReplayTest, RecordedSolutionWinsAsRated) {
   ASSERT_EQ(windows.size(), info.solution.size());
   EXPECT_GE(*std::min_element(windows.begin(), windows.end()), kEarlyWindow);
 
-  std::vector<glassfall::AttemptSpec> specs;
-  for (int seed = 1; seed <= RobustRule::kSeeds; ++seed) {
-    glassfall::AttemptSpec s;
-    for (const auto& d : info.solution) s.drops.push_back({d.x, d.wait});
-    s.seed = uint64_t(seed);
-    specs.push_back(s);
-  }
   int wins = 0;
-  const auto outcomes = lab.run(specs, 2);
+  const auto outcomes = lab.run(glassfall::solutionOnRobustSeeds(info), 2);
   for (size_t i = 0; i < outcomes.size(); ++i) {
     EXPECT_EQ(outcomes[i].error, "");
     if (!outcomes[i].won) continue;
