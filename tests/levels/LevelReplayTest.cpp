@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/resources/Resources.h"
+#include "levels/SolutionReplay.h"
 #include "scenes/LevelLoader.h"
 #include "solver/LevelLab.h"
 #include "solver/Solver.h"
@@ -24,15 +25,7 @@ class LevelReplayTest : public ::testing::TestWithParam<int> {};
 
 // Wins of the recorded solution on the robust seeds, each with three stars.
 int solutionWins(glassfall::LevelLab& lab) {
-  const auto& info = lab.info();
-  std::vector<glassfall::AttemptSpec> specs;
-  for (int seed = 1; seed <= RobustRule::kSeeds; ++seed) {
-    glassfall::AttemptSpec s;
-    for (const auto& d : info.solution) s.drops.push_back({d.x, d.wait});
-    s.seed = uint64_t(seed);
-    specs.push_back(s);
-  }
-  auto outcomes = lab.run(specs, 2);
+  auto outcomes = lab.run(glassfall::solutionOnRobustSeeds(lab.info()), 2);
   int wins = 0;
   for (size_t i = 0; i < outcomes.size(); ++i) {
     EXPECT_EQ(outcomes[i].error, "");
