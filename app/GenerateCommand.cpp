@@ -65,7 +65,9 @@ int runYield(const GenerateArgs& args) {
   if (!slot && !gen::CandidateBuilder::makers().count(args.yieldOf)) throw BadInput("--yield: no piece kind \"" + args.yieldOf + "\"");
   const int level = parseRange(args.levels).first;
   auto started = std::chrono::steady_clock::now();
-  int built = 0;
+  gen::SolverProver prover(tracer);
+  gen::LevelGenerator generator(tracer, prover, {});
+  int built = 0, screened = 0;
   for (int i = 0; i < args.tries; ++i) {
     gen::CandidateBrief brief;
     brief.features = {args.yieldOf};
@@ -74,6 +76,7 @@ int runYield(const GenerateArgs& args) {
     gen::LevelDraft d;
     if (!builder.build(brief, rng, d)) continue;
     if (++built == 1) std::printf("%s\n", d.toJson(brief.level, "sample").dump().c_str());
+    screened += generator.screen(d, brief.level).has_value();
     if (args.labCheck) {
       // The solver's lab plays the intended drops on 20 seeds: does it agree with the builder?
       tracer.release();
@@ -91,8 +94,8 @@ int runYield(const GenerateArgs& args) {
     }
   }
   double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("%s: %d of %d tries made a candidate, %ld plays, %.1f s (%.0f candidates an hour on one core)\n", args.yieldOf.c_str(), built,
-              args.tries, builder.traces(), s, s > 0 ? built * 3600 / s : 0);
+  std::printf("%s: %d of %d tries made a candidate, %d passed the screen; %ld plays, %.1f s (%.0f screened candidates an hour on one core)\n",
+              args.yieldOf.c_str(), built, args.tries, screened, builder.traces(), s, s > 0 ? screened * 3600 / s : 0);
   for (const auto& [why, n] : builder.failures()) std::printf("  %ld: %s\n", n, why.c_str());
   return 0;
 }

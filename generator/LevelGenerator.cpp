@@ -81,7 +81,7 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   stats.level = level;
   const LevelSlot slot = ChapterPlan::slot(level);
   const Chapter& ch = ChapterPlan::chapterOf(level);
-  Rng rng(options_.seed * 1000003u + uint64_t(level));
+  Rng rng(options_.seed * 1000003u + uint64_t(level) + uint64_t(attempt_) * 7777u);
   CandidateBuilder builder(tracer_);
   LevelArchive archive;
 
@@ -94,8 +94,10 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   WinTest wins = [this](const json& file, const std::vector<DraftDrop>& drops) { return prover_.wins(file, drops); };
   Solvable solvable = [&](const LevelDraft& d) { return prover_.rate(d.toJson(level, "gate"), options_.gateSeconds).minBalls > 0; };
 
-  // At most one level in twenty; one win is let through in a sample smaller than that.
-  const double crossWinLimit = sample.empty() ? 1.0 : std::max(0.05, 1.0 / double(sample.size()));
+  // At most one level in twenty of the finished set. While the set is small and made of the first,
+  // simplest levels, the sample stands for it poorly: two wins are let through then.
+  const double allowedWins = others.size() < 60 ? 2 : std::max(1.0, 0.05 * double(sample.size()));
+  const double crossWinLimit = sample.empty() ? 1.0 : allowedWins / double(sample.size());
   auto reject = [&](const char* why) {
     ++stats.rejected;
     ++stats.rejections[why];
