@@ -88,7 +88,10 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   std::vector<Layout> layouts;
   for (const auto& o : others) layouts.push_back(Layout::of(o));
   // A sample of the other levels for the drops-win-elsewhere check.
-  std::vector<json> sample = others;
+  // Levels 1 to 10 teach the drop itself and are open on purpose: the others stand for the set.
+  std::vector<json> sample;
+  for (const auto& o : others)
+    if (o.value("level", 0) > 10) sample.push_back(o);
   std::shuffle(sample.begin(), sample.end(), rng);
   if (sample.size() > 20) sample.resize(20);
   WinTest wins = [this](const json& file, const std::vector<DraftDrop>& drops) { return prover_.wins(file, drops); };
@@ -96,7 +99,7 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
 
   // At most one level in twenty of the finished set. While the set is small and made of the first,
   // simplest levels, the sample stands for it poorly: two wins are let through then.
-  const double allowedWins = others.size() < 60 ? 2 : std::max(1.0, 0.05 * double(sample.size()));
+  const double allowedWins = sample.size() < 60 ? 2 : std::max(1.0, 0.05 * double(sample.size()));
   const double crossWinLimit = sample.empty() ? 1.0 : allowedWins / double(sample.size());
   auto reject = [&](const char* why) {
     ++stats.rejected;
