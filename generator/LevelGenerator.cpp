@@ -123,6 +123,13 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
       reject("same layout");
       continue;
     }
+    // A level won by releasing every ball where it waits asks nothing of the player.
+    LevelDraft tap = draft;
+    for (auto& d : tap.drops) d.x = 0;
+    if (tracer_.run(tap, level).won) {
+      reject("won by a tap");
+      continue;
+    }
     std::optional<Rating> guess = screen(draft, level);
     if (!guess) {
       reject("fragile drops");
