@@ -2,7 +2,9 @@
 // and rates each, and writes their files.
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "app/Command.h"
 #include "app/GameRunner.h"
@@ -10,6 +12,7 @@
 #include "generator/GenerationRun.h"
 #include "generator/LevelTable.h"
 #include "generator/SetReport.h"
+#include "generator/ShareSample.h"
 #include "solver/LevelLab.h"
 #include "generator/SolverProver.h"
 
@@ -29,7 +32,8 @@ struct GenerateArgs {
   int tries = 100;
   bool table = false;
   bool labCheck = false;
-  bool check = false;  // only check the whole set of level files  // with --yield: play each candidate in the solver's lab too  // only rewrite the level table and the difficulty picture
+  bool check = false;  // only check the whole set of level files
+  bool measureShares = false;  // only measure afresh the recorded win share of each level  // with --yield: play each candidate in the solver's lab too  // only rewrite the level table and the difficulty picture
 };
 
 int runTable(const GenerateArgs& args) {
@@ -103,6 +107,21 @@ int runYield(const GenerateArgs& args) {
 int runGenerate(const GenerateArgs& args) {
   if (!args.yieldOf.empty()) return runYield(args);
   if (args.table) return runTable(args);
+  if (args.measureShares) {
+    auto [first, last] = parseRange(args.levels);
+    for (int level = first; level <= last; ++level) {
+      std::filesystem::path path = gen::GenerationRun::levelPath(args.out, level);
+      std::ifstream in(path);
+      if (!in) continue;
+      nlohmann::json file = nlohmann::json::parse(in);
+      if (!file.contains("rating")) continue;
+      double share = gen::sampleWinShare(file.dump(), path.filename().string(), args.jobs);
+      file["rating"]["winShare"] = std::round(share * 1000) / 1000;
+      std::ofstream(path, std::ios::trunc) << file.dump(2) << "\n";
+      std::printf("level %d: win share %.3f\n", level, share);
+    }
+    return 0;
+  }
   if (args.check) {
     gen::BallTracer tracer;
     gen::SetReport report = gen::checkSet(args.out, tracer);
@@ -141,6 +160,7 @@ GLASSFALL_COMMAND("generate", "Make levels with the level generator, prove and r
                     sub.add_option("--yield", args->yieldOf, "Only measure how often candidates of this piece kind (or of the plan for the first of --levels: plan) come out");
                     sub.add_option("--tries", args->tries, "Tries for --yield (default 100)");
                     sub.add_flag("--lab-check", args->labCheck, "With --yield: play each candidate's drops in the solver's lab on 20 seeds");
+                    sub.add_flag("--measure-shares", args->measureShares, "Only measure afresh the win share recorded in the rating of each level of --levels");
                     sub.add_flag("--check", args->check, "Only check the set: layouts, drops that win other levels, pieces, spare balls");
                     sub.add_flag("--table", args->table, "Only rewrite the level table in the README and the difficulty picture");
                     return [args] { return runGenerate(*args); };

@@ -177,8 +177,8 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
       reject("misses its piece");
       continue;
     }
+    // The balls stay those the rating was made with (its share of random drops counts them).
     draft.ballRequired = r.minBalls;
-    draft.numberOfBall = std::clamp(r.minBalls + slot.spare, r.minBalls, 5);
     if (slot.teaching && ch.gated && !needsPieces(draft, gateKinds, solvable)) {
       reject("open without its piece");
       continue;
