@@ -138,6 +138,8 @@ int runGenerate(const GenerateArgs& args) {
   o.generator.solveSeconds = args.solveSeconds;
   o.generator.seed = uint64_t(args.seed);
   o.redo = args.redo;
+  // The first ten levels are made by hand: a run may fill them in, but never throws them away.
+  if (o.redo && o.first <= 10) throw BadInput("--redo would replace the hand-made levels 1-10; start --levels at 11");
   gen::GenerationRun run(o, [](gen::BallTracer& tracer) { return std::make_unique<gen::SolverProver>(tracer); });
   int written = run.run();
   std::printf("%d of %d levels written to %s\n", written, o.last - o.first + 1, args.out.c_str());
