@@ -2,7 +2,9 @@
 // and rates each, and writes their files.
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "app/Command.h"
 #include "app/GameRunner.h"
@@ -10,6 +12,7 @@
 #include "generator/GenerationRun.h"
 #include "generator/LevelTable.h"
 #include "generator/SetReport.h"
+#include "generator/ShareSample.h"
 #include "solver/LevelLab.h"
 #include "generator/SolverProver.h"
 
@@ -29,7 +32,8 @@ struct GenerateArgs {
   int tries = 100;
   bool table = false;
   bool labCheck = false;
-  bool check = false;  // only check the whole set of level files  // with --yield: play each candidate in the solver's lab too  // only rewrite the level table and the difficulty picture
+  bool check = false;  // only check the whole set of level files
+  bool measureShares = false;  // only measure afresh the recorded win share of each level  // with --yield: play each candidate in the solver's lab too  // only rewrite the level table and the difficulty picture
 };
 
 int runTable(const GenerateArgs& args) {
@@ -65,7 +69,9 @@ int runYield(const GenerateArgs& args) {
   if (!slot && !gen::CandidateBuilder::makers().count(args.yieldOf)) throw BadInput("--yield: no piece kind \"" + args.yieldOf + "\"");
   const int level = parseRange(args.levels).first;
   auto started = std::chrono::steady_clock::now();
-  int built = 0;
+  gen::SolverProver prover(tracer);
+  gen::LevelGenerator generator(tracer, prover, {});
+  int built = 0, screened = 0;
   for (int i = 0; i < args.tries; ++i) {
     gen::CandidateBrief brief;
     brief.features = {args.yieldOf};
@@ -74,6 +80,7 @@ int runYield(const GenerateArgs& args) {
     gen::LevelDraft d;
     if (!builder.build(brief, rng, d)) continue;
     if (++built == 1) std::printf("%s\n", d.toJson(brief.level, "sample").dump().c_str());
+    screened += generator.screen(d, brief.level).has_value();
     if (args.labCheck) {
       // The solver's lab plays the intended drops on 20 seeds: does it agree with the builder?
       tracer.release();
@@ -91,8 +98,8 @@ int runYield(const GenerateArgs& args) {
     }
   }
   double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("%s: %d of %d tries made a candidate, %ld plays, %.1f s (%.0f candidates an hour on one core)\n", args.yieldOf.c_str(), built,
-              args.tries, builder.traces(), s, s > 0 ? built * 3600 / s : 0);
+  std::printf("%s: %d of %d tries made a candidate, %d passed the screen; %ld plays, %.1f s (%.0f screened candidates an hour on one core)\n",
+              args.yieldOf.c_str(), built, args.tries, screened, builder.traces(), s, s > 0 ? screened * 3600 / s : 0);
   for (const auto& [why, n] : builder.failures()) std::printf("  %ld: %s\n", n, why.c_str());
   return 0;
 }
@@ -100,6 +107,21 @@ int runYield(const GenerateArgs& args) {
 int runGenerate(const GenerateArgs& args) {
   if (!args.yieldOf.empty()) return runYield(args);
   if (args.table) return runTable(args);
+  if (args.measureShares) {
+    auto [first, last] = parseRange(args.levels);
+    for (int level = first; level <= last; ++level) {
+      std::filesystem::path path = gen::GenerationRun::levelPath(args.out, level);
+      std::ifstream in(path);
+      if (!in) continue;
+      nlohmann::json file = nlohmann::json::parse(in);
+      if (!file.contains("rating")) continue;
+      double share = gen::sampleWinShare(file.dump(), path.filename().string(), args.jobs);
+      file["rating"]["winShare"] = std::round(share * 1000) / 1000;
+      std::ofstream(path, std::ios::trunc) << file.dump(2) << "\n";
+      std::printf("level %d: win share %.3f\n", level, share);
+    }
+    return 0;
+  }
   if (args.check) {
     gen::BallTracer tracer;
     gen::SetReport report = gen::checkSet(args.out, tracer);
@@ -116,6 +138,8 @@ int runGenerate(const GenerateArgs& args) {
   o.generator.solveSeconds = args.solveSeconds;
   o.generator.seed = uint64_t(args.seed);
   o.redo = args.redo;
+  // The first ten levels are made by hand: a run may fill them in, but never throws them away.
+  if (o.redo && o.first <= 10) throw BadInput("--redo would replace the hand-made levels 1-10; start --levels at 11");
   gen::GenerationRun run(o, [](gen::BallTracer& tracer) { return std::make_unique<gen::SolverProver>(tracer); });
   int written = run.run();
   std::printf("%d of %d levels written to %s\n", written, o.last - o.first + 1, args.out.c_str());
@@ -138,6 +162,7 @@ GLASSFALL_COMMAND("generate", "Make levels with the level generator, prove and r
                     sub.add_option("--yield", args->yieldOf, "Only measure how often candidates of this piece kind (or of the plan for the first of --levels: plan) come out");
                     sub.add_option("--tries", args->tries, "Tries for --yield (default 100)");
                     sub.add_flag("--lab-check", args->labCheck, "With --yield: play each candidate's drops in the solver's lab on 20 seeds");
+                    sub.add_flag("--measure-shares", args->measureShares, "Only measure afresh the win share recorded in the rating of each level of --levels");
                     sub.add_flag("--check", args->check, "Only check the set: layouts, drops that win other levels, pieces, spare balls");
                     sub.add_flag("--table", args->table, "Only rewrite the level table in the README and the difficulty picture");
                     return [args] { return runGenerate(*args); };

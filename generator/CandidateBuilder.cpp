@@ -128,12 +128,21 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
         if ((int)t.balls.size() == i + 1) neighbours.push_back(t.balls[size_t(i)]);
       }
       bool placed = false;
-      for (int tries = 0; tries < 4 && !placed; ++tries) {
+      for (int tries = 0; tries < 6 && !placed; ++tries) {
         LevelDraft next = d;
         if (!placeGlassOnPath(next, ball, neighbours, after, rng)) break;
         TraceResult t2 = trace(next, brief.level);
         // Every real glass broken, and this ball did it (the sentinel stays).
-        if (t2.broken == t2.glasses - 1 && (int)t2.balls.size() == i + 1) {
+        auto allBroken = [&](const TraceResult& t) { return t.broken == t.glasses - 1 && (int)t.balls.size() == i + 1; };
+        bool forgiving = allBroken(t2);
+        // And the same drop moved 0.15 either way breaks them too: the level forgives a little.
+        for (float shift : {-0.15f, 0.15f}) {
+          if (!forgiving) break;
+          LevelDraft probe = next;
+          probe.drops.back().x = std::clamp(probe.drops.back().x + shift, -kDropLimit, kDropLimit);
+          forgiving = allBroken(trace(probe, brief.level));
+        }
+        if (forgiving) {
           float hit = t2.balls[size_t(i)].firstTouchOf("Glass");
           d = std::move(next);
           ball = t2.balls[size_t(i)];

@@ -63,8 +63,8 @@ std::vector<json> GenerationRun::readLevels(const fs::path& dir, int except) {
   return levels;
 }
 
-bool GenerationRun::claim(int level) const {
-  fs::path mark = options_.workDir / "claims" / std::to_string(level);
+bool GenerationRun::claim(int level, int attempt) const {
+  fs::path mark = options_.workDir / "claims" / (std::to_string(level) + "-" + std::to_string(attempt));
   return ::mkdir(mark.c_str(), 0755) == 0;  // atomic: only one worker succeeds
 }
 
@@ -98,19 +98,41 @@ int GenerationRun::work(int worker) {
   g.seed = g.seed * 7919u + uint64_t(worker);
   LevelGenerator generator(tracer, *prover, g);
   int written = 0;
-  for (int level = options_.first; level <= options_.last; ++level) {
-    if (!claim(level)) continue;
-    SlotStats stats;
-    std::optional<Candidate> c = generator.make(level, readLevels(options_.levelsDir, level), usedCells(), stats);
-    if (c) {
-      writeAtomically(levelPath(options_.levelsDir, level), LevelGenerator::levelFile(level, *c).dump(2) + "\n");
-      ++written;
+  // Always the lowest level that is free: a missing level keeps every later one out of the game.
+  // A level that came to nothing is tried again (with other random numbers) once its try ended.
+  auto mark = [this](int level, int attempt, const char* what) {
+    return options_.workDir / "claims" / (std::to_string(level) + "-" + std::to_string(attempt) + what);
+  };
+  for (;;) {
+    bool waiting = false, took = false;
+    for (int level = options_.first; level <= options_.last && !took; ++level) {
+      if (fs::exists(levelPath(options_.levelsDir, level))) continue;
+      for (int attempt = 0; attempt < kAttempts && !took; ++attempt) {
+        if (fs::exists(mark(level, attempt, ".done"))) continue;
+        if (fs::exists(mark(level, attempt, ""))) {
+          waiting = true;  // another worker is on it
+          break;
+        }
+        if (!claim(level, attempt)) break;
+        took = true;
+        SlotStats stats;
+        generator.setAttempt(attempt);
+        std::optional<Candidate> c = generator.make(level, readLevels(options_.levelsDir, level), usedCells(), stats);
+        if (c) {
+          writeAtomically(levelPath(options_.levelsDir, level), LevelGenerator::levelFile(level, *c).dump(2) + "\n");
+          ++written;
+        }
+        record(stats);
+        fs::create_directories(mark(level, attempt, ".done"));
+        if (options_.progress)
+          std::fprintf(stderr, "level %d: %s%s%s (%ld built, %ld tried, %ld solved, %.0f s; turned down: %s)\n", level,
+                       stats.outcome.c_str(), c ? ", " : "", c ? stats.cell.c_str() : "", stats.built, stats.tried,
+                       stats.solved, stats.seconds, nlohmann::json(stats.rejections).dump().c_str());
+      }
     }
-    record(stats);
-    if (options_.progress)
-      std::fprintf(stderr, "level %d: %s%s%s (%ld built, %ld tried, %ld solved, %.0f s; turned down: %s)\n", level,
-                   stats.outcome.c_str(), c ? ", " : "", c ? stats.cell.c_str() : "", stats.built, stats.tried, stats.solved,
-                   stats.seconds, nlohmann::json(stats.rejections).dump().c_str());
+    if (took) continue;
+    if (!waiting) break;  // every level made or out of tries
+    std::this_thread::sleep_for(std::chrono::seconds(5));
   }
   return written;
 }
@@ -119,13 +141,11 @@ int GenerationRun::run() {
   fs::create_directories(options_.workDir / "claims");
   fs::create_directories(options_.levelsDir);
   // A level is done when its file is there; a claim without a file is from a run that stopped.
-  for (int level = options_.first; level <= options_.last; ++level) {
-    std::error_code ignored;
-    if (options_.redo || !fs::exists(levelPath(options_.levelsDir, level)))
-      fs::remove(options_.workDir / "claims" / std::to_string(level), ignored);
-    else
-      fs::create_directories(options_.workDir / "claims" / std::to_string(level));
-  }
+  std::error_code ignored;
+  fs::remove_all(options_.workDir / "claims", ignored);
+  fs::create_directories(options_.workDir / "claims");
+  if (options_.redo)
+    for (int level = options_.first; level <= options_.last; ++level) fs::remove(levelPath(options_.levelsDir, level), ignored);
   const int jobs = std::max(1, options_.jobs);
   std::vector<pid_t> children;
   for (int w = 0; w < jobs; ++w) {

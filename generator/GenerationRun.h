@@ -36,7 +36,8 @@ class GenerationRun {
   static std::vector<nlohmann::json> readLevels(const std::filesystem::path& dir, int except);
 
  private:
-  bool claim(int level) const;
+  static constexpr int kAttempts = 3;  // tries at one level before the run moves past it
+  bool claim(int level, int attempt) const;
   void record(const SlotStats& stats) const;
   std::map<std::string, int> usedCells() const;
 

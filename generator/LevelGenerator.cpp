@@ -81,21 +81,26 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   stats.level = level;
   const LevelSlot slot = ChapterPlan::slot(level);
   const Chapter& ch = ChapterPlan::chapterOf(level);
-  Rng rng(options_.seed * 1000003u + uint64_t(level));
+  Rng rng(options_.seed * 1000003u + uint64_t(level) + uint64_t(attempt_) * 7777u);
   CandidateBuilder builder(tracer_);
   LevelArchive archive;
 
   std::vector<Layout> layouts;
   for (const auto& o : others) layouts.push_back(Layout::of(o));
   // A sample of the other levels for the drops-win-elsewhere check.
-  std::vector<json> sample = others;
+  // Levels 1 to 10 teach the drop itself and are open on purpose: the others stand for the set.
+  std::vector<json> sample;
+  for (const auto& o : others)
+    if (o.value("level", 0) > 10) sample.push_back(o);
   std::shuffle(sample.begin(), sample.end(), rng);
   if (sample.size() > 20) sample.resize(20);
   WinTest wins = [this](const json& file, const std::vector<DraftDrop>& drops) { return prover_.wins(file, drops); };
   Solvable solvable = [&](const LevelDraft& d) { return prover_.rate(d.toJson(level, "gate"), options_.gateSeconds).minBalls > 0; };
 
-  // At most one level in twenty; one win is let through in a sample smaller than that.
-  const double crossWinLimit = sample.empty() ? 1.0 : std::max(0.05, 1.0 / double(sample.size()));
+  // At most one level in twenty of the finished set. While the set is small and made of the first,
+  // simplest levels, the sample stands for it poorly: two wins are let through then.
+  const double allowedWins = sample.size() < 60 ? 2 : std::max(1.0, 0.05 * double(sample.size()));
+  const double crossWinLimit = sample.empty() ? 1.0 : allowedWins / double(sample.size());
   auto reject = [&](const char* why) {
     ++stats.rejected;
     ++stats.rejections[why];
@@ -116,6 +121,13 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
     Layout layout = Layout::of(draft);
     if (std::any_of(layouts.begin(), layouts.end(), [&](const Layout& l) { return sameLayout(l, layout); })) {
       reject("same layout");
+      continue;
+    }
+    // A level won by releasing every ball where it waits asks nothing of the player.
+    LevelDraft tap = draft;
+    for (auto& d : tap.drops) d.x = 0;
+    if (tracer_.run(tap, level).won) {
+      reject("won by a tap");
       continue;
     }
     std::optional<Rating> guess = screen(draft, level);
@@ -165,8 +177,8 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
       reject("misses its piece");
       continue;
     }
+    // The balls stay those the rating was made with (its share of random drops counts them).
     draft.ballRequired = r.minBalls;
-    draft.numberOfBall = std::clamp(r.minBalls + slot.spare, r.minBalls, 5);
     if (slot.teaching && ch.gated && !needsPieces(draft, gateKinds, solvable)) {
       reject("open without its piece");
       continue;

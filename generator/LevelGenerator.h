@@ -53,6 +53,8 @@ class LevelGenerator {
                                 const std::map<std::string, int>& usedCells, SlotStats& stats);
   // The level file of a chosen candidate.
   static nlohmann::json levelFile(int level, const Candidate& c);
+  // Another try at a level draws other random numbers.
+  void setAttempt(int attempt) { attempt_ = attempt; }
   static CandidateBrief briefFor(const LevelSlot& slot, Rng& rng);
   // The cheap test before the solver: the intended drops win, each inside a run of winning x at
   // least 0.3 wide (the drop moves to its centre), and on a few seeds. A first guess at the
@@ -63,6 +65,7 @@ class LevelGenerator {
   BallTracer& tracer_;
   Prover& prover_;
   GeneratorOptions options_;
+  int attempt_ = 0;
 };
 
 }  // namespace glassfall::gen

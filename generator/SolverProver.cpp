@@ -1,5 +1,6 @@
 #include "generator/SolverProver.h"
 
+#include "generator/ShareSample.h"
 #include "solver/Solver.h"
 
 namespace glassfall::gen {
@@ -24,7 +25,8 @@ Rating SolverProver::rate(const nlohmann::json& file, double budgetSeconds) {
   r.minBalls = report.minBalls;
   r.robust = true;
   r.windows = report.windows;
-  r.winShare = report.winShare;
+  // The solver's time ran out after its proof, before the share: measure it as it would have.
+  r.winShare = report.outOfTime ? sampleWinShare(file.dump(), name, jobs_) : report.winShare;
   r.seedsWon = report.seedsWon;
   for (const Drop& d : report.solution) r.solution.push_back({d.x, d.wait});
   TraceResult replay = tracer_.run(file, r.solution);

@@ -3,10 +3,18 @@
 // teaching it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 
 #include "generator/BallTracer.h"
 #include "generator/CandidateBuilder.h"
+#include "generator/ChapterPlan.h"
+#include "generator/LevelTable.h"
 #include "generator/PieceKit.h"
 #include "generator/VarietyCheck.h"
 
@@ -129,6 +137,63 @@ TEST(DropText, ReadsBackWhatItWrites) {
   }
   EXPECT_THROW(dropFromJson("left"), std::invalid_argument);
   EXPECT_THROW(dropFromJson(nlohmann::json::array()), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace glassfall::gen;
+
+TEST(ChapterPlan, TeachesFirstClimbsInASawToothAndGivesSpareBalls) {
+  int fromChapter3 = 0, spare = 0;
+  for (int level = 1; level <= ChapterPlan::kLevels; ++level) {
+    LevelSlot s = ChapterPlan::slot(level);
+    EXPECT_EQ(s.chapter, (level - 1) / 20 + 1);
+    EXPECT_EQ(s.teaching, s.position < 3) << "level " << level;
+    if (s.teaching) {
+      EXPECT_LE(s.band, 1) << "level " << level << " teaches: it is gentle";
+    }
+    EXPECT_LE(s.balls + s.spare, 5) << "level " << level;
+    if (s.chapter >= 3) {
+      ++fromChapter3;
+      spare += s.spare > 0;
+    }
+  }
+  EXPECT_GE(spare * 10, fromChapter3 * 6) << "six levels in ten or more give a ball to spare from chapter 3 on";
+  // The climb ends in a real rest after every peak.
+  for (int p = 1; p + 1 < ChapterPlan::kPerChapter; ++p) {
+    if (ChapterPlan::sawTooth(p) == 4 && ChapterPlan::sawTooth(p + 1) != 4) {
+      EXPECT_LE(ChapterPlan::sawTooth(p + 1), 2) << "position " << p + 1;
+    }
+  }
+  int peaks = 0;
+  for (int p = 0; p < ChapterPlan::kPerChapter; ++p) peaks += ChapterPlan::sawTooth(p) == 4;
+  EXPECT_GE(peaks, 3) << "several peaks, not one climb";
+  // Every piece the generator can make is the new idea of some chapter.
+  std::set<std::string> taught;
+  for (const Chapter& c : ChapterPlan::chapters())
+    for (const auto& f : c.features) taught.insert(f);
+  for (const auto& [kind, maker] : CandidateBuilder::makers())
+    if (kind != "Ledge") {
+      EXPECT_TRUE(taught.count(kind)) << kind << " is taught by a chapter";
+    }
+}
+
+TEST(LevelTable, RewritesItsOwnPartOfTheReadmeOnly) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("glassfall-table-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::path readme = dir / "README.md";
+  std::ofstream(readme) << "# Levels\n\nHand-written text.\n";
+  LevelTable::writeInto(readme, LevelTable::markdown(LevelTable::read(dir)));
+  LevelTable::writeInto(readme, "<!-- level table: written by glassfall generate --table -->\nnew\n<!-- end of level table -->\n");
+  std::stringstream text;
+  text << std::ifstream(readme).rdbuf();
+  EXPECT_NE(text.str().find("Hand-written text."), std::string::npos);
+  EXPECT_NE(text.str().find("\nnew\n"), std::string::npos);
+  EXPECT_EQ(text.str().find("0 of 400 levels"), std::string::npos) << "the first table was replaced, not kept";
+  EXPECT_EQ(text.str().find("## All levels"), text.str().rfind("## All levels")) << "one heading";
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
