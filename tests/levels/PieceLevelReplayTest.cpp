@@ -1,4 +1,5 @@
-// The hand-made levels that each show one level piece (levels/pieces/) are fair as rated: the
+// Hand-made levels that each show one level piece wait in levels/pieces/ until they join the
+// shipped levels; while there they must already be fair as rated: the
 // recorded solution wins on the robust seeds with three stars, on exactly as many seeds as the
 // rating says, and the rating agrees with the file (ballRequired, one window per drop, each wide
 // enough for an early level, a spare ball for the lower stars).
@@ -19,6 +20,8 @@ using glassfall::RobustRule;
 constexpr float kEarlyWindow = 0.6f;
 
 class PieceLevelReplayTest : public ::testing::TestWithParam<std::string> {};
+// The folder is empty whenever every proven piece level has shipped.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PieceLevelReplayTest);
 
 TEST_P(PieceLevelReplayTest, RecordedSolutionWinsAsRated) {
   const std::string file = GetParam();
