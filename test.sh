@@ -3,7 +3,8 @@
 # (AddressSanitizer + UndefinedBehaviorSanitizer). Usage: ./test.sh [release|debug ...]
 #
 # The sanitizer build runs every test but the "heavy" ones (whole-level replays, one test per
-# level), of which it runs every HEAVY_STRIDE-th (default 10); the release build runs them all.
+# level, and the drive scripts' whole game flows), of which it runs every HEAVY_STRIDE-th
+# (default 10); the release build runs them all.
 set -euo pipefail
 cd "$(dirname "$0")"
 presets=("$@")
