@@ -3,6 +3,7 @@
 // of, and prints the JSON Schema of the level format, generated from the same field tables the
 // loader uses.
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <set>
 
@@ -71,7 +72,10 @@ nlohmann::ordered_json describe(int level, const LevelInfo& info, gf::Engine& en
   return line;
 }
 
-int runInfo(const LevelsArgs& args, const CommonOptions& common) {
+// Builds each asked-for level as a scene, the same path as playing it (a fault is reported by
+// the scene loader), and hands the ones that built to `report`. Exit 2 when any did not.
+int visitBuiltLevels(const LevelsArgs& args, const CommonOptions& common,
+                     const std::function<void(int, const LevelInfo&, gf::Engine&)>& report) {
   ScratchFolder scratch;
   CommonOptions options = common;
   options.dataDir = scratch.path().string();
@@ -87,7 +91,7 @@ int runInfo(const LevelsArgs& args, const CommonOptions& common) {
         ++bad;
         continue;
       }
-      std::printf("%s\n", describe(level, info, session.engine()).dump().c_str());
+      report(level, info, session.engine());
     } catch (const std::exception& e) {
       std::fprintf(stderr, "glassfall: %s\n", e.what());
       ++bad;
@@ -96,31 +100,16 @@ int runInfo(const LevelsArgs& args, const CommonOptions& common) {
   return bad ? kExitBadInput : 0;
 }
 
+int runInfo(const LevelsArgs& args, const CommonOptions& common) {
+  return visitBuiltLevels(args, common, [](int level, const LevelInfo& info, gf::Engine& engine) {
+    std::printf("%s\n", describe(level, info, engine).dump().c_str());
+  });
+}
+
 int runCheck(const LevelsArgs& args, const CommonOptions& common) {
-  ScratchFolder scratch;
-  CommonOptions options = common;
-  options.dataDir = scratch.path().string();
-  GameSession session(sessionOptions(options, true));
-  std::vector<int> levels = levelsToVisit(args, session);
-  int bad = 0;
-  for (int level : levels) {
-    try {
-      LevelInfo info = LevelLoader::readInfo(level);
-      // Built as a scene, the same path as playing it; a fault is reported by the scene loader.
-      lastLevelLoadError().clear();
-      session.engine().scenes().loadScene(level);
-      session.engine().runFrame();
-      if (!lastLevelLoadError().empty()) {
-        ++bad;
-        continue;
-      }
-      std::printf("%s: ok (%zu drops in its solution)\n", LevelLoader::fileName(level).c_str(), info.solutionDrops.size());
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "glassfall: %s\n", e.what());
-      ++bad;
-    }
-  }
-  return bad ? kExitBadInput : 0;
+  return visitBuiltLevels(args, common, [](int level, const LevelInfo& info, gf::Engine&) {
+    std::printf("%s: ok (%zu drops in its solution)\n", LevelLoader::fileName(level).c_str(), info.solutionDrops.size());
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "platform/SettingsFile.h"
+#include "rewards/AdvertRequest.h"
 #include "rewards/FortuneWheelPanelControl.h"
 #include "rewards/RewardedVideoControl.h"
 #include "rewards/ScratchCardPanelControl.h"
@@ -99,9 +100,7 @@ void AdController::ShowRewardedVideo() {
 bool AdController::RequestRewardedVideo(const std::string& rewardWord) {
   AdController* ads = Instance.get();
   if (!ads || !ads->isRewardedAvailable()) {
-    if (GameCanvasControl::Instance)
-      GameCanvasControl::Instance->Show_iOS_Native_Dialouge(
-          "No Internet", "We're having trouble connecting to the internet. Please try again later.", "Ok", false);
+    AdvertRequest::sayNoInternet();
     return false;
   }
   RewardType = rewardWord;

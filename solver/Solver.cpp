@@ -323,16 +323,8 @@ std::string selfBreakingGlass(Search& search, int seeds) {
 
 // The share of uniformly random full drop sequences that win.
 double winShareOf(Search& search, int samples) {
-  std::mt19937_64 rng(12345);
-  std::uniform_real_distribution<float> x(-search.reach(), search.reach());
-  std::vector<AttemptSpec> specs;
-  for (int i = 0; i < samples; ++i) {
-    Drops d;
-    for (int b = 0; b < search.balls(); ++b) d.push_back({x(rng), 0});
-    specs.push_back(spec(d, uint64_t(1000 + i)));
-  }
   int wins = 0;
-  for (const AttemptOutcome& o : search.run(specs)) wins += o.won;
+  for (const AttemptOutcome& o : search.run(randomDropSequences(search.reach(), search.balls(), samples))) wins += o.won;
   return samples ? double(wins) / samples : 0;
 }
 
@@ -358,6 +350,26 @@ ojson ratingOf(const SolveReport& r) {
 }
 
 }  // namespace
+
+std::vector<AttemptSpec> randomDropSequences(float reach, int balls, int samples) {
+  std::mt19937_64 rng(12345);
+  std::uniform_real_distribution<float> x(-reach, reach);
+  std::vector<AttemptSpec> specs;
+  for (int i = 0; i < samples; ++i) {
+    AttemptSpec s;
+    for (int b = 0; b < balls; ++b) s.drops.push_back({x(rng), 0});
+    s.seed = uint64_t(1000 + i);
+    specs.push_back(s);
+  }
+  return specs;
+}
+
+double winShare(LevelLab& lab, int samples, int jobs) {
+  int wins = 0;
+  for (const AttemptOutcome& o : lab.run(randomDropSequences(lab.reach(), lab.info().numberOfBall, samples), jobs))
+    wins += o.won;
+  return samples ? double(wins) / samples : 0;
+}
 
 std::vector<Drop> quickRobustWin(LevelLab& lab, int balls, int jobs) {
   SolveOptions options;

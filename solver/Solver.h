@@ -54,6 +54,12 @@ class LevelLab;
 // Returns the drops of a robust win, or nothing.
 std::vector<Drop> quickRobustWin(LevelLab& lab, int balls, int jobs);
 
+// The attempts behind a level's win share: `samples` full sequences of `balls` drops at uniformly
+// random x within +-reach, one seed each, always the same for the same arguments.
+std::vector<AttemptSpec> randomDropSequences(float reach, int balls, int samples);
+// The share of those sequences that win the level.
+double winShare(LevelLab& lab, int samples, int jobs);
+
 // The level text with a robust report written in: `ballRequired` = minBalls, the solution's drops
 // and the "rating". Key order and the rest of the file are kept.
 std::string withRating(const std::string& levelJson, const SolveReport& report);
