@@ -335,6 +335,9 @@ void Engine::runFrame() {
 
   if (scenes_->hasPendingLoad()) {
     scenes_->servePendingLoad();
+    // A new scene owes no physics time to the last one: its fixed steps start in step with its
+    // first frame, so a level plays the same whatever was shown before it.
+    fixedAccumulator_ = 0;
   }
   runStarts();
 

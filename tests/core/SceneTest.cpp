@@ -46,6 +46,25 @@ TEST_F(SceneTest, LoadIsServedAtTheStartOfTheNextFrame) {
   EXPECT_EQ(engine.scenes().buildIndexOfName("Start"), 0);
 }
 
+TEST_F(SceneTest, ANewSceneStartsItsFixedStepsAfresh) {
+  // A level must step its physics on the same frames whatever ran before it (a solver's clean
+  // start or a long play), or a recorded drop lands differently.
+  std::vector<int> firstStepFrame;
+  for (int framesBefore : {1, 2, 3, 4, 5, 6}) {
+    engine.scenes().loadScene(0);
+    for (int i = 0; i < framesBefore; ++i) engine.runFrame();
+    engine.scenes().loadScene(3);
+    double stepsBefore = engine.time().fixedTime;
+    int frame = 0;
+    while (engine.time().fixedTime == stepsBefore) {
+      engine.runFrame();
+      ++frame;
+    }
+    firstStepFrame.push_back(frame);
+  }
+  EXPECT_EQ(firstStepFrame, std::vector<int>(6, 2)) << "at 60 frames a second a 50 Hz step first falls on frame 2";
+}
+
 TEST_F(SceneTest, PersistentObjectsSurviveLoads) {
   engine.scenes().loadScene(0);
   engine.runFrame();
