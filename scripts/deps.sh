@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Glassfall builds and runs with, skipping what is already there.
+# Extra package names given as arguments are installed too (scripts/xvfb-play.sh asks for its own).
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,7 @@ PACKAGES=(
   librsvg2-bin fonts-comfortaa fonts-noto-core
   libgtest-dev libgmock-dev libbenchmark-dev libqoi-dev
   xvfb xauth
+  "$@"
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #   keyboard alone -> the window made landscape (960 x 640) -> F11 full screen -> pause with Escape
 #   -> Ctrl+Q; then it checks that the window's place and size were stored.
 set -u
+"$(dirname "$0")/deps.sh" xdotool x11-apps matchbox-window-manager >/dev/null
 export DISPLAY=:77
 Xvfb :77 -screen 0 1366x768x24 >/dev/null 2>&1 &
 XPID=$!
