@@ -94,13 +94,15 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
     if (o.value("level", 0) > 10) sample.push_back(o);
   std::shuffle(sample.begin(), sample.end(), rng);
   if (sample.size() > 20) sample.resize(20);
+  // The most open levels first: a candidate whose drops win too many is turned down sooner.
+  auto shareOf = [](const json& o) { return o.contains("rating") ? o["rating"].value("winShare", 0.0) : 0.0; };
+  std::stable_sort(sample.begin(), sample.end(), [&](const json& a, const json& b) { return shareOf(a) > shareOf(b); });
   WinTest wins = [this](const json& file, const std::vector<DraftDrop>& drops) { return prover_.wins(file, drops); };
   Solvable solvable = [&](const LevelDraft& d) { return prover_.rate(d.toJson(level, "gate"), options_.gateSeconds).minBalls > 0; };
 
   // At most one level in twenty of the finished set. While the set is small and made of the first,
   // simplest levels, the sample stands for it poorly: two wins are let through then.
   const double allowedWins = sample.size() < 60 ? 2 : std::max(1.0, 0.05 * double(sample.size()));
-  const double crossWinLimit = sample.empty() ? 1.0 : allowedWins / double(sample.size());
   auto reject = [&](const char* why) {
     ++stats.rejected;
     ++stats.rejections[why];
@@ -110,8 +112,11 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   // First the cheap part, in the tracer alone: candidates whose own drops win, also moved a
   // little, that copy no other level and whose drops win no other level. Each is filed in the
   // archive under a first guess of its band.
+  // A choice of candidates is worth a little waiting, not the whole screening time: once one is
+  // in hand the screen goes on only while it is young.
   const double screenUntil = started + options_.slotSeconds * 0.3;
-  while (now() < screenUntil && int(archive.size()) < options_.wanted) {
+  const double choiceUntil = started + options_.slotSeconds * 0.1;
+  while (now() < screenUntil && int(archive.size()) < options_.wanted && (archive.size() == 0 || now() < choiceUntil)) {
     CandidateBrief brief = briefFor(slot, rng);
     LevelDraft draft;
     ++stats.built;
@@ -143,7 +148,7 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
         continue;
       }
     }
-    if (crossWinShare(draft.drops, sample, wins) > crossWinLimit) {
+    if (winsMoreThan(draft.drops, sample, wins, allowedWins)) {
       reject("drops win elsewhere");
       continue;
     }
@@ -183,7 +188,7 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
       reject("open without its piece");
       continue;
     }
-    if (crossWinShare(r.solution, sample, wins) > crossWinLimit) {
+    if (winsMoreThan(r.solution, sample, wins, allowedWins)) {
       reject("drops win elsewhere");
       continue;
     }

@@ -51,6 +51,14 @@ double crossWinShare(const std::vector<DraftDrop>& drops, const std::vector<json
   return double(won) / double(others.size());
 }
 
+bool winsMoreThan(const std::vector<DraftDrop>& drops, const std::vector<json>& others, const WinTest& wins,
+                  double allowed) {
+  int won = 0;
+  for (const auto& other : others)
+    if (wins(other, drops) && ++won > allowed) return true;
+  return false;
+}
+
 bool needsPieces(const LevelDraft& draft, const std::vector<std::string>& kinds, const Solvable& solvable) {
   LevelDraft bare = draft;
   for (const auto& k : kinds) bare = bare.without(k);

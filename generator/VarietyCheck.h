@@ -31,6 +31,11 @@ using WinTest = std::function<bool(const nlohmann::json& levelFile, const std::v
 // The share of `others` that `drops` win.
 double crossWinShare(const std::vector<DraftDrop>& drops, const std::vector<nlohmann::json>& others, const WinTest& wins);
 
+// Whether `drops` win more than `allowed` of `others`; it stops playing as soon as they do, so
+// put the others most often won first.
+bool winsMoreThan(const std::vector<DraftDrop>& drops, const std::vector<nlohmann::json>& others, const WinTest& wins,
+                  double allowed);
+
 // Says whether a level can be won at all, with any drops (the solver's question).
 using Solvable = std::function<bool(const LevelDraft& draft)>;
 
