@@ -59,6 +59,16 @@ const Chapter& ChapterPlan::chapterOf(int level) {
   return chapters()[size_t(c)];
 }
 
+const Chapter& ChapterPlan::chapterOf(int level, const std::string& title) {
+  for (const Chapter& c : chapters()) {
+    const std::string& t = c.title;
+    if (title.size() > t.size() + 1 && title.compare(0, t.size(), t) == 0 && title[t.size()] == ' ' &&
+        title.find_first_not_of("0123456789", t.size() + 1) == std::string::npos)
+      return c;
+  }
+  return chapterOf(level);
+}
+
 int ChapterPlan::sawTooth(int position) {
   // Teach, then climb; a rest after every peak.
   static constexpr std::array<int, kPerChapter> tooth = {0, 0, 1, 1, 2, 3, 1, 2, 3, 4, 2, 2, 3, 4, 2, 3, 4, 4, 2, 4};

@@ -33,6 +33,9 @@ class ChapterPlan {
   static constexpr int kChapters = 20, kPerChapter = 20, kLevels = 400;
   static const std::vector<Chapter>& chapters();
   static const Chapter& chapterOf(int level);
+  // The chapter a level file belongs to: the one its generated title names ("Bounce pads 4"), or
+  // else the one its number falls in. Levels keep their chapter when the set is renumbered.
+  static const Chapter& chapterOf(int level, const std::string& title);
   // What level `level` should be. Deterministic.
   static LevelSlot slot(int level);
   // The saw-tooth: wanted band at a position inside a chapter, before the chapter's own lift.

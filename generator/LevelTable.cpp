@@ -50,6 +50,9 @@ std::vector<LevelRow> LevelTable::read(const fs::path& dir) {
       if (!file.is_discarded()) {
         r.present = true;
         r.title = file.value("title", "");
+        const Chapter& own = ChapterPlan::chapterOf(level, r.title);
+        r.chapter = own.number;
+        r.chapterTitle = own.title;
         const json& lc = file.value("levelControl", json::object());
         r.numberOfBall = lc.value("numberOfBall", 0);
         r.ballRequired = lc.value("ballRequired", 0);
@@ -168,10 +171,15 @@ void LevelTable::drawCurve(const std::vector<LevelRow>& rows, const fs::path& pn
   const Color ink = Color::fromHex("#3b2d5c");
   box("Background", 0, 0, W, H, Color::fromHex("#fffaf2"));
   const float perLevel = plotW / float(ChapterPlan::kLevels);
-  for (int c = 0; c < ChapterPlan::kChapters; ++c) {
-    float x = left + float(c * ChapterPlan::kPerChapter) * perLevel, w = float(ChapterPlan::kPerChapter) * perLevel;
-    box("Chapter", x, bottom, w, plotH, c % 2 ? Color::fromHex("#efe6fb") : Color::fromHex("#f7f1ff"));
-    label(std::to_string(c + 1), x, bottom - 34, w, 22, ink, gf::Text::Anchor::MiddleCenter);
+  // A band for each run of levels of one chapter: a renumbered set has chapters of any length.
+  for (size_t first = 0; first < rows.size();) {
+    size_t end = first;
+    while (end < rows.size() && rows[end].chapter == rows[first].chapter) ++end;
+    const int c = rows[first].chapter;
+    float x = left + float(rows[first].level - 1) * perLevel, w = float(end - first) * perLevel;
+    box("Chapter", x, bottom, w, plotH, c % 2 ? Color::fromHex("#f7f1ff") : Color::fromHex("#efe6fb"));
+    if (w >= 14) label(std::to_string(c), x, bottom - 34, w, 22, ink, gf::Text::Anchor::MiddleCenter);
+    first = end;
   }
   for (int band = 0; band <= 5; ++band) {
     float y = bottom + plotH * float(band) / 5.0f;

@@ -180,6 +180,18 @@ TEST(ChapterPlan, TeachesFirstClimbsInASawToothAndGivesSpareBalls) {
     }
 }
 
+TEST(ChapterPlan, ALevelKeepsTheChapterItsTitleNamesWhenRenumbered) {
+  struct Case {
+    int level;
+    const char* title;
+    int chapter;
+  };
+  for (const Case& c : {Case{45, "Bounce pads 4", 3}, Case{45, "Portals 12", 11}, Case{7, "Three Glasses", 1},
+                        Case{33, "Cut", 2}, Case{90, "Bounce pads", 5}, Case{90, "Bounce pads 4b", 5},
+                        Case{390, "Everything 20", 20}})
+    EXPECT_EQ(ChapterPlan::chapterOf(c.level, c.title).number, c.chapter) << c.level << " \"" << c.title << "\"";
+}
+
 TEST(LevelTable, RewritesItsOwnPartOfTheReadmeOnly) {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / ("glassfall-table-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
