@@ -161,15 +161,18 @@ bool portal(LevelDraft& d, Rng& rng, float& dropX) {
 }
 
 // A pendulum swinging low over a ledge: the ball lands on the ledge and waits there until the
-// weight comes by and bats it off one end. (A ball that meets the weight in the air glances off
-// it a different way for every small change of the drop.)
+// weight comes by and bats it off one end. Raised high at the start, the weight strikes rather
+// than nudges. (A ball that meets the weight in the air glances off it a different way for every
+// small change of the drop.)
 bool pendulum(LevelDraft& d, Rng& rng, float& dropX) {
   return fit(d, [&](std::vector<DraftPiece>& out, float&) {
-    float x = uniform(rng, -1.6f, 1.6f), y = uniform(rng, -0.2f, 2.4f);
-    out.push_back(PieceKit::object(d, "Pendulum", "Pendulum", x, y, {x - 1.1f, y - 2.0f, x + 1.1f, y + 0.15f},
-                                   {{"rotation", std::round(uniform(rng, 15, 30) * sign(rng))}}));
+    // Towards a side, its swing clear of a ball released where it waits.
+    float x = uniform(rng, 1.1f, 1.5f) * sign(rng), y = uniform(rng, -0.2f, 2.4f);
+    json swing = {{"rotation", std::round(uniform(rng, 30, 40) * sign(rng))},
+                  {"components", {{"Pendulum", {{"velocityThreshold", std::round(uniform(rng, 60, 75))}}}}}};
+    out.push_back(PieceKit::object(d, "Pendulum", "Pendulum", x, y, {x - 1.35f, y - 2.0f, x + 1.35f, y + 0.15f}, swing));
     // Its top just under the weight's lowest point: the weight passes over it and hits what rests there.
-    float w = uniform(rng, 1.0f, 1.5f);
+    float w = uniform(rng, 0.9f, 1.2f);
     out.push_back(PieceKit::platform(d, "Ledge", x + uniform(rng, -0.15f, 0.15f), y - 1.9f - 0.04f - kPlatformThickness / 2, w, 0));
     dropX = dropNear(x + uniform(rng, -0.35f, 0.35f));
     return true;

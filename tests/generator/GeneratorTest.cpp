@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Pieces, BuiltBackwards,
                                            BuildCase{"TwoBallsOnRamps", {"Ramp"}, 2},
                                            BuildCase{"OneBallOffACrate", {"Crate"}, 1},
                                            BuildCase{"OneBallRollsOffASlidingPlank", {"Slider"}, 1},
-                                           BuildCase{"OneBallTipsAKnifeOntoARope", {"Rope"}, 1}),
+                                           BuildCase{"OneBallTipsAKnifeOntoARope", {"Rope"}, 1},
+                                           BuildCase{"OneBallBattedByAPendulum", {"Pendulum"}, 1}),
                          [](const ::testing::TestParamInfo<BuildCase>& p) { return p.param.name; });
 
 TEST_F(GeneratorTest, ACopiedLayoutIsCaughtAndAMovedPieceIsNot) {
