@@ -91,11 +91,12 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
   d.numberOfBall = brief.balls + 1;  // a ball in hand: no loss while it is built
   d.ballRequired = brief.balls;
   if (brief.features.empty()) return fail("no features");
-  // Out of every ball's reach; takes up no room. Gone again before the level is proven.
+  // Out of every ball's reach, and far above the screen, where it takes up no room the layout
+  // needs (an empty box at the origin would keep pieces off the middle). Gone again before the
+  // level is proven.
   for (DraftPiece p : {PieceKit::glass(d, 0, kSentinelY), PieceKit::platform(d, "Shelf", 0, kSentinelY - 0.1f, 1, 0)}) {
     p.kind = "Sentinel";
     p.objects[0]["name"] = p.objects[0]["prefab"] == "WineGlass" ? "SentinelGlass" : "SentinelShelf";
-    p.bounds = {};
     d.pieces.push_back(std::move(p));
   }
 

@@ -109,93 +109,98 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   };
   std::vector<std::string> gateKinds;
   for (const auto& f : ch.features) gateKinds.push_back(touchKindOf(f));
-  // First the cheap part, in the tracer alone: candidates whose own drops win, also moved a
-  // little, that copy no other level and whose drops win no other level. Each is filed in the
-  // archive under a first guess of its band.
-  // A choice of candidates is worth a little waiting, not the whole screening time: once one is
-  // in hand the screen goes on only while it is young.
-  const double screenUntil = started + options_.slotSeconds * 0.3;
-  const double choiceUntil = started + options_.slotSeconds * 0.1;
-  while (now() < screenUntil && int(archive.size()) < options_.wanted && (archive.size() == 0 || now() < choiceUntil)) {
-    CandidateBrief brief = briefFor(slot, rng);
-    LevelDraft draft;
-    ++stats.built;
-    if (!builder.build(brief, rng, draft)) continue;
-    ++stats.tried;
-    draft.numberOfBall = std::min(5, brief.balls + slot.spare);
-    Layout layout = Layout::of(draft);
-    if (std::any_of(layouts.begin(), layouts.end(), [&](const Layout& l) { return sameLayout(l, layout); })) {
-      reject("same layout");
-      continue;
+  // Rounds of two parts, until a candidate is proven or the slot's time is up.
+  std::optional<Candidate> chosen;
+  while (!chosen && now() - started < options_.slotSeconds) {
+    // First the cheap part, in the tracer alone: candidates whose own drops win, also moved a
+    // little, that copy no other level and whose drops win no other level. Each is filed in the
+    // archive under a first guess of its band.
+    archive = LevelArchive();
+    // A choice of candidates is worth a little waiting, not the whole screening time: once one is
+    // in hand the screen goes on only while the round is young.
+    const double screenUntil = std::min(now() + options_.slotSeconds * 0.3, started + options_.slotSeconds);
+    const double choiceUntil = now() + options_.slotSeconds * 0.1;
+    while (now() < screenUntil && int(archive.size()) < options_.wanted && (archive.size() == 0 || now() < choiceUntil)) {
+      CandidateBrief brief = briefFor(slot, rng);
+      LevelDraft draft;
+      ++stats.built;
+      if (!builder.build(brief, rng, draft)) continue;
+      ++stats.tried;
+      draft.numberOfBall = std::min(5, brief.balls + slot.spare);
+      Layout layout = Layout::of(draft);
+      if (std::any_of(layouts.begin(), layouts.end(), [&](const Layout& l) { return sameLayout(l, layout); })) {
+        reject("same layout");
+        continue;
+      }
+      // A level won by releasing every ball where it waits asks nothing of the player.
+      LevelDraft tap = draft;
+      for (auto& d : tap.drops) d.x = 0;
+      if (tracer_.run(tap, level).won) {
+        reject("won by a tap");
+        continue;
+      }
+      std::optional<Rating> guess = screen(draft, level);
+      if (!guess) {
+        reject("fragile drops");
+        continue;
+      }
+      if (slot.teaching && ch.gated) {
+        LevelDraft bare = draft;
+        for (const auto& k : gateKinds) bare = bare.without(k);
+        if (tracer_.run(bare, level).won) {
+          reject("open without its piece");
+          continue;
+        }
+      }
+      if (winsMoreThan(draft.drops, sample, wins, allowedWins)) {
+        reject("drops win elsewhere");
+        continue;
+      }
+      Candidate c{draft, *guess, 0};
+      c.quality = -std::abs(guess->difficulty - (slot.band + 0.5));
+      archive.offer(std::move(c));
     }
-    // A level won by releasing every ball where it waits asks nothing of the player.
-    LevelDraft tap = draft;
-    for (auto& d : tap.drops) d.x = 0;
-    if (tracer_.run(tap, level).won) {
-      reject("won by a tap");
-      continue;
-    }
-    std::optional<Rating> guess = screen(draft, level);
-    if (!guess) {
-      reject("fragile drops");
-      continue;
-    }
-    if (slot.teaching && ch.gated) {
-      LevelDraft bare = draft;
-      for (const auto& k : gateKinds) bare = bare.without(k);
-      if (tracer_.run(bare, level).won) {
+
+    // Then the solver, on the most fitting candidates first, until one is proven.
+    std::vector<Candidate> order = archive.ranked(slot.band, slot.balls, used);
+    if (order.empty()) break;  // the screen found nothing in all its time: another round would not either
+    for (Candidate& c : order) {
+      if (chosen || now() - started > options_.slotSeconds) break;
+      LevelDraft& draft = c.draft;
+      Rating r = prover_.rate(draft.toJson(level, titleOf(slot)), options_.solveSeconds);
+      ++stats.solved;
+      stats.solverAttempts += r.attempts;
+      stats.solverSeconds += r.solveSeconds;
+      if (r.minBalls == 0 || !r.robust) {
+        reject(r.outOfTime ? "solver out of time" : "no robust win");
+        continue;
+      }
+      if (r.narrowestWindow() < windowFloor(slot)) {
+        reject("narrow window");
+        continue;
+      }
+      // The chapter's piece is what wins it.
+      if (ch.gated && std::none_of(ch.features.begin(), ch.features.end(), [&](const std::string& f) {
+            return std::find(r.touchedKinds.begin(), r.touchedKinds.end(), touchKindOf(f)) != r.touchedKinds.end();
+          })) {
+        reject("misses its piece");
+        continue;
+      }
+      // The balls stay those the rating was made with (its share of random drops counts them).
+      draft.ballRequired = r.minBalls;
+      if (slot.teaching && ch.gated && !needsPieces(draft, gateKinds, solvable)) {
         reject("open without its piece");
         continue;
       }
+      if (winsMoreThan(r.solution, sample, wins, allowedWins)) {
+        reject("solution wins elsewhere");
+        continue;
+      }
+      r.difficulty = difficultyOf(r, glassCount(draft));
+      c.rating = r;
+      ++stats.proven;
+      chosen = c;
     }
-    if (winsMoreThan(draft.drops, sample, wins, allowedWins)) {
-      reject("drops win elsewhere");
-      continue;
-    }
-    Candidate c{draft, *guess, 0};
-    c.quality = -std::abs(guess->difficulty - (slot.band + 0.5));
-    archive.offer(std::move(c));
-  }
-
-  // Then the solver, on the most fitting candidates first, until one is proven.
-  std::vector<Candidate> order = archive.ranked(slot.band, slot.balls, used);
-  std::optional<Candidate> chosen;
-  for (Candidate& c : order) {
-    if (chosen || now() - started > options_.slotSeconds || stats.solved >= options_.wanted) break;
-    LevelDraft& draft = c.draft;
-    Rating r = prover_.rate(draft.toJson(level, titleOf(slot)), options_.solveSeconds);
-    ++stats.solved;
-    stats.solverAttempts += r.attempts;
-    stats.solverSeconds += r.solveSeconds;
-    if (r.minBalls == 0 || !r.robust) {
-      reject(r.outOfTime ? "solver out of time" : "no robust win");
-      continue;
-    }
-    if (r.narrowestWindow() < windowFloor(slot)) {
-      reject("narrow window");
-      continue;
-    }
-    // The chapter's piece is what wins it.
-    if (ch.gated && std::none_of(ch.features.begin(), ch.features.end(), [&](const std::string& f) {
-          return std::find(r.touchedKinds.begin(), r.touchedKinds.end(), touchKindOf(f)) != r.touchedKinds.end();
-        })) {
-      reject("misses its piece");
-      continue;
-    }
-    // The balls stay those the rating was made with (its share of random drops counts them).
-    draft.ballRequired = r.minBalls;
-    if (slot.teaching && ch.gated && !needsPieces(draft, gateKinds, solvable)) {
-      reject("open without its piece");
-      continue;
-    }
-    if (winsMoreThan(r.solution, sample, wins, allowedWins)) {
-      reject("drops win elsewhere");
-      continue;
-    }
-    r.difficulty = difficultyOf(r, glassCount(draft));
-    c.rating = r;
-    ++stats.proven;
-    chosen = c;
   }
   stats.traces = builder.traces();
   stats.seconds = now() - started;

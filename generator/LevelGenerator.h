@@ -40,7 +40,7 @@ struct GeneratorOptions {
   double slotSeconds = 420;    // time for one level
   double solveSeconds = 240;   // solver budget per candidate
   double gateSeconds = 40;     // solver budget for the piece-removed check
-  int wanted = 2;              // candidates screened, and at most solved, per level
+  int wanted = 2;              // candidates screened, and at most solved, per round of a level
   uint64_t seed = 1;
 };
 

@@ -84,17 +84,23 @@ bool pad(LevelDraft& d, Rng& rng, float& dropX) {
   });
 }
 
-// A plank that rides off with the ball that lands on it.
+// A plank that rides off once a ball lands on it. A ball on a plank rolls rather than rides, and
+// stops dead with it on the flat: the plank is tilted, so the ball rolls off one end wherever the
+// plank has taken it by then.
 bool slider(LevelDraft& d, Rng& rng, float& dropX) {
   return fit(d, [&](std::vector<DraftPiece>& out, float&) {
     float w = uniform(rng, 0.9f, 1.4f), y = uniform(rng, -1.5f, 2.0f);
     float x = uniform(rng, 0.4f, 1.8f) * sign(rng);
     float to = x > 0 ? -uniform(rng, 0.2f, 1.6f) : uniform(rng, 0.2f, 1.6f);  // crosses the middle
     float speed = (to > x ? 1.0f : -1.0f) * uniform(rng, 0.8f, 1.6f);
-    Box sweep{std::min(x, to) - w / 2, y - 0.15f, std::max(x, to) + w / 2, y + 0.15f};
-    out.push_back(PieceKit::plank(d, "Slider", "BallMovedPlatform", x, y, w, 0, sweep,
-                                  {{"CollisionMoveObjectControl", {{"speed", std::round(speed * 100) / 100}, {"destination", std::round(to * 100) / 100}}}}));
-    dropX = dropNear(x + uniform(rng, -0.3f, 0.3f) * w);
+    float a = uniform(rng, 6, 16) * sign(rng);
+    float rise = w / 2 * std::sin(std::abs(a) * 3.14159265f / 180) + 0.15f;
+    Box sweep{std::min(x, to) - w / 2, y - rise, std::max(x, to) + w / 2, y + rise};
+    out.push_back(PieceKit::plank(d, "Slider", "BallMovedPlatform", x, y, w, std::round(a), sweep,
+                                  {{"CollisionMoveObjectControl", {{"speed", std::round(double(speed) * 100) / 100}, {"destination", std::round(double(to) * 100) / 100}}}}));
+    // On its high half: the ball rolls the length of it, while the plank slides.
+    float high = a > 0 ? 1.0f : -1.0f;
+    dropX = dropNear(x + high * uniform(rng, 0.05f, 0.35f) * w);
     return true;
   });
 }
@@ -154,12 +160,21 @@ bool portal(LevelDraft& d, Rng& rng, float& dropX) {
   });
 }
 
+// A pendulum swinging low over a ledge: the ball lands on the ledge and waits there until the
+// weight comes by and bats it off one end. Raised high at the start, the weight strikes rather
+// than nudges. (A ball that meets the weight in the air glances off it a different way for every
+// small change of the drop.)
 bool pendulum(LevelDraft& d, Rng& rng, float& dropX) {
   return fit(d, [&](std::vector<DraftPiece>& out, float&) {
-    float x = uniform(rng, -1.8f, 1.8f), y = uniform(rng, 0.6f, 2.7f);
-    out.push_back(PieceKit::object(d, "Pendulum", "Pendulum", x, y, {x - 1.1f, y - 2.0f, x + 1.1f, y + 0.15f},
-                                   {{"rotation", std::round(uniform(rng, -25, 25))}}));
-    dropX = dropNear(x + uniform(rng, -0.5f, 0.5f));
+    // Towards a side, its swing clear of a ball released where it waits.
+    float x = uniform(rng, 1.1f, 1.5f) * sign(rng), y = uniform(rng, -0.2f, 2.4f);
+    json swing = {{"rotation", std::round(uniform(rng, 30, 40) * sign(rng))},
+                  {"components", {{"Pendulum", {{"velocityThreshold", std::round(uniform(rng, 60, 75))}}}}}};
+    out.push_back(PieceKit::object(d, "Pendulum", "Pendulum", x, y, {x - 1.35f, y - 2.0f, x + 1.35f, y + 0.15f}, swing));
+    // Its top just under the weight's lowest point: the weight passes over it and hits what rests there.
+    float w = uniform(rng, 0.9f, 1.2f);
+    out.push_back(PieceKit::platform(d, "Ledge", x + uniform(rng, -0.15f, 0.15f), y - 1.9f - 0.04f - kPlatformThickness / 2, w, 0));
+    dropX = dropNear(x + uniform(rng, -0.35f, 0.35f));
     return true;
   });
 }
@@ -186,8 +201,9 @@ bool driven(LevelDraft& d, Rng& rng, float& dropX) {
   });
 }
 
-// A glass hung on a rope under a knife that stands on a ledge: the ball knocks the knife over,
-// the knife cuts the rope and the glass drops.
+// A glass hung on a rope beside a knife that stands at the low end of a gentle ramp: the ball
+// lands on the ramp, rolls into the knife and tips it over onto the rope; the glass drops. (A
+// ball that has to strike the knife's shoulder from above wins on a sliver of drops only.)
 bool rope(LevelDraft& d, Rng& rng, float& dropX) {
   return fit(d, [&](std::vector<DraftPiece>& out, float&) {
     float ax = uniform(rng, -1.8f, 1.8f), ay = uniform(rng, 0.2f, 1.6f);
@@ -200,18 +216,25 @@ bool rope(LevelDraft& d, Rng& rng, float& dropX) {
     DraftPiece r = PieceKit::object(d, "Rope", "Rope", ax, ay, {ax - 0.08f, glassY - 0.6f, ax + 0.08f, ay + 0.1f},
                                     {{"components", {{"RopeControl", {{"numberOfNodes", links}, {"Destiny", glassName}}}}}});
     r.objects[0]["name"] = ropeName;
-    // The ledge stands beside the rope's middle, its inner edge just clear of the links.
+    // The ramp starts just clear of the links and climbs away from the rope; the knife stands
+    // near its low end.
     float side = sign(rng);
-    float ly = ay - 0.25f * float(links) * uniform(rng, 0.3f, 0.6f), lx = ax + side * (0.12f + 0.3f);
-    DraftPiece shelf = PieceKit::platform(d, "Ledge", lx, ly, 0.6f, 0);
-    probe.pieces.push_back(shelf);
-    float kx = ax + side * 0.2f;
-    DraftPiece knife = PieceKit::object(probe, "Knife", "Knife", kx, ly + 0.1f + 0.44f, around(kx, ly + 0.54f, 0.1f, 0.46f));
+    float w = uniform(rng, 0.9f, 1.4f), tilt = uniform(rng, 2, 4);
+    float inner = ax + side * 0.12f, lx = inner + side * w / 2;
+    float ly = ay - 0.25f * float(links) * uniform(rng, 0.3f, 0.6f);
+    float slope = std::tan(tilt * 3.14159265f / 180);
+    DraftPiece ramp = PieceKit::platform(d, "Ledge", lx, ly, w, std::round(double(side * tilt) * 10) / 10);
+    probe.pieces.push_back(ramp);
+    float kx = ax + side * 0.26f;
+    // Square on the ramp (it leans a little towards the rope: a knife tips at 9 degrees).
+    float ky = ly + (kx - lx) * side * slope + kPlatformThickness / 2 + 0.44f + 0.005f;
+    DraftPiece knife = PieceKit::object(probe, "Knife", "Knife", kx, ky, around(kx, ky, 0.1f, 0.46f),
+                                        {{"rotation", std::round(double(side * tilt) * 10) / 10}});
     out.push_back(std::move(r));
     out.push_back(std::move(g));
-    out.push_back(std::move(shelf));
+    out.push_back(std::move(ramp));
     out.push_back(std::move(knife));
-    dropX = dropNear(kx + side * uniform(rng, 0.2f, 0.3f));  // on its outer shoulder: it tips towards the rope
+    dropX = dropNear(kx + side * uniform(rng, 0.4f, std::max(0.45f, w - 0.3f)));
     return true;
   });
 }

@@ -74,7 +74,7 @@ TEST_P(BuiltBackwards, WinsWithItsIntendedDropsAfterTouchingItsPiece) {
   ASSERT_EQ(int(t.balls.size()), c.balls);
   for (int i = 0; i < c.balls; ++i) {
     const std::string& feature = c.features[size_t(i) % c.features.size()];
-    float touched = t.balls[size_t(i)].firstTouchOf(feature), hit = t.balls[size_t(i)].firstTouchOf("Glass");
+    float touched = t.balls[size_t(i)].firstTouchOf(touchKindOf(feature)), hit = t.balls[size_t(i)].firstTouchOf("Glass");
     EXPECT_GE(touched, 0) << "ball " << i << " uses the " << feature;
     if (hit >= 0) {
       EXPECT_LT(touched, hit) << "ball " << i << " uses the " << feature << " before it meets a glass";
@@ -85,7 +85,10 @@ TEST_P(BuiltBackwards, WinsWithItsIntendedDropsAfterTouchingItsPiece) {
 INSTANTIATE_TEST_SUITE_P(Pieces, BuiltBackwards,
                          ::testing::Values(BuildCase{"OneBallOnARamp", {"Ramp"}, 1},
                                            BuildCase{"TwoBallsOnRamps", {"Ramp"}, 2},
-                                           BuildCase{"OneBallOffACrate", {"Crate"}, 1}),
+                                           BuildCase{"OneBallOffACrate", {"Crate"}, 1},
+                                           BuildCase{"OneBallRollsOffASlidingPlank", {"Slider"}, 1},
+                                           BuildCase{"OneBallTipsAKnifeOntoARope", {"Rope"}, 1},
+                                           BuildCase{"OneBallBattedByAPendulum", {"Pendulum"}, 1}),
                          [](const ::testing::TestParamInfo<BuildCase>& p) { return p.param.name; });
 
 TEST_F(GeneratorTest, ACopiedLayoutIsCaughtAndAMovedPieceIsNot) {
