@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "pieces/BallControl.h"
+#include "pieces/StarControl.h"
 #include "pieces/WineGlassHeadControl.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelAutoplay.h"
@@ -178,6 +179,7 @@ TraceResult BallTracer::run(const nlohmann::json& levelFile, const std::vector<D
     auto* head = rim ? rim->gameObject()->getComponent<WineGlassHeadControl>() : nullptr;
     if (head && head->taken) ++result.broken;
   }
+  for (StarControl* star : gf::GameObject::findObjectsOfType<StarControl>()) result.starsTaken += star->taken;
   result.won = decided() && GameManager::allGlassesTaken();
   // Leave the level before the traces' recorders go away with it.
   for (BallControl* b : gf::GameObject::findObjectsOfType<BallControl>())

@@ -32,6 +32,7 @@ struct BallTrace {
 struct TraceResult {
   bool won = false;
   int glasses = 0, broken = 0;
+  int starsTaken = 0;  // by a ball or by anything else that collects stars
   std::vector<BallTrace> balls;
   // Every kind any ball touched, sorted.
   std::vector<std::string> touchedKinds() const;

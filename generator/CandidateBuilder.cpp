@@ -29,7 +29,11 @@ float nearest(const BallTrace& b, const Box& box, float from = -1, float to = 1e
 }  // namespace
 
 
-std::string touchKindOf(const std::string& feature) { return feature == "Rope" ? "Knife" : feature; }
+std::string touchKindOf(const std::string& feature) {
+  if (feature == "Rope") return "Knife";
+  if (feature == "StarCrate") return "Crate";
+  return feature;
+}
 
 CandidateBuilder::CandidateBuilder(BallTracer& tracer) : tracer_(tracer) {}
 
@@ -113,6 +117,7 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
     BallTrace ball = tr.balls[size_t(i)];
     float after = ball.firstTouchOf(touchKindOf(feature));
     if (after < 0) return fail("ball misses the piece");
+    if (feature == "StarCrate" && tr.starsTaken == 0) return fail("the crate misses its star");
     after += 0.05f;
     // A piece that brings its own glass (a rope) has done this ball's work when that glass broke.
     int g = 0;

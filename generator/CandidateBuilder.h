@@ -63,7 +63,8 @@ class CandidateBuilder {
 };
 
 float uniform(Rng& rng, float lo, float hi);
-// What a ball touches to use a piece: the knife, for a rope; the piece itself otherwise.
+// What a ball touches to use a piece: the knife, for a rope; the crate, for a crate that collects
+// a star; the piece itself otherwise.
 std::string touchKindOf(const std::string& feature);
 
 }  // namespace glassfall::gen

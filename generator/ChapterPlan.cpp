@@ -30,7 +30,8 @@ const std::vector<Chapter>& ChapterPlan::chapters() {
     sizes.gated = false;
     v.push_back(sizes);
     v.push_back(make(7, "Moving platforms", {"Mover"}, {"Ramp", "Ledge"}));
-    Chapter stars = make(8, "Stars", {"Star"}, {"Ramp", "Pad", "Ledge"});
+    // Stars the ball takes, and stars a crate the ball pushes takes.
+    Chapter stars = make(8, "Stars", {"Star", "StarCrate"}, {"Ramp", "Pad", "Ledge"});
     stars.gated = false;  // a star is a prize on the way: the level is won without it
     v.push_back(stars);
     v.push_back(make(9, "Spinning platforms", {"Spinner"}, {"Ramp", "Ledge"}));

@@ -142,6 +142,24 @@ bool star(LevelDraft& d, Rng& rng, float& dropX) {
   return true;
 }
 
+// A crate on a shelf's edge that collects stars, a star below the edge: the ball pushes the crate
+// off, and the crate takes the star on its way down.
+bool starCrate(LevelDraft& d, Rng& rng, float& dropX) {
+  if (!crate(d, rng, dropX)) return false;
+  DraftPiece& box = d.pieces.back();
+  const Box& shelf = d.pieces[d.pieces.size() - 2].bounds;
+  float cx = (box.bounds.x0 + box.bounds.x1) / 2, side = cx > (shelf.x0 + shelf.x1) / 2 ? 1.0f : -1.0f;
+  float x = std::clamp(cx + side * uniform(rng, 0.3f, 0.45f), -2.5f, 2.5f), y = shelf.y0 - uniform(rng, 0.5f, 1.0f);
+  Box b = around(x, y, 0.28f, 0.28f);
+  if (!onScreen(b) || !d.isClear(b, 0.05f)) {
+    d.pieces.resize(d.pieces.size() - 2);
+    return false;
+  }
+  box.objects[0]["components"] = {{"StarObjectControl", json::object()}};
+  d.pieces.push_back(PieceKit::object(d, "Star", "Star", x, y, b));
+  return true;
+}
+
 // An entry portal below the drop and its exit somewhere else.
 bool portal(LevelDraft& d, Rng& rng, float& dropX) {
   return fit(d, [&](std::vector<DraftPiece>& out, float&) {
@@ -216,6 +234,10 @@ bool rope(LevelDraft& d, Rng& rng, float& dropX) {
     DraftPiece r = PieceKit::object(d, "Rope", "Rope", ax, ay, {ax - 0.08f, glassY - 0.6f, ax + 0.08f, ay + 0.1f},
                                     {{"components", {{"RopeControl", {{"numberOfNodes", links}, {"Destiny", glassName}}}}}});
     r.objects[0]["name"] = ropeName;
+    // The anchor hangs from a hook higher up, on a taut line.
+    float hy = std::min(2.9f, ay + uniform(rng, 0.45f, 0.9f));
+    DraftPiece hook = PieceKit::object(d, "Hook", "Hook", ax, hy, {ax - 0.1f, ay, ax + 0.1f, hy + 0.12f},
+                                       {{"components", {{"staticHookControl", {{"otherHook", ropeName}}}}}});
     // The ramp starts just clear of the links and climbs away from the rope; the knife stands
     // near its low end.
     float side = sign(rng);
@@ -230,6 +252,7 @@ bool rope(LevelDraft& d, Rng& rng, float& dropX) {
     float ky = ly + (kx - lx) * side * slope + kPlatformThickness / 2 + 0.44f + 0.005f;
     DraftPiece knife = PieceKit::object(probe, "Knife", "Knife", kx, ky, around(kx, ky, 0.1f, 0.46f),
                                         {{"rotation", std::round(double(side * tilt) * 10) / 10}});
+    out.push_back(std::move(hook));
     out.push_back(std::move(r));
     out.push_back(std::move(g));
     out.push_back(std::move(ramp));
@@ -244,7 +267,7 @@ bool rope(LevelDraft& d, Rng& rng, float& dropX) {
 std::map<std::string, FeatureMaker>& CandidateBuilder::makers() {
   static std::map<std::string, FeatureMaker> list = {
       {"Ramp", ramp},       {"Ledge", ledge},       {"Crate", crate},   {"Pad", pad},         {"Slider", slider},
-      {"Mover", mover},     {"Spinner", spinner},   {"Star", star},     {"Portal", portal},   {"Pendulum", pendulum},
+      {"Mover", mover},     {"Spinner", spinner},   {"Star", star},     {"StarCrate", starCrate}, {"Portal", portal},   {"Pendulum", pendulum},
       {"Rotator", rotator}, {"Driven", driven},     {"Rope", rope},
   };
   return list;

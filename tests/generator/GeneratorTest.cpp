@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Pieces, BuiltBackwards,
                                            BuildCase{"OneBallOffACrate", {"Crate"}, 1},
                                            BuildCase{"OneBallRollsOffASlidingPlank", {"Slider"}, 1},
                                            BuildCase{"OneBallTipsAKnifeOntoARope", {"Rope"}, 1},
-                                           BuildCase{"OneBallBattedByAPendulum", {"Pendulum"}, 1}),
+                                           BuildCase{"OneBallBattedByAPendulum", {"Pendulum"}, 1},
+                                           BuildCase{"OneBallPushesACrateThatTakesAStar", {"StarCrate"}, 1}),
                          [](const ::testing::TestParamInfo<BuildCase>& p) { return p.param.name; });
 
 TEST_F(GeneratorTest, ACopiedLayoutIsCaughtAndAMovedPieceIsNot) {
