@@ -28,6 +28,7 @@ struct AttemptOutcome {
   int glasses = 0, broken = 0;       // glasses in the level, and how many of them broke
   bool settled = false;              // ended undecided: balls left, nothing moving
   std::string error;                 // the attempt could not be played (its worker died)
+  uint64_t digest = 0;               // the level's whole state at the end (see levelStateDigest)
 };
 
 // "x" or "x@t", as level files and `solve` write a drop.

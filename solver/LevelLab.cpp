@@ -25,6 +25,7 @@
 #include "platform/DeviceInfo.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelAutoplay.h"
+#include "solver/StateDigest.h"
 
 namespace glassfall {
 
@@ -46,7 +47,7 @@ LabLevel* lab = nullptr;
 json toJson(const AttemptOutcome& o) {
   return {{"won", o.won},         {"lost", o.lost},       {"balls", o.ballsDropped}, {"stars", o.stars},
           {"seconds", o.seconds}, {"touched", o.touched}, {"glasses", o.glasses},    {"broken", o.broken},
-          {"settled", o.settled}, {"error", o.error}};
+          {"settled", o.settled}, {"error", o.error},   {"digest", o.digest}};
 }
 
 AttemptOutcome fromJson(const json& j) {
@@ -61,6 +62,7 @@ AttemptOutcome fromJson(const json& j) {
   o.broken = j.at("broken");
   o.settled = j.at("settled");
   o.error = j.at("error");
+  o.digest = j.at("digest");
   return o;
 }
 
@@ -261,6 +263,7 @@ AttemptOutcome LevelLab::runHere(const AttemptSpec& attempt) {
   plan.logTouches = true;
   lastLevelLoadError().clear();
   AttemptOutcome o = outcomeOf(LevelAutoplay::play(plan));
+  o.digest = levelStateDigest();
   std::erase_if(o.touched, [](const std::string& name) { return !lab->objectNames.count(name); });
   if (!lastLevelLoadError().empty()) o.error = lastLevelLoadError();
   ++attemptsRun_;

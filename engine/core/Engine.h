@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/ScreenFit.h"
+#include "engine/core/TypeCast.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
@@ -86,9 +87,9 @@ class Engine {
   template <class T>
   T* system() const {
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = typeCast<T>(s.get())) return t;
     for (auto& s : joining_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = typeCast<T>(s.get())) return t;
     return nullptr;
   }
   void addSystemOwned(std::unique_ptr<EngineSystem> s);

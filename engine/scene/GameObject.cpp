@@ -75,29 +75,24 @@ GameObject* GameObject::parentObject() const {
   return transform_->parent() ? transform_->parent()->gameObject() : nullptr;
 }
 
-std::vector<GameObject*> GameObject::allLiveObjects() {
-  std::vector<GameObject*> out;
-  for (GameObject* go : Engine::get().objects())
-    if (go && go->born_ && !go->destroyPending_) out.push_back(go);
-  return out;
-}
+const std::vector<GameObject*>& GameObject::allObjects() { return Engine::get().objects(); }
 
 GameObject* GameObject::find(const std::string& name) {
-  for (GameObject* go : allLiveObjects())
-    if (go->name == name && go->activeInHierarchy()) return go;
+  for (GameObject* go : allObjects())
+    if (go && go->isLive() && go->name == name && go->activeInHierarchy()) return go;
   return nullptr;
 }
 
 GameObject* GameObject::findWithTag(const std::string& tag) {
-  for (GameObject* go : allLiveObjects())
-    if (go->tag == tag && go->activeInHierarchy()) return go;
+  for (GameObject* go : allObjects())
+    if (go && go->isLive() && go->tag == tag && go->activeInHierarchy()) return go;
   return nullptr;
 }
 
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
-  for (GameObject* go : allLiveObjects())
-    if (go->tag == tag && go->activeInHierarchy()) out.push_back(go);
+  for (GameObject* go : allObjects())
+    if (go && go->isLive() && go->tag == tag && go->activeInHierarchy()) out.push_back(go);
   return out;
 }
 

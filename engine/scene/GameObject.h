@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeCast.h"
 #include "engine/scene/Component.h"
 
 namespace gf {
@@ -50,7 +51,7 @@ class GameObject : public Object {
   T* getComponent() const {
     for (auto& c : components_)
       if (!c->isDestroyPending())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = typeCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -58,7 +59,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->isDestroyPending())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = typeCast<T>(c.get())) out.push_back(t);
     return out;
   }
   // Depth-first, this object first. Inactive objects only when asked for.
@@ -91,7 +92,10 @@ class GameObject : public Object {
   void attach(std::unique_ptr<Component> c);
   static GameObject* createWithTransform(const std::string& name, Transform* parent,
                                          std::unique_ptr<Transform> t);
-  static std::vector<GameObject*> allLiveObjects();
+  // Every object of the engine in creation order, null and dead ones too (see isLive), without a
+  // copy: for lookups that create and destroy nothing while they walk it.
+  static const std::vector<GameObject*>& allObjects();
+  bool isLive() const { return born_ && !destroyPending_; }
 
   std::unique_ptr<Transform> transformOwner_;
   Transform* transform_ = nullptr;
@@ -150,8 +154,8 @@ T* GameObject::getComponentInParent() const {
 
 template <class T>
 T* GameObject::findObjectOfType() {
-  for (GameObject* go : allLiveObjects())
-    if (go->activeInHierarchy())
+  for (GameObject* go : allObjects())
+    if (go && go->isLive() && go->activeInHierarchy())
       if (auto* c = go->getComponent<T>()) return c;
   return nullptr;
 }
@@ -159,9 +163,11 @@ T* GameObject::findObjectOfType() {
 template <class T>
 std::vector<T*> GameObject::findObjectsOfType() {
   std::vector<T*> out;
-  for (GameObject* go : allLiveObjects())
-    if (go->activeInHierarchy())
-      for (T* c : go->getComponents<T>()) out.push_back(c);
+  for (GameObject* go : allObjects())
+    if (go && go->isLive() && go->activeInHierarchy())
+      for (auto& c : go->components_)
+        if (!c->isDestroyPending())
+          if (auto* t = typeCast<T>(c.get())) out.push_back(t);
   return out;
 }
 
