@@ -18,6 +18,7 @@ struct AttemptSpec {
   std::vector<Drop> drops;
   uint64_t seed = 1;
   double limitSeconds = 12;  // game time after the last drop before the attempt is given up
+  int memoryMB = 0;          // the device memory the game believes it has; 0: the lab's own
 };
 
 struct AttemptOutcome {

@@ -189,6 +189,7 @@ LevelLab::LevelLab(std::string levelJson, std::string fileName, int memoryMB) {
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder in " + pattern);
   dataDir_ = pattern;
   // The wine of the phone asked for, not of the machine that rates the level.
+  memoryMB_ = memoryMB;
   DeviceInfo::overrideMemory(memoryMB);
   SessionOptions options;
   options.dataDir = dataDir_;
@@ -262,8 +263,11 @@ AttemptOutcome LevelLab::runHere(const AttemptSpec& attempt) {
   plan.endWhenSettled = true;
   plan.logTouches = true;
   lastLevelLoadError().clear();
+  // The wine is poured as the level is built, from the memory the game believes it has then.
+  DeviceInfo::overrideMemory(attempt.memoryMB > 0 ? attempt.memoryMB : memoryMB_);
   AttemptOutcome o = outcomeOf(LevelAutoplay::play(plan));
   o.digest = levelStateDigest();
+  DeviceInfo::overrideMemory(memoryMB_);
   std::erase_if(o.touched, [](const std::string& name) { return !lab->objectNames.count(name); });
   if (!lastLevelLoadError().empty()) o.error = lastLevelLoadError();
   ++attemptsRun_;

@@ -29,7 +29,8 @@ AttemptOutcome outcomeOf(const AutoplayResult& result);
 
 class LevelLab {
  public:
-  // `memoryMB`: the device memory the game believes it has (see kRatedMemoryMB).
+  // `memoryMB`: the device memory the game believes it has (see kRatedMemoryMB), unless an
+  // attempt asks for its own.
   LevelLab(std::string levelJson, std::string fileName, int memoryMB = kRatedMemoryMB);
   ~LevelLab();
   LevelLab(const LevelLab&) = delete;
@@ -59,6 +60,7 @@ class LevelLab {
   std::unique_ptr<GameSession> session_;
   std::string dataDir_;
   LevelInfo info_;
+  int memoryMB_ = kRatedMemoryMB;
   float reach_ = 2.5f;
   long attemptsRun_ = 0;
 };

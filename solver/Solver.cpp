@@ -37,6 +37,7 @@ class Search {
   double elapsed() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
   bool outOfTime() const { return elapsed() > options_.budgetSeconds; }
   long attempts() const { return attempts_; }
+  int jobs() const { return options_.jobs > 0 ? options_.jobs : LevelLab::cores(); }
   float reach() const { return lab_.reach(); }
   int balls() const { return lab_.info().numberOfBall; }
   void phase(std::string name) { phase_ = std::move(name); }
@@ -86,6 +87,26 @@ int winsOf(Search& search, const Drops& drops, int seeds) {
   int wins = 0;
   for (const AttemptOutcome& o : search.run(specs)) wins += o.won;
   return wins;
+}
+
+// Whether `drops` wins on at least `need` of seeds 1..seeds, `known` of the seeds before
+// `first` being already won: the seeds are played from `first` on in rounds, and no further once
+// the answer is certain, so a loser costs a few attempts and the answer is the one every seed
+// would give.
+bool winsAtLeast(Search& search, const Drops& drops, int need, int seeds, int first = 1, int known = 0) {
+  int wins = known;
+  for (int next = first; next <= seeds;) {
+    const int lossesLeft = (seeds - need) - ((next - 1) - wins);
+    if (lossesLeft < 0) return false;
+    if (wins >= need) return true;
+    // Enough seeds to keep every worker busy, and no more than may still be lost.
+    const int round = std::min(seeds - next + 1, std::max(search.jobs(), lossesLeft + 1));
+    std::vector<AttemptSpec> specs;
+    for (int s = next; s < next + round; ++s) specs.push_back(spec(drops, uint64_t(s)));
+    for (const AttemptOutcome& o : search.run(specs)) wins += o.won;
+    next += round;
+  }
+  return wins >= need;
 }
 
 // Every prefix of the beam followed by every x, on seed 1.
@@ -379,14 +400,15 @@ std::vector<Drop> quickRobustWin(LevelLab& lab, int balls, int jobs) {
   const float step = RobustRule::kMinWindow * 0.9f;
   const std::vector<float> xs = search.grid(step);
   const float half = RobustRule::kMinWindow / 2;
-  // Proves `drops` robust: the centre and each drop moved by half the narrowest window.
+  // Proves `drops` robust: the centre and each drop moved by half the narrowest window. The
+  // centre has won on seed 1 already, on the grid.
   auto robust = [&](const Drops& drops) {
-    if (winsOf(search, drops, RobustRule::kSeeds) < RobustRule::kCentreWins) return false;
+    if (!winsAtLeast(search, drops, RobustRule::kCentreWins, RobustRule::kSeeds, 2, 1)) return false;
     for (size_t i = 0; i < drops.size(); ++i)
       for (float side : {-half, half}) {
         Drops moved = drops;
         moved[i].x += side;
-        if (winsOf(search, moved, RobustRule::kSeeds) < RobustRule::kEdgeWins) return false;
+        if (!winsAtLeast(search, moved, RobustRule::kEdgeWins, RobustRule::kSeeds)) return false;
       }
     return true;
   };

@@ -1,6 +1,11 @@
-// Every shipped level is fair as rated: its recorded solution wins on the robust seeds with three
-// stars, its rating says what the file's ballRequired says, and no robust win with fewer balls
-// exists. One test of each kind per level, so ctest spreads the levels over the cores.
+// Every shipped level is fair as rated, whatever number of levels has shipped: one test per level
+// (Shipped/LevelReplayTest.IsFairAsRated/Level007), so ctest spreads the levels over the cores and
+// a failure names its level. Each prepares its level once and plays every check from that lab:
+// - the recorded solution wins on the robust seeds, each win with three stars;
+// - it wins with a small phone's wine too (12 larger drops a glass);
+// - no glass breaks while no ball is dropped, with either wine;
+// - no robust win with fewer balls than the file's ballRequired exists.
+// The attempts of the first three run as one batch, in parallel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,66 +18,74 @@
 
 namespace {
 
+using glassfall::AttemptOutcome;
+using glassfall::AttemptSpec;
+using glassfall::LevelLab;
 using glassfall::LevelLoader;
 using glassfall::RobustRule;
 
-std::unique_ptr<glassfall::LevelLab> labFor(int level, int memoryMB = glassfall::LevelLab::kRatedMemoryMB) {
-  return std::make_unique<glassfall::LevelLab>(gf::Resources::readText(LevelLoader::fileName(level)),
-                                               LevelLoader::fileName(level), memoryMB);
+constexpr int kJobs = 2;  // attempts at a time in one test; ctest runs tests side by side
+
+std::unique_ptr<LevelLab> labFor(int level) {
+  return std::make_unique<LevelLab>(gf::Resources::readText(LevelLoader::fileName(level)), LevelLoader::fileName(level));
 }
 
 class LevelReplayTest : public ::testing::TestWithParam<int> {};
 
-// Wins of the recorded solution on the robust seeds, each with three stars.
-int solutionWins(glassfall::LevelLab& lab) {
-  auto outcomes = lab.run(glassfall::solutionOnRobustSeeds(lab.info()), 2);
-  int wins = 0;
-  for (size_t i = 0; i < outcomes.size(); ++i) {
-    EXPECT_EQ(outcomes[i].error, "");
-    if (!outcomes[i].won) continue;
-    ++wins;
-    EXPECT_EQ(outcomes[i].stars, 3) << "seed " << i + 1 << ": won within the balls that give 3 stars";
-  }
-  return wins;
-}
+// The attempts of one check: the robust seeds, played with one phone's memory.
+struct Check {
+  const char* what;
+  int memoryMB;
+  bool drops;  // the recorded solution; else no ball at all
+};
+constexpr Check kChecks[] = {
+    {"the recorded solution", LevelLab::kRatedMemoryMB, true},
+    {"the recorded solution with a small phone's wine", LevelLab::kSmallPhoneMemoryMB, true},
+    {"no ball", LevelLab::kRatedMemoryMB, false},
+    {"no ball with a small phone's wine", LevelLab::kSmallPhoneMemoryMB, false},
+};
 
-TEST_P(LevelReplayTest, RecordedSolutionWinsOnTheRobustSeeds) {
+TEST_P(LevelReplayTest, IsFairAsRated) {
+  const std::string file = LevelLoader::fileName(GetParam());
   auto lab = labFor(GetParam());
-  ASSERT_EQ(int(lab->info().solution.size()), lab->info().ballRequired) << "one recorded drop per required ball";
-  int wins = solutionWins(*lab);
-  EXPECT_GE(wins, RobustRule::kCentreWins) << LevelLoader::fileName(GetParam()) << " won on " << wins << " of "
-                                           << RobustRule::kSeeds << " seeds";
-}
+  ASSERT_EQ(int(lab->info().solution.size()), lab->info().ballRequired) << file << ": one recorded drop per required ball";
 
-// Phones with less memory fill a glass with fewer, larger drops of wine: the solution holds there too.
-TEST_P(LevelReplayTest, RecordedSolutionWinsWithASmallPhonesWine) {
-  auto lab = labFor(GetParam(), glassfall::LevelLab::kSmallPhoneMemoryMB);
-  int wins = solutionWins(*lab);
-  EXPECT_GE(wins, RobustRule::kEdgeWins) << LevelLoader::fileName(GetParam()) << " won on " << wins << " of "
-                                         << RobustRule::kSeeds << " seeds with 12 drops of wine a glass";
-}
-
-TEST_P(LevelReplayTest, NoGlassBreaksWithoutABall) {
-  for (int memory : {glassfall::LevelLab::kRatedMemoryMB, glassfall::LevelLab::kSmallPhoneMemoryMB}) {
-    auto lab = labFor(GetParam(), memory);
-    std::vector<glassfall::AttemptSpec> specs(RobustRule::kSeeds);
-    for (size_t i = 0; i < specs.size(); ++i) specs[i].seed = i + 1;
-    auto outcomes = lab->run(specs, 2);
-    for (size_t i = 0; i < outcomes.size(); ++i)
-      EXPECT_EQ(outcomes[i].broken, 0) << LevelLoader::fileName(GetParam()) << ", seed " << i + 1 << ", " << memory
-                                       << " MB: a glass stands where its own wine tips it over";
+  std::vector<AttemptSpec> specs;
+  for (const Check& check : kChecks)
+    for (AttemptSpec s : glassfall::solutionOnRobustSeeds(lab->info())) {
+      if (!check.drops) s.drops.clear();
+      s.memoryMB = check.memoryMB;
+      specs.push_back(s);
+    }
+  const std::vector<AttemptOutcome> outcomes = lab->run(specs, kJobs);
+  for (size_t c = 0; c < std::size(kChecks); ++c) {
+    const Check& check = kChecks[c];
+    int wins = 0;
+    for (int seed = 1; seed <= RobustRule::kSeeds; ++seed) {
+      const AttemptOutcome& o = outcomes[c * RobustRule::kSeeds + size_t(seed - 1)];
+      EXPECT_EQ(o.error, "") << file << ", " << check.what << ", seed " << seed;
+      if (!check.drops) {
+        EXPECT_EQ(o.broken, 0) << file << ", seed " << seed << ", " << check.what
+                               << ": a glass stands where its own wine tips it over";
+        continue;
+      }
+      if (!o.won) continue;
+      ++wins;
+      EXPECT_EQ(o.stars, 3) << file << ", " << check.what << ", seed " << seed << ": won within the balls that give 3 stars";
+    }
+    if (!check.drops) continue;
+    // A small phone's wine plays a little differently: the solution may lose one seed more there.
+    const int need = check.memoryMB == LevelLab::kRatedMemoryMB ? RobustRule::kCentreWins : RobustRule::kEdgeWins;
+    EXPECT_GE(wins, need) << file << ": " << check.what << " won on " << wins << " of " << RobustRule::kSeeds << " seeds";
   }
-}
 
-TEST_P(LevelReplayTest, HasNoRobustWinWithFewerBalls) {
-  auto lab = labFor(GetParam());
   const int fewer = lab->info().ballRequired - 1;
-  if (fewer < 1) GTEST_SKIP() << "one ball is the fewest";
-  auto drops = glassfall::quickRobustWin(*lab, fewer, 2);
+  if (fewer < 1) return;  // one ball is the fewest
+  auto drops = glassfall::quickRobustWin(*lab, fewer, kJobs);
   std::string found;
   for (const auto& d : drops) found += glassfall::dropText(d) + " ";
-  EXPECT_TRUE(drops.empty()) << LevelLoader::fileName(GetParam()) << " asks for " << fewer + 1
-                             << " balls but is won robustly with " << fewer << ": " << found;
+  EXPECT_TRUE(drops.empty()) << file << " asks for " << fewer + 1 << " balls but is won robustly with " << fewer << ": "
+                             << found;
 }
 
 // The crate level: the beam keeps the ball from jumping the crate and the roof keeps it off the
@@ -80,10 +93,10 @@ TEST_P(LevelReplayTest, HasNoRobustWinWithFewerBalls) {
 // crate into the falling glass).
 TEST(CrateLevelTest, EveryWinGoesThroughTheCrate) {
   auto lab = labFor(2);
-  std::vector<glassfall::AttemptSpec> specs;
+  std::vector<AttemptSpec> specs;
   for (float x = -lab->reach(); x <= lab->reach(); x += 0.2f) specs.push_back({{{x}}, 1, 12});
   int wins = 0;
-  for (const auto& o : lab->run(specs, 2)) {
+  for (const auto& o : lab->run(specs, kJobs)) {
     if (!o.won) continue;
     ++wins;
     EXPECT_NE(std::find(o.touched.begin(), o.touched.end(), "Crate"), o.touched.end()) << "won without the crate";
@@ -91,6 +104,7 @@ TEST(CrateLevelTest, EveryWinGoesThroughTheCrate) {
   EXPECT_GE(wins, 3) << "the ramp leads to the crate";
 }
 
+// Levels 1..N, as many as have shipped.
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest, ::testing::Range(1, LevelLoader::levelCount() + 1),
                          [](const ::testing::TestParamInfo<int>& param) {
                            char name[16];

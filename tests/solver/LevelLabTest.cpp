@@ -138,6 +138,34 @@ TEST(LevelLabTest, SkippingIdleUiFramesChangesNoOutcome) {
   }
 }
 
+// An attempt may ask for another phone's memory, and so its wine: it plays as a lab made for
+// that phone plays it, and the lab's other attempts keep the lab's own.
+TEST(LevelLabTest, AnAttemptOfAnotherPhonePlaysAsALabMadeForThatPhone) {
+  const int level = 10;
+  std::vector<AttemptSpec> specs;
+  for (uint64_t seed : {1, 2, 3}) {
+    specs.push_back({{{-1.2f}, {1.2f}, {0.0f}}, seed, 12});
+    specs.push_back({{}, seed, 12});
+  }
+  std::vector<AttemptOutcome> small, rated;
+  {
+    LevelLab lab(levelText(level), glassfall::LevelLoader::fileName(level), LevelLab::kSmallPhoneMemoryMB);
+    small = lab.run(specs, 2);
+  }
+  {
+    LevelLab lab(levelText(level), glassfall::LevelLoader::fileName(level));
+    rated = lab.run(specs, 2);
+    std::vector<AttemptSpec> mixed = specs;
+    for (size_t i = 0; i < mixed.size(); i += 2) mixed[i].memoryMB = LevelLab::kSmallPhoneMemoryMB;
+    auto out = lab.run(mixed, 2);
+    for (size_t i = 0; i < specs.size(); ++i)
+      expectSame(out[i], i % 2 == 0 ? small[i] : rated[i], "attempt " + std::to_string(i));
+  }
+  bool differs = false;
+  for (size_t i = 0; i < specs.size(); ++i) differs |= small[i].seconds != rated[i].seconds;
+  EXPECT_TRUE(differs) << "the two phones' wine plays alike: the sample shows nothing";
+}
+
 TEST(LevelLabTest, NamesWhatTheBallsTouched) {
   LevelLab lab(kCrateLevel, "crate.json");
   auto out = lab.run({{{{-1.5f}}, 1, 12}, {{{2.5f}}, 1, 12}}, 2);
