@@ -115,7 +115,10 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
     // archive under a first guess of its band.
     archive = LevelArchive();
     const double screenUntil = std::min(now() + options_.slotSeconds * 0.3, started + options_.slotSeconds);
-    while (now() < screenUntil && int(archive.size()) < options_.wanted) {
+    // Enough for a round: `wanted` cells, or twice as many candidates (the same cell, in a
+    // chapter of one piece).
+    int offered = 0;
+    while (now() < screenUntil && int(archive.size()) < options_.wanted && offered < 2 * options_.wanted) {
       CandidateBrief brief = briefFor(slot, rng);
       LevelDraft draft;
       ++stats.built;
@@ -154,6 +157,7 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
       Candidate c{draft, *guess, 0};
       c.quality = -std::abs(guess->difficulty - (slot.band + 0.5));
       archive.offer(std::move(c));
+      ++offered;
     }
 
     // Then the solver, on the most fitting candidates first, until one is proven.
