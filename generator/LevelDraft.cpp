@@ -92,6 +92,8 @@ json LevelDraft::toJson(int level, const std::string& title) const {
   json objects = json::array();
   objects.push_back({{"name", "Ball"}, {"prefab", "Ball"}, {"position", {0, 3.6}}});
   objects.push_back({{"name", "Ground"}, {"prefab", "Ground"}, {"position", {0, -4.6}}});
+  // The outdoors' sound: every level brings it, the first one brought plays on across levels.
+  objects.push_back({{"name", "Ambience"}, {"prefab", "Ambience"}});
   if (ballMass > 0)
     objects.push_back({{"name", "HeavyBalls"}, {"components", {{"SpecialBallCondition", {{"mass", ballMass}}}}}});
   for (const auto& p : pieces)

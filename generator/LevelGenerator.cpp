@@ -120,7 +120,11 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
     // in hand the screen goes on only while the round is young.
     const double screenUntil = std::min(now() + options_.slotSeconds * 0.3, started + options_.slotSeconds);
     const double choiceUntil = now() + options_.slotSeconds * 0.1;
-    while (now() < screenUntil && int(archive.size()) < options_.wanted && (archive.size() == 0 || now() < choiceUntil)) {
+    // Enough for a round: `wanted` cells, or twice as many candidates (the same cell, in a
+    // chapter of one piece).
+    int offered = 0;
+    while (now() < screenUntil && int(archive.size()) < options_.wanted && offered < 2 * options_.wanted &&
+           (archive.size() == 0 || now() < choiceUntil)) {
       CandidateBrief brief = briefFor(slot, rng);
       LevelDraft draft;
       ++stats.built;
@@ -159,6 +163,7 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
       Candidate c{draft, *guess, 0};
       c.quality = -std::abs(guess->difficulty - (slot.band + 0.5));
       archive.offer(std::move(c));
+      ++offered;
     }
 
     // Then the solver, on the most fitting candidates first, until one is proven.

@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/serial/ComponentTypes.h"
+#include "pieces/AmbienceControl.h"
 #include "pieces/BallControl.h"
 #include "pieces/BouncePlatformControl.h"
 #include "pieces/CollisionMoveObjectControl.h"
@@ -84,6 +85,7 @@ void registerGameComponents() {
   gf::ComponentTypes::add(GravityController::fieldTable());
   gf::ComponentTypes::add(DetectMouseOver::fieldTable());
   gf::ComponentTypes::add(ControllerScript::fieldTable());
+  gf::ComponentTypes::add(AmbienceControl::fieldTable());
   // A rope's links are its prefab's; a level names how many and what hangs at the end.
   gf::ComponentType rope = RopeControl::fieldTable();
   rope.add = [](gf::GameObject& go) -> gf::Component* {

@@ -1,5 +1,7 @@
 // The moving and interactive level pieces as prefabs: what each is built of (body, colliders,
 // art, behaviour) and its default values. Level files place them by name and change the values.
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -8,8 +10,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "pieces/AmbienceControl.h"
 #include "pieces/BouncePlatformControl.h"
 #include "pieces/CollisionMoveObjectControl.h"
+#include "pieces/ControllerScript.h"
 #include "pieces/DetectMouseOver.h"
 #include "pieces/GraphicalRope.h"
 #include "pieces/GravityController.h"
@@ -238,6 +242,18 @@ GameObject* buildHook() {
   return go;
 }
 
+// The outdoors' sound; one lives on across levels (its ControllerScript), whichever level brought it.
+GameObject* buildAmbience() {
+  GameObject* go = GameObject::create("Ambience");
+  auto* source = go->addComponent<gf::AudioSource>();
+  source->clip = gf::AudioClip::find("Ambience");
+  source->loop = true;
+  source->setVolume(0.45f);
+  go->addComponent<AmbienceControl>()->source = gf::Ref<gf::AudioSource>(source);
+  go->addComponent<ControllerScript>();
+  return go;
+}
+
 }  // namespace
 
 gf::Prefab ropeLinkPrefab() { return {"RopeLink", buildRopeLink}; }
@@ -259,6 +275,7 @@ void installPiecePrefabs() {
   LevelLoader::addPrefab({"Chain", buildChain});
   LevelLoader::addPrefab({"PathRope", buildPathRope});
   LevelLoader::addPrefab({"Hook", buildHook});
+  LevelLoader::addPrefab({"Ambience", buildAmbience});
 }
 
 }  // namespace glassfall

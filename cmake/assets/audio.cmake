@@ -13,7 +13,7 @@ set(AUDIO_NAMES
   BallHitGlass_1 BallHitGlass_2 BallHitGlass_3
   GlassBreak_1 GlassBreak_2 GlassBreak_3
   starSFX BadgeSFX ConfettiSFX Coin SpinWheel SpinWheelPrize RopeBreak Spring
-  ScratchLoop BGMusic)
+  ScratchLoop Ambience BGMusic)
 set(AUDIO_OUTPUTS "")
 foreach(name ${AUDIO_NAMES})
   list(APPEND AUDIO_OUTPUTS "${AUDIO_OUT_DIR}/${name}.wav")

@@ -130,7 +130,7 @@ const Expected kSounds[] = {
     {"Coin", 0.2, 1.2, 1, false},             {"SpinWheel", 0.02, 0.2, 1, false},
     {"SpinWheelPrize", 0.6, 3.0, 1, false},   {"RopeBreak", 0.2, 1.2, 1, false},
     {"Spring", 0.3, 1.5, 1, false},           {"ScratchLoop", 1.0, 4.0, 1, true},
-    {"BGMusic", 20.0, 40.0, 2, true},
+    {"BGMusic", 20.0, 40.0, 2, true},         {"Ambience", 10.0, 20.0, 1, true},
 };
 
 TEST(AudioAssetsTest, EveryClipIsThereInTheGamesFormatAndLevel) {
@@ -156,7 +156,7 @@ TEST(AudioAssetsTest, EveryClipIsThereInTheGamesFormatAndLevel) {
 }
 
 TEST(AudioAssetsTest, LoopsRunIntoTheirStartWithoutASeam) {
-  for (const char* name : {"ScratchLoop", "BGMusic"}) {
+  for (const char* name : {"ScratchLoop", "BGMusic", "Ambience"}) {
     SCOPED_TRACE(name);
     Wav w;
     ASSERT_TRUE(readWav(name, w));

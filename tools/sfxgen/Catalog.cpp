@@ -28,6 +28,7 @@ std::vector<SoundRecipe> allSounds() {
   s.push_back(mono("RopeBreak", ropeBreak));
   s.push_back(mono("Spring", bouncePad));
   s.push_back(mono("ScratchLoop", scratchLoop));
+  s.push_back(mono("Ambience", ambienceLoop));
   s.push_back({"BGMusic", musicLoop});
   return s;
 }

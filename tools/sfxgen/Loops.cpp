@@ -77,4 +77,51 @@ Mono scratchLoop() {
   return out;
 }
 
+Mono ambienceLoop() {
+  // The outdoors the levels stand in: a soft breeze that swells and falls, and now and then a
+  // bird. Quiet under the music; it runs for as long as one plays.
+  const double period = 16.0;
+  struct Chirp {
+    double start, seconds, from, to, level;
+  };
+  std::vector<Chirp> chirps;
+  Rng pattern(501);
+  for (double t = 1.2; t < period - 1.0; t += pattern.range(2.2, 4.5)) {
+    // A call of two to four short notes, each a quick glide.
+    const int notes = 2 + static_cast<int>(pattern.uniform() * 3);
+    const double base = pattern.range(2600, 3800);
+    double at = t;
+    for (int n = 0; n < notes; ++n) {
+      const double seconds = pattern.range(0.05, 0.11);
+      const bool up = pattern.uniform() < 0.5;
+      chirps.push_back({at, seconds, base * (up ? 0.85 : 1.2), base * (up ? 1.25 : 0.8), pattern.range(0.12, 0.22)});
+      at += seconds + pattern.range(0.04, 0.09);
+    }
+  }
+
+  Mono out = seamless(period, 0.5, [&](int samples) {
+    Rng rng(502);
+    Biquad gust = Biquad::lowpass(380), air = Biquad::bandpass(900, 0.6);
+    Mono buf(static_cast<size_t>(samples));
+    for (int i = 0; i < samples; ++i) {
+      const double t = static_cast<double>(i) / kRate;
+      // Two slow swells that both repeat every period.
+      const double swell = 0.55 + 0.3 * std::sin(kTwoPi * t / period) + 0.15 * std::sin(kTwoPi * 3 * t / period + 1.3);
+      const float n = static_cast<float>(rng.bipolar());
+      buf[i] = static_cast<float>(swell * (0.9 * gust.process(n) + 0.12 * air.process(n)));
+    }
+    // The birds, and again one period on, where the loop's tail is blended over its head.
+    for (const Chirp& c : chirps)
+      for (double offset : {0.0, period}) {
+        const double glide = c.to - c.from;
+        addSweep(buf, c.start + offset, c.seconds, [&](double t) { return c.from + glide * t / c.seconds; },
+                 [&](double t) { return c.level * std::sin(kTwoPi / 2 * t / c.seconds); });
+      }
+    return buf;
+  });
+  removeDc(out);
+  normalise(out, -9);
+  return out;
+}
+
 }  // namespace sfx

@@ -42,6 +42,7 @@ Mono wheelPrize();
 
 // Loops: the last sample runs straight into the first.
 Mono scratchLoop();
+Mono ambienceLoop();
 Render musicLoop();  // stereo
 
 // Renders `seconds` of a loop through `renderLong` (which must fill a buffer of the requested
