@@ -34,30 +34,36 @@ std::vector<int> levelsToVisit(const LevelsArgs& args, GameSession& session) {
   return levels;
 }
 
-// The components a level file names itself, in its objects and their children.
-void namedComponents(const nlohmann::json& objects, std::set<std::string>& used) {
+// The components a level file names itself, in its objects and their children, and the names
+// of its own objects.
+void namedComponents(const nlohmann::json& objects, std::set<std::string>& used, std::set<std::string>& objectNames) {
   if (!objects.is_array()) return;
   for (const auto& o : objects) {
     if (!o.is_object()) continue;
+    if (o.contains("name") && o["name"].is_string()) objectNames.insert(o["name"].get<std::string>());
     if (o.contains("components") && o["components"].is_object())
       for (const auto& [name, fields] : o["components"].items()) used.insert(name);
-    if (o.contains("children")) namedComponents(o["children"], used);
+    if (o.contains("children")) namedComponents(o["children"], used, objectNames);
   }
 }
 
 // The level file's own values and every component it uses: those of the built level scene (its
-// prefabs' included) and those the file names (one that moved itself out of the level counts).
+// prefabs' included) and those the file names. An object that lives on across levels (the
+// ambience) is the level's too: the one the first level brought, under the same name, stands for
+// the copy a later level brings and lets go.
 nlohmann::ordered_json describe(int level, const LevelInfo& info, gf::Engine& engine) {
-  std::set<std::string> used;
+  std::set<std::string> used, objectNames;
   try {
-    namedComponents(nlohmann::json::parse(gf::Resources::readText(LevelLoader::fileName(level)))["objects"], used);
+    namedComponents(nlohmann::json::parse(gf::Resources::readText(LevelLoader::fileName(level)))["objects"], used,
+                    objectNames);
   } catch (const std::exception&) {
     // The file was read once already; the scene below still tells what it holds.
   }
   int glasses = 0;
   gf::Scene* scene = &engine.scenes().activeScene();
   for (gf::GameObject* go : engine.objects()) {
-    if (go->scene() != scene || go->isDestroyPending()) continue;
+    const bool livesOn = go->scene() && go->scene()->isPersistent() && objectNames.count(go->name);
+    if ((go->scene() != scene && !livesOn) || go->isDestroyPending()) continue;
     if (go->compareTag("WineGlass")) ++glasses;
     for (const std::string& name : gf::ComponentTypes::names())
       if (gf::ComponentTypes::find(name)->find(*go)) used.insert(name);

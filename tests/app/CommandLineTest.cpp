@@ -167,7 +167,8 @@ TEST(CommandLineTest, LevelsInfoPrintsALinePerLevelWithTheComponentsItsPrefabsBr
   ASSERT_NE(second, std::string::npos) << r.out;
   // The crate level names no component itself: its prefabs bring them.
   const std::string crate = r.out.substr(second);
-  for (const char* component : {"\"MoveableObjectControl\"", "\"WineGlassControl\"", "\"BallControl\""})
+  // Its ambience lets itself go for the one level 1 brought, which still counts as level 2's.
+  for (const char* component : {"\"MoveableObjectControl\"", "\"WineGlassControl\"", "\"BallControl\"", "\"ControllerScript\""})
     EXPECT_NE(crate.find(component), std::string::npos) << component << " in " << crate;
   EXPECT_EQ(glassfall("levels info 999", false).code, 2);
 }
