@@ -73,17 +73,18 @@ class Search {
   std::string phase_;
 };
 
-AttemptSpec spec(const Drops& drops, uint64_t seed) {
+AttemptSpec spec(const Drops& drops, uint64_t seed, int memoryMB = 0) {
   AttemptSpec s;
   s.drops = drops;
   s.seed = seed;
+  s.memoryMB = memoryMB;
   return s;
 }
 
-// Wins of `drops` on seeds 1..seeds.
-int winsOf(Search& search, const Drops& drops, int seeds) {
+// Wins of `drops` on seeds 1..seeds (with the wine of a phone of `memoryMB`; 0: the rated one).
+int winsOf(Search& search, const Drops& drops, int seeds, int memoryMB = 0) {
   std::vector<AttemptSpec> specs;
-  for (int s = 1; s <= seeds; ++s) specs.push_back(spec(drops, uint64_t(s)));
+  for (int s = 1; s <= seeds; ++s) specs.push_back(spec(drops, uint64_t(s), memoryMB));
   int wins = 0;
   for (const AttemptOutcome& o : search.run(specs)) wins += o.won;
   return wins;
@@ -256,6 +257,9 @@ Verdict verify(Search& search, Drops drops, int seeds) {
     if (allHeld) break;
     if (tries == 4) return v;
   }
+  // A small phone pours fewer, larger drops of wine, which play a little differently: the
+  // solution must hold there too, as on the window's edges.
+  if (winsOf(search, drops, seeds, LevelLab::kSmallPhoneMemoryMB) < edgeNeed) return v;
   for (float& w : v.windows) w = std::floor(w * 100.0f) / 100.0f;
   v.robust = v.score() >= RobustRule::kMinWindow;
   return v;
@@ -331,14 +335,17 @@ std::vector<Drops> candidates(Search& search, int k) {
   return out;
 }
 
-// "" when no glass breaks while no ball is dropped, on any of the seeds; else what happened.
+// "" when no glass breaks while no ball is dropped, on any of the seeds with either phone's
+// wine; else what happened.
 std::string selfBreakingGlass(Search& search, int seeds) {
   std::vector<AttemptSpec> specs;
-  for (int s = 1; s <= seeds; ++s) specs.push_back(spec({}, uint64_t(s)));
+  for (int memoryMB : {LevelLab::kRatedMemoryMB, LevelLab::kSmallPhoneMemoryMB})
+    for (int s = 1; s <= seeds; ++s) specs.push_back(spec({}, uint64_t(s), memoryMB));
   auto outcomes = search.run(specs);
   for (size_t i = 0; i < outcomes.size(); ++i)
     if (outcomes[i].broken > 0)
-      return "a glass breaks before any ball is dropped (seed " + std::to_string(i + 1) + ")";
+      return "a glass breaks before any ball is dropped (seed " + std::to_string(i % size_t(seeds) + 1) +
+             (i >= size_t(seeds) ? ", a small phone's wine)" : ")");
   return "";
 }
 
