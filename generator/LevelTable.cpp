@@ -172,13 +172,18 @@ void LevelTable::drawCurve(const std::vector<LevelRow>& rows, const fs::path& pn
   box("Background", 0, 0, W, H, Color::fromHex("#fffaf2"));
   const float perLevel = plotW / float(ChapterPlan::kLevels);
   // A band for each run of levels of one chapter: a renumbered set has chapters of any length.
+  // Levels not made yet share one grey band.
+  auto bandOf = [](const LevelRow& r) { return r.present ? r.chapter : 0; };
   for (size_t first = 0; first < rows.size();) {
     size_t end = first;
-    while (end < rows.size() && rows[end].chapter == rows[first].chapter) ++end;
-    const int c = rows[first].chapter;
+    while (end < rows.size() && bandOf(rows[end]) == bandOf(rows[first])) ++end;
+    const int c = bandOf(rows[first]);
     float x = left + float(rows[first].level - 1) * perLevel, w = float(end - first) * perLevel;
-    box("Chapter", x, bottom, w, plotH, c % 2 ? Color::fromHex("#f7f1ff") : Color::fromHex("#efe6fb"));
-    if (w >= 14) label(std::to_string(c), x, bottom - 34, w, 22, ink, gf::Text::Anchor::MiddleCenter);
+    const std::string name = c ? std::to_string(c) : "not made yet";
+    box("Chapter", x, bottom, w, plotH,
+        c == 0 ? Color::fromHex("#f1eff4") : c % 2 ? Color::fromHex("#f7f1ff") : Color::fromHex("#efe6fb"));
+    // A label only where it fits: about 13 units a character at this size.
+    if (w >= 13.0f * float(name.size()) + 4) label(name, x, bottom - 34, w, 22, ink, gf::Text::Anchor::MiddleCenter);
     first = end;
   }
   for (int band = 0; band <= 5; ++band) {
