@@ -85,11 +85,14 @@ LevelSlot ChapterPlan::slot(int level) {
   // Later chapters start a little higher, so the whole game climbs as its chapters do.
   s.band = std::min(4, sawTooth(s.position) + (s.chapter >= 12 && s.position >= 3 ? 1 : 0));
   const Chapter& c = chapterOf(level);
-  int minBalls = int(c.features.size()) > 1 && !s.teaching ? 2 : 1;
+  // A chapter of pieces that must work together asks for a ball each; one of prizes on the way
+  // (the stars) is won without them and takes one piece at a time.
+  const bool together = int(c.features.size()) > 1 && c.gated;
+  int minBalls = together && !s.teaching ? 2 : 1;
   // Harder levels need more balls, but not always: narrow drops and decoys make them hard too.
   s.balls = s.band <= 1 ? 1 : s.band <= 3 ? 1 + level % 2 : (s.chapter >= 6 && s.position >= 17 ? 3 : 2);
   s.balls = std::clamp(s.balls, minBalls, 3);
-  if (s.teaching) s.balls = std::max(1, std::min(2, int(c.features.size())));
+  if (s.teaching) s.balls = together ? 2 : 1;
   // From the third chapter on, most levels give a ball or two to spare (one and two stars).
   unsigned h = unsigned(level) * 2654435761u;
   if (s.chapter >= 3) s.spare = (h >> 7) % 10 < 7 ? 1 + int((h >> 13) % 2) : 0;
