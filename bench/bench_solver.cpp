@@ -22,8 +22,9 @@ double childCpuSeconds() {
 
 void BM_SolverAttemptsHeaviestLevel(benchmark::State& state) {
   const int level = 10;
+  const int memoryMB = state.range(1) ? glassfall::LevelLab::kSmallPhoneMemoryMB : glassfall::LevelLab::kRatedMemoryMB;
   glassfall::LevelLab lab(gf::Resources::readText(glassfall::LevelLoader::fileName(level)),
-                          glassfall::LevelLoader::fileName(level));
+                          glassfall::LevelLoader::fileName(level), memoryMB);
   std::vector<glassfall::AttemptSpec> specs;
   for (uint64_t seed = 1; seed <= 8; ++seed) {
     glassfall::AttemptSpec s;
@@ -38,7 +39,16 @@ void BM_SolverAttemptsHeaviestLevel(benchmark::State& state) {
   state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
   state.counters["simulated_s_per_cpu_s"] = simulated / std::max(1e-9, childCpuSeconds() - cpuBefore);
 }
-// Argument: whether the UI rests while the pointer does (1, as solve plays) or runs every frame (0).
-BENCHMARK(BM_SolverAttemptsHeaviestLevel)->ArgName("skipIdleUi")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+// Arguments: whether the UI rests while the pointer does (1, as solve plays) or runs every frame
+// (0); whether the glasses hold a small phone's wine (12 larger drops instead of 25), which shows
+// what the wine costs.
+BENCHMARK(BM_SolverAttemptsHeaviestLevel)
+    ->ArgNames({"skipIdleUi", "smallPhoneWine"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 }  // namespace
