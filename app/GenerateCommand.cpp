@@ -71,7 +71,7 @@ int runYield(const GenerateArgs& args) {
   auto started = std::chrono::steady_clock::now();
   gen::SolverProver prover(tracer);
   gen::LevelGenerator generator(tracer, prover, {});
-  int built = 0, screened = 0;
+  int built = 0, screened = 0, tapped = 0;
   for (int i = 0; i < args.tries; ++i) {
     gen::CandidateBrief brief;
     brief.features = {args.yieldOf};
@@ -80,7 +80,9 @@ int runYield(const GenerateArgs& args) {
     gen::LevelDraft d;
     if (!builder.build(brief, rng, d)) continue;
     if (++built == 1) std::printf("%s\n", d.toJson(brief.level, "sample").dump().c_str());
-    screened += generator.screen(d, brief.level).has_value();
+    const bool passed = generator.screen(d, brief.level).has_value();
+    screened += passed;
+    tapped += passed && generator.wonByATap(d, brief.level);
     if (args.labCheck) {
       // The solver's lab plays the intended drops on 20 seeds: does it agree with the builder?
       tracer.release();
@@ -98,8 +100,9 @@ int runYield(const GenerateArgs& args) {
     }
   }
   double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("%s: %d of %d tries made a candidate, %d passed the screen; %ld plays, %.1f s (%.0f screened candidates an hour on one core)\n",
-              args.yieldOf.c_str(), built, args.tries, screened, builder.traces(), s, s > 0 ? screened * 3600 / s : 0);
+  std::printf("%s: %d of %d tries made a candidate, %d passed the screen (%d of them won by a tap); %ld plays, %.1f s (%.0f screened candidates an hour on one core, %.0f not won by a tap)\n",
+              args.yieldOf.c_str(), built, args.tries, screened, tapped, builder.traces(), s, s > 0 ? screened * 3600 / s : 0,
+              s > 0 ? (screened - tapped) * 3600 / s : 0);
   for (const auto& [why, n] : builder.failures()) std::printf("  %ld: %s\n", n, why.c_str());
   return 0;
 }

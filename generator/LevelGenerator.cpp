@@ -136,10 +136,7 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
         reject("same layout");
         continue;
       }
-      // A level won by releasing every ball where it waits asks nothing of the player.
-      LevelDraft tap = draft;
-      for (auto& d : tap.drops) d.x = 0;
-      if (tracer_.run(tap, level).won) {
+      if (wonByATap(draft, level)) {
         reject("won by a tap");
         continue;
       }
@@ -212,6 +209,12 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   stats.outcome = chosen ? "written" : "none";
   if (chosen) stats.cell = LevelArchive::keyOf(chosen->rating).describe();
   return chosen;
+}
+
+bool LevelGenerator::wonByATap(const LevelDraft& draft, int level) {
+  LevelDraft tap = draft;
+  for (auto& d : tap.drops) d.x = 0;
+  return tracer_.run(tap, level).won;
 }
 
 std::optional<Rating> LevelGenerator::screen(LevelDraft& draft, int level) {

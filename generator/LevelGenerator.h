@@ -60,6 +60,8 @@ class LevelGenerator {
   // least 0.3 wide (the drop moves to its centre), and on a few seeds. A first guess at the
   // rating, or nothing.
   std::optional<Rating> screen(LevelDraft& draft, int level);
+  // Whether releasing every ball where it waits wins: such a level asks nothing of the player.
+  bool wonByATap(const LevelDraft& draft, int level);
 
  private:
   BallTracer& tracer_;
