@@ -51,17 +51,18 @@ void buildPieces() {
   place("StepRotator", {-1.4f, -0.5f}, 45, {1.4f, 1});
   place("DragPlatform", {1.35f, -0.3f}, -12, {1.6f, 1});
 
-  // Lower down: the portal pair, a knife on a ledge, the ball-moved platform, a bounce pad.
-  GameObject* exit = place("PortalOut", {-0.55f, -1.7f});
-  place("PortalIn", {-2.0f, -1.7f})->getComponent<PortalControl>()->OutPortal = gf::Ref<GameObject>(exit);
-  place("Platform", {1.5f, -1.85f}, 0, {1.4f, 1});
-  place("Knife", {1.5f, -1.68f}, 90);
-  place("BallMovedPlatform", {-1.4f, -2.9f}, 0, {1.6f, 1});
-  auto* bridge = place("PathRope", {1.4f, -2.45f})->getComponent<Rope>();
-  bridge->nodes = {{-1.1f, 0}, {1.1f, 0}};
+  // Lower down: the portal pair, a knife on a ledge, the ball-moved platform, a rope laid along a
+  // path, and by the right edge a bounce pad springing a ball.
+  GameObject* exit = place("PortalOut", {-0.55f, -1.3f});
+  place("PortalIn", {-2.0f, -1.3f})->getComponent<PortalControl>()->OutPortal = gf::Ref<GameObject>(exit);
+  place("Platform", {1.1f, -1.25f}, 0, {1.2f, 1});
+  place("Knife", {1.1f, -1.08f}, 90);
+  place("BallMovedPlatform", {-1.45f, groundTop + 0.45f}, 0, {1.4f, 1});
+  auto* bridge = place("PathRope", {0.55f, groundTop + 0.55f})->getComponent<Rope>();
+  bridge->nodes = {{-0.85f, 0}, {0.85f, 0}};
   bridge->HangLastSegment = true;
-  place("BouncePad", {1.3f, groundTop});
-  GameObject* ball = place("Ball", {1.3f, groundTop + 1.6f});
+  place("BouncePad", {2.2f, groundTop});
+  GameObject* ball = place("Ball", {2.2f, groundTop + 1.6f});
   ball->getComponent<gf::Rigidbody2D>()->setBodyType(gf::RigidbodyType2D::Dynamic);
   ball->transform().setLocalScale({1, 1, 1});
   GameObject* ground = place("Ground", {0, groundTop - 0.5f});
