@@ -94,7 +94,7 @@ int winsOf(Search& search, const Drops& drops, int seeds, int memoryMB = 0) {
 // `first` being already won: the seeds are played from `first` on in rounds, and no further once
 // the answer is certain, so a loser costs a few attempts and the answer is the one every seed
 // would give.
-bool winsAtLeast(Search& search, const Drops& drops, int need, int seeds, int first = 1, int known = 0) {
+bool winsAtLeast(Search& search, const Drops& drops, int need, int seeds, int first = 1, int known = 0, int memoryMB = 0) {
   int wins = known;
   for (int next = first; next <= seeds;) {
     const int lossesLeft = (seeds - need) - ((next - 1) - wins);
@@ -103,7 +103,7 @@ bool winsAtLeast(Search& search, const Drops& drops, int need, int seeds, int fi
     // Enough seeds to keep every worker busy, and no more than may still be lost.
     const int round = std::min(seeds - next + 1, std::max(search.jobs(), lossesLeft + 1));
     std::vector<AttemptSpec> specs;
-    for (int s = next; s < next + round; ++s) specs.push_back(spec(drops, uint64_t(s)));
+    for (int s = next; s < next + round; ++s) specs.push_back(spec(drops, uint64_t(s), memoryMB));
     for (const AttemptOutcome& o : search.run(specs)) wins += o.won;
     next += round;
   }
@@ -417,7 +417,8 @@ std::vector<Drop> quickRobustWin(LevelLab& lab, int balls, int jobs) {
         moved[i].x += side;
         if (!winsAtLeast(search, moved, RobustRule::kEdgeWins, RobustRule::kSeeds)) return false;
       }
-    return true;
+    // And with a small phone's wine, as the solver proves it.
+    return winsAtLeast(search, drops, RobustRule::kEdgeWins, RobustRule::kSeeds, 1, 0, LevelLab::kSmallPhoneMemoryMB);
   };
   std::vector<Drops> beam{{}};
   for (int depth = 1; depth <= balls; ++depth) {

@@ -50,7 +50,8 @@ class LevelLab;
 // A quick look for a robust win with exactly `balls` balls, cheap enough to run for every level
 // in the tests: one ball tries every x on a grid finer than the narrowest robust window (so every
 // robust window holds a point of it); more balls go through a narrow beam on that grid. A win it
-// meets is proven on RobustRule's seeds at the point and half the narrowest window either side.
+// meets is proven on RobustRule's seeds at the point and half the narrowest window either side,
+// and with a small phone's wine at the point.
 // Returns the drops of a robust win, or nothing.
 std::vector<Drop> quickRobustWin(LevelLab& lab, int balls, int jobs);
 
