@@ -58,7 +58,11 @@ class PlaythroughTest : public ::testing::Test {
 
 // Whatever has shipped, from level 1 on. With all 400 levels this is the whole game: it ends back
 // at level 1 with 1200 stars.
-TEST_F(PlaythroughTest, EveryShippedLevelIsWonWithThreeStarsFromLevelOneOn) {
+// Every shipped level through the game's own screens: a replay of the whole game, as heavy as
+// the level replays (the sanitizer suite samples it with them).
+class WholeGameReplayTest : public PlaythroughTest {};
+
+TEST_F(WholeGameReplayTest, EveryShippedLevelIsWonWithThreeStarsFromLevelOneOn) {
   auto game = boot();
   const int shipped = glassfall::LevelLoader::levelCount();
   glassfall::PlaythroughReport report = Playthrough::run();
