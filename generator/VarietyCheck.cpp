@@ -44,13 +44,6 @@ bool sameLayout(const Layout& a, const Layout& b, float tolerance) {
   return covered(a, b) && covered(b, a);
 }
 
-double crossWinShare(const std::vector<DraftDrop>& drops, const std::vector<json>& others, const WinTest& wins) {
-  if (others.empty()) return 0;
-  int won = 0;
-  for (const auto& other : others) won += wins(other, drops) ? 1 : 0;
-  return double(won) / double(others.size());
-}
-
 bool winsMoreThan(const std::vector<DraftDrop>& drops, const std::vector<json>& others, const WinTest& wins,
                   double allowed) {
   int won = 0;

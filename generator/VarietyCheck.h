@@ -28,9 +28,6 @@ bool sameLayout(const Layout& a, const Layout& b, float tolerance = 0.25f);
 // Plays drops on a level file and says whether they win it.
 using WinTest = std::function<bool(const nlohmann::json& levelFile, const std::vector<DraftDrop>& drops)>;
 
-// The share of `others` that `drops` win.
-double crossWinShare(const std::vector<DraftDrop>& drops, const std::vector<nlohmann::json>& others, const WinTest& wins);
-
 // Whether `drops` win more than `allowed` of `others`; it stops playing as soon as they do, so
 // put the others most often won first.
 bool winsMoreThan(const std::vector<DraftDrop>& drops, const std::vector<nlohmann::json>& others, const WinTest& wins,

@@ -81,17 +81,17 @@ AttemptSpec spec(const Drops& drops, uint64_t seed, int memoryMB = 0) {
   return s;
 }
 
-// Wins of `drops` on seeds 1..seeds (with the wine of a phone of `memoryMB`; 0: the rated one).
-int winsOf(Search& search, const Drops& drops, int seeds, int memoryMB = 0) {
+// Wins of `drops` on seeds 1..seeds.
+int winsOf(Search& search, const Drops& drops, int seeds) {
   std::vector<AttemptSpec> specs;
-  for (int s = 1; s <= seeds; ++s) specs.push_back(spec(drops, uint64_t(s), memoryMB));
+  for (int s = 1; s <= seeds; ++s) specs.push_back(spec(drops, uint64_t(s)));
   int wins = 0;
   for (const AttemptOutcome& o : search.run(specs)) wins += o.won;
   return wins;
 }
 
-// Whether `drops` wins on at least `need` of seeds 1..seeds, `known` of the seeds before
-// `first` being already won: the seeds are played from `first` on in rounds, and no further once
+// Whether `drops` wins on at least `need` of seeds 1..seeds (with the wine of a phone of
+// `memoryMB`; 0: the rated one), `known` of the seeds before `first` being already won: the seeds are played from `first` on in rounds, and no further once
 // the answer is certain, so a loser costs a few attempts and the answer is the one every seed
 // would give.
 bool winsAtLeast(Search& search, const Drops& drops, int need, int seeds, int first = 1, int known = 0, int memoryMB = 0) {
@@ -259,7 +259,7 @@ Verdict verify(Search& search, Drops drops, int seeds) {
   }
   // A small phone pours fewer, larger drops of wine, which play a little differently: the
   // solution must hold there too, as on the window's edges.
-  if (winsOf(search, drops, seeds, LevelLab::kSmallPhoneMemoryMB) < edgeNeed) return v;
+  if (!winsAtLeast(search, drops, edgeNeed, seeds, 1, 0, LevelLab::kSmallPhoneMemoryMB)) return v;
   for (float& w : v.windows) w = std::floor(w * 100.0f) / 100.0f;
   v.robust = v.score() >= RobustRule::kMinWindow;
   return v;
