@@ -76,7 +76,7 @@ int ChapterPlan::sawTooth(int position) {
   return tooth[size_t(std::clamp(position, 0, kPerChapter - 1))];
 }
 
-LevelSlot ChapterPlan::slot(int level) {
+LevelSlot ChapterPlan::slot(int level, int fruitless) {
   LevelSlot s;
   s.level = level;
   s.chapter = chapterOf(level).number;
@@ -93,6 +93,7 @@ LevelSlot ChapterPlan::slot(int level) {
   s.balls = s.band <= 1 ? 1 : s.band <= 3 ? 1 + level % 2 : (s.chapter >= 6 && s.position >= 17 ? 3 : 2);
   s.balls = std::clamp(s.balls, minBalls, 3);
   if (s.teaching) s.balls = together ? 2 : 1;
+  if (fruitless >= kFruitless) s.balls = std::max(minBalls, s.balls - 1);
   // From the third chapter on, most levels give a ball or two to spare (one and two stars).
   unsigned h = unsigned(level) * 2654435761u;
   if (s.chapter >= 3) s.spare = (h >> 7) % 10 < 7 ? 1 + int((h >> 13) % 2) : 0;

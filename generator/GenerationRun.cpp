@@ -91,6 +91,20 @@ std::map<std::string, int> GenerationRun::usedCells() const {
   return used;
 }
 
+int GenerationRun::fruitlessTries(int level) const {
+  std::ifstream in(options_.workDir / "stats.jsonl");
+  std::string line;
+  int tries = 0;
+  while (std::getline(in, line)) {
+    try {
+      json j = json::parse(line);
+      tries += j.value("level", 0) == level && j.value("outcome", "") == "none";
+    } catch (const std::exception&) {
+    }
+  }
+  return tries;
+}
+
 int GenerationRun::work(int worker) {
   BallTracer tracer;
   std::unique_ptr<Prover> prover = makeProver_(tracer);
@@ -117,6 +131,7 @@ int GenerationRun::work(int worker) {
         took = true;
         SlotStats stats;
         generator.setAttempt(attempt);
+        generator.setFruitless(fruitlessTries(level));
         std::optional<Candidate> c = generator.make(level, readLevels(options_.levelsDir, level), usedCells(), stats);
         if (c) {
           writeAtomically(levelPath(options_.levelsDir, level), LevelGenerator::levelFile(level, *c).dump(2) + "\n");

@@ -40,6 +40,8 @@ class GenerationRun {
   bool claim(int level, int attempt) const;
   void record(const SlotStats& stats) const;
   std::map<std::string, int> usedCells() const;
+  // Earlier tries at `level`, in this run or before, that wrote nothing.
+  int fruitlessTries(int level) const;
 
   RunOptions options_;
   ProverFactory makeProver_;

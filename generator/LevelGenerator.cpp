@@ -60,7 +60,7 @@ CandidateBrief LevelGenerator::briefFor(const LevelSlot& slot, Rng& rng) {
 }
 
 json LevelGenerator::levelFile(int level, const Candidate& c) {
-  LevelSlot slot = ChapterPlan::slot(level);
+  LevelSlot slot = ChapterPlan::slot(level);  // the title only
   json file = c.draft.toJson(level, titleOf(slot));
   json drops = json::array();
   for (const auto& d : c.rating.solution) drops.push_back(dropToJson(d));
@@ -79,7 +79,7 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   const double started = now();
   stats = {};
   stats.level = level;
-  const LevelSlot slot = ChapterPlan::slot(level);
+  const LevelSlot slot = ChapterPlan::slot(level, fruitless_);
   const Chapter& ch = ChapterPlan::chapterOf(level);
   Rng rng(options_.seed * 1000003u + uint64_t(level) + uint64_t(attempt_) * 7777u);
   CandidateBuilder builder(tracer_);

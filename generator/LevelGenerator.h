@@ -55,6 +55,8 @@ class LevelGenerator {
   static nlohmann::json levelFile(int level, const Candidate& c);
   // Another try at a level draws other random numbers.
   void setAttempt(int attempt) { attempt_ = attempt; }
+  // How many earlier tries at the level came to nothing (the plan then asks for less).
+  void setFruitless(int tries) { fruitless_ = tries; }
   static CandidateBrief briefFor(const LevelSlot& slot, Rng& rng);
   // The cheap test before the solver: the intended drops win, each inside a run of winning x at
   // least 0.3 wide (the drop moves to its centre), and on a few seeds. A first guess at the
@@ -68,6 +70,7 @@ class LevelGenerator {
   Prover& prover_;
   GeneratorOptions options_;
   int attempt_ = 0;
+  int fruitless_ = 0;
 };
 
 }  // namespace glassfall::gen

@@ -184,6 +184,18 @@ TEST(ChapterPlan, TeachesFirstClimbsInASawToothAndGivesSpareBalls) {
     }
 }
 
+TEST(ChapterPlan, ALevelThatCameToNothingAsksForABallFewerButKeepsItsChaptersPairing) {
+  // 226 wants two pendulum balls; 346 pairs movers with rotators, a ball each; 42 teaches with one.
+  for (int level : {226, 346, 42}) {
+    const LevelSlot planned = ChapterPlan::slot(level);
+    EXPECT_EQ(ChapterPlan::slot(level, ChapterPlan::kFruitless - 1).balls, planned.balls) << "level " << level;
+    const LevelSlot easier = ChapterPlan::slot(level, ChapterPlan::kFruitless);
+    const bool pairs = ChapterPlan::chapterOf(level).features.size() > 1;
+    EXPECT_EQ(easier.balls, std::max(pairs ? 2 : 1, planned.balls - 1)) << "level " << level;
+    EXPECT_EQ(easier.band, planned.band) << "level " << level;
+  }
+}
+
 TEST(ChapterPlan, ALevelKeepsTheChapterItsTitleNamesWhenRenumbered) {
   struct Case {
     int level;
