@@ -85,13 +85,13 @@ LevelSlot ChapterPlan::slot(int level, int fruitless) {
   // Later chapters start a little higher, so the whole game climbs as its chapters do.
   s.band = std::min(4, sawTooth(s.position) + (s.chapter >= 12 && s.position >= 3 ? 1 : 0));
   const Chapter& c = chapterOf(level);
-  // A chapter of pieces that must work together asks for a ball each; one of prizes on the way
-  // (the stars) is won without them and takes one piece at a time.
+  // A chapter that pairs pieces teaches the pairing with a ball for each; after that a level uses
+  // them one or more at a time, as many as its balls. One of prizes on the way (the stars) is won
+  // without them and takes one piece at a time.
   const bool together = int(c.features.size()) > 1 && c.gated;
-  int minBalls = together && !s.teaching ? 2 : 1;
+  const int minBalls = together && s.teaching ? 2 : 1;
   // Harder levels need more balls, but not always: narrow drops and decoys make them hard too.
   s.balls = s.band <= 1 ? 1 : s.band <= 3 ? 1 + level % 2 : (s.chapter >= 6 && s.position >= 17 ? 3 : 2);
-  s.balls = std::clamp(s.balls, minBalls, 3);
   if (s.teaching) s.balls = together ? 2 : 1;
   if (fruitless >= kFruitless) s.balls = std::max(minBalls, s.balls - 1);
   // From the third chapter on, most levels give a ball or two to spare (one and two stars).

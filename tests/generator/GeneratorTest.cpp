@@ -184,15 +184,20 @@ TEST(ChapterPlan, TeachesFirstClimbsInASawToothAndGivesSpareBalls) {
     }
 }
 
-TEST(ChapterPlan, ALevelThatCameToNothingAsksForABallFewerButKeepsItsChaptersPairing) {
-  // 226 wants two pendulum balls; 346 pairs movers with rotators, a ball each; 42 teaches with one.
-  for (int level : {226, 346, 42}) {
-    const LevelSlot planned = ChapterPlan::slot(level);
-    EXPECT_EQ(ChapterPlan::slot(level, ChapterPlan::kFruitless - 1).balls, planned.balls) << "level " << level;
-    const LevelSlot easier = ChapterPlan::slot(level, ChapterPlan::kFruitless);
-    const bool pairs = ChapterPlan::chapterOf(level).features.size() > 1;
-    EXPECT_EQ(easier.balls, std::max(pairs ? 2 : 1, planned.balls - 1)) << "level " << level;
-    EXPECT_EQ(easier.band, planned.band) << "level " << level;
+TEST(ChapterPlan, ALevelThatCameToNothingAsksForABallFewerButATeachingPairKeepsABallForEachPiece) {
+  struct Case {
+    int level;
+    int balls, easier;  // as planned, and after kFruitless tries in vain
+  };
+  // 226: two pendulum balls at a peak; 346: movers and rotators past their teaching levels;
+  // 42: teaching bounce pads with one; 341: teaching movers with rotators, a ball each.
+  for (const Case& c : {Case{226, 2, 1}, Case{346, 2, 1}, Case{42, 1, 1}, Case{341, 2, 2}}) {
+    const LevelSlot planned = ChapterPlan::slot(c.level);
+    EXPECT_EQ(planned.balls, c.balls) << "level " << c.level;
+    EXPECT_EQ(ChapterPlan::slot(c.level, ChapterPlan::kFruitless - 1).balls, c.balls) << "level " << c.level;
+    const LevelSlot easier = ChapterPlan::slot(c.level, ChapterPlan::kFruitless);
+    EXPECT_EQ(easier.balls, c.easier) << "level " << c.level;
+    EXPECT_EQ(easier.band, planned.band) << "level " << c.level;
   }
 }
 
