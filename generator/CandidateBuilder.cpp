@@ -166,6 +166,7 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
   TraceResult final = trace(d, brief.level);
   if (!final.won) return fail("intended drops lose");
   if (brief.coverGlasses) coverGlasses(d, final, rng, brief.level);
+  for (const std::string& kind : brief.shown) addDecoys(d, final, 1, {kind}, rng, brief.level);
   if (brief.decoys > 0) {
     std::vector<std::string> kinds = brief.extras;
     if (kinds.empty()) kinds = {"Ledge"};

@@ -24,6 +24,9 @@ struct CandidateBrief {
   int decoys = 0;           // pieces off every path
   std::vector<std::string> features;  // ball i must touch features[i % size] before it breaks a glass
   std::vector<std::string> extras;  // other kinds the layout may use
+  // Pieces of the chapter no ball is meant to use: placed off the paths first, so a level of a
+  // chapter that pairs pieces shows the pairing even when it is won with one of them.
+  std::vector<std::string> shown;
   bool coverGlasses = false;  // roof the glasses over, so only the intended way reaches them
   float ballSize = 1;
   float ballMass = 0;

@@ -49,6 +49,7 @@ CandidateBrief LevelGenerator::briefFor(const LevelSlot& slot, Rng& rng) {
   // Start each try at a different feature, so combination chapters mix their order.
   std::rotate(b.features.begin(), b.features.begin() + long(rng() % b.features.size()), b.features.end());
   b.extras = ch.extras;
+  for (size_t f = size_t(b.balls); f < b.features.size() && b.shown.size() < 2; ++f) b.shown.push_back(b.features[f]);
   b.glassesPerBall = slot.band >= 2 && rng() % 2 ? 2 : 1;
   b.decoys = slot.teaching ? 0 : int(rng() % unsigned(slot.band + 1));
   b.ballSize = ch.ballSizeMin == ch.ballSizeMax ? ch.ballSizeMin : uniform(rng, ch.ballSizeMin, ch.ballSizeMax);

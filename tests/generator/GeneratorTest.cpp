@@ -92,6 +92,26 @@ INSTANTIATE_TEST_SUITE_P(Pieces, BuiltBackwards,
                                            BuildCase{"OneBallPushesACrateThatTakesAStar", {"StarCrate"}, 1}),
                          [](const ::testing::TestParamInfo<BuildCase>& p) { return p.param.name; });
 
+TEST_F(GeneratorTest, APieceOfThePairingThatNoBallUsesStandsOffThePaths) {
+  CandidateBuilder builder(*tracer);
+  Rng rng(7);
+  CandidateBrief brief;
+  brief.features = {"Pad", "Portal"};
+  brief.balls = 1;
+  brief.shown = {"Portal"};
+  int shown = 0;
+  for (int i = 0; i < 40 && shown < 3; ++i) {
+    LevelDraft d;
+    if (!builder.build(brief, rng, d) || d.count("Portal") == 0) continue;
+    ++shown;
+    TraceResult t = tracer->run(d, 11);
+    EXPECT_TRUE(t.won) << d.toJson(11, "candidate").dump();
+    EXPECT_GE(t.balls.at(0).firstTouchOf("Pad"), 0) << d.toJson(11, "candidate").dump();
+    EXPECT_LT(t.balls.at(0).firstTouchOf("Portal"), 0) << "the portals only show the pairing: " << d.toJson(11, "candidate").dump();
+  }
+  EXPECT_EQ(shown, 3) << "most candidates show the piece their ball leaves alone";
+}
+
 TEST_F(GeneratorTest, ACopiedLayoutIsCaughtAndAMovedPieceIsNot) {
   LevelDraft d = buildOne({"Ramp"}, 2, 9);
   Layout original = Layout::of(d.toJson(11, "x"));
