@@ -101,9 +101,10 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   WinTest wins = [this](const json& file, const std::vector<DraftDrop>& drops) { return prover_.wins(file, drops); };
   Solvable solvable = [&](const LevelDraft& d) { return prover_.rate(d.toJson(level, "gate"), options_.gateSeconds).minBalls > 0; };
 
-  // At most one level in twenty of the finished set. While the set is small and made of the first,
-  // simplest levels, the sample stands for it poorly: two wins are let through then.
-  const double allowedWins = sample.size() < 60 ? 2 : std::max(1.0, 0.05 * double(sample.size()));
+  // At most two of the twenty. Many levels are won by a good share of all drops (the gentle ones
+  // at a chapter's start most of all), so any drop wins one of twenty now and then; one in twenty
+  // would turn down most candidates that are fine.
+  const double allowedWins = 2;
   auto reject = [&](const char* why) {
     ++stats.rejected;
     ++stats.rejections[why];
