@@ -13,6 +13,7 @@ namespace {
 constexpr float kSentinelY = 30;
 // How far a drop may stray and still win as it was built to: the screen asks for a window of 0.3.
 constexpr float kForgiven = 0.15f;
+constexpr float kSpotSearchSeconds = 3.5f;
 
 float distanceToBox(const Box& b, float x, float y) {
   float dx = std::max({b.x0 - x, 0.0f, x - b.x1});
@@ -71,7 +72,7 @@ bool CandidateBuilder::placeGlassOnPath(LevelDraft& d, const BallTrace& path, co
   for (size_t i = 0; i < path.path.size(); ++i) {
     const BallSample& s = path.path[i];
     float speed = std::hypot(s.vx, s.vy);
-    if (s.t > after && s.t < after + 2.5f && s.y > -3.0f && s.y < 2.4f && std::abs(s.x) < 2.3f && speed > 0.8f) spots.push_back(i);
+    if (s.t > after && s.t < after + kSpotSearchSeconds && s.y > -3.0f && s.y < 2.4f && std::abs(s.x) < 2.3f && speed > 0.8f) spots.push_back(i);
   }
   std::shuffle(spots.begin(), spots.end(), rng);
   if (spots.size() > 40) spots.resize(40);

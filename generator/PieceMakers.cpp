@@ -27,7 +27,12 @@ bool fit(LevelDraft& d, F place) {
     float x = 0;
     if (!place(pieces, x)) continue;
     bool clear = true;
-    for (const auto& p : pieces) clear = clear && onScreen(p.bounds) && d.isClear(p.bounds, 0.3f);
+    for (const auto& p : pieces) {
+      clear = clear && onScreen(p.bounds);
+      // A turned plank or a swing keeps its finer cover clear, not the box around it.
+      if (p.parts.empty()) clear = clear && d.isClear(p.bounds, 0.3f);
+      for (const Box& part : p.parts) clear = clear && d.isClear(part, 0.3f);
+    }
     if (!clear) continue;
     for (auto& p : pieces) d.pieces.push_back(std::move(p));
     return true;
