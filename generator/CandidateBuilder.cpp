@@ -157,7 +157,7 @@ bool CandidateBuilder::layFunnel(LevelDraft& d, int level, int i, BallTrace& bal
   std::vector<size_t> falling;
   for (size_t k = 0; k < ball.path.size(); ++k) {
     const BallSample& s = ball.path[k];
-    if (s.t > after + 0.1f && s.t < after + 2.0f && s.vy < -1.0f && s.y > -2.4f && s.y < 2.0f && std::abs(s.x) < 2.2f)
+    if (s.t > after + 0.1f && s.t < after + 2.0f && s.vy < -1.0f && s.y > -2.4f && s.y < 2.0f && std::abs(s.x) < 2.5f)
       falling.push_back(k);
   }
   std::shuffle(falling.begin(), falling.end(), rng);
@@ -167,7 +167,10 @@ bool CandidateBuilder::layFunnel(LevelDraft& d, int level, int i, BallTrace& bal
     // It runs down towards the middle, so the glass below its low end stands on the screen; the
     // ball lands on its high half, a little above where it fell.
     const float high = s.x > 0 ? 1.0f : -1.0f;
-    const float w = uniform(rng, 1.0f, 1.8f), tilt = uniform(rng, 14, 24), along = uniform(rng, 0.05f, 0.3f) * w;
+    const float w = uniform(rng, 1.0f, 1.8f), tilt = uniform(rng, 14, 24);
+    // Near a wall it reaches out less beyond the ball, up to where the ball still lands on it.
+    const float along = std::max(uniform(rng, 0.05f, 0.3f) * w, high * s.x + w / 2 - 2.7f);
+    if (along > 0.45f * w) continue;
     const float cx = s.x - high * along;
     const float cy = s.y - radius - 0.05f - along * std::tan(tilt * 3.14159265f / 180) - kPlatformThickness / 2;
     DraftPiece ramp = PieceKit::platform(d, "Ramp", cx, cy, w, std::round(high * tilt));
