@@ -1,8 +1,9 @@
 #pragma once
 // Builds a candidate level backwards from the drops meant to win it: it lays out the chapter's
 // pieces, plays each intended drop, stands glasses (each on a shelf of its own) where the ball
-// goes after it used the chapter's piece, and proves that the drops win before it adds decoys
-// clear of every path.
+// goes after it used the chapter's piece (behind a ramp that gathers the ball again, where the
+// piece scatters drops moved a little), and proves that the drops win before it adds decoys clear
+// of every path. A later ball's pieces and glasses keep off the ways of the balls before it.
 #include <functional>
 #include <map>
 #include <random>

@@ -199,7 +199,7 @@ bool pendulum(LevelDraft& d, Rng& rng, float& dropX) {
     // Only the weight collides (the arm is a picture): the pivot and the weight's arc are what
     // other pieces keep clear of, and a glass may stand inside the swing, under the pivot.
     arm.parts.push_back(around(x, y, 0.15f, 0.15f));
-    for (float a = -42; a <= 42; a += 7) {
+    for (float a = -40; a <= 40; a += 8) {  // it swings some 36 degrees out: inside its box
       float r = a * 3.14159265f / 180;
       arm.parts.push_back(around(x + 1.6f * std::sin(r), y - 1.6f * std::cos(r), 0.32f, 0.32f));
     }
