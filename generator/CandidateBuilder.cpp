@@ -126,6 +126,15 @@ std::vector<BallTrace> CandidateBuilder::neighbourPaths(const LevelDraft& d, int
 bool CandidateBuilder::standGlasses(LevelDraft& d, int level, int i, BallTrace& ball, float after, int glasses, Rng& rng) {
   // Every real glass broken, and this ball did it (the sentinel stays).
   auto allBroken = [&](const TraceResult& t) { return t.broken == t.glasses - 1 && (int)t.balls.size() == i + 1; };
+  // The balls before this one alone leave its glasses standing (a glass they knock over, or one
+  // that falls onto the next, would make the level a ball easier than it was built to be).
+  const int earlierGlasses = d.count("Glass");
+  auto standsForThisBall = [&](const LevelDraft& next) {
+    if (i == 0) return true;
+    LevelDraft earlier = next;
+    earlier.drops.pop_back();
+    return trace(earlier, level).broken <= earlierGlasses;
+  };
   for (int g = 0; g < glasses; ++g) {
     std::vector<BallTrace> neighbours = neighbourPaths(d, i, level);
     bool placed = false;
@@ -139,7 +148,7 @@ bool CandidateBuilder::standGlasses(LevelDraft& d, int level, int i, BallTrace& 
         if (!forgiving) break;
         forgiving = allBroken(trace(movedDrop(next, shift), level));
       }
-      if (forgiving) {
+      if (forgiving && standsForThisBall(next)) {
         float hit = t2.balls[size_t(i)].firstTouchOf("Glass");
         d = std::move(next);
         ball = t2.balls[size_t(i)];
