@@ -11,6 +11,9 @@ namespace {
 
 // Far above the screen: keeps a level under construction from being won before its last drop.
 constexpr float kSentinelY = 30;
+// How far a drop may stray and still win as it was built to: the screen asks for a window of 0.3.
+constexpr float kForgiven = 0.15f;
+constexpr float kSpotSearchSeconds = 3.5f;
 
 float distanceToBox(const Box& b, float x, float y) {
   float dx = std::max({b.x0 - x, 0.0f, x - b.x1});
@@ -24,6 +27,26 @@ float nearest(const BallTrace& b, const Box& box, float from = -1, float to = 1e
   for (const auto& s : b.path)
     if (s.t >= from && s.t < to) best = std::min(best, distanceToBox(box, s.x, s.y));
   return best;
+}
+
+// A ball's path up to a little after it broke its last glass: what it needs kept clear.
+BallTrace workingPart(const BallTrace& b) {
+  float end = -1;
+  for (const Touch& t : b.touches)
+    if (kindOfName(t.name) == "Glass") end = t.t;
+  BallTrace part;
+  for (const BallSample& s : b.path)
+    if (end < 0 || s.t < end + 0.3f) part.path.push_back(s);
+  return part;
+}
+
+// The ball dropped at `x` falls straight onto the pieces made from `first` on, past none of the
+// draft's others: a later ball's piece is reached by its own drop.
+bool fallsClear(const LevelDraft& before, const LevelDraft& after, size_t first, float x) {
+  float top = -1e9f;
+  for (size_t p = first; p < after.pieces.size(); ++p) top = std::max(top, after.pieces[p].bounds.y1);
+  const float radius = 0.25f * before.ballSize;
+  return top > 3.3f || before.isClear({x - radius, top, x + radius, 3.4f}, 0.05f);
 }
 
 }  // namespace
@@ -49,7 +72,7 @@ bool CandidateBuilder::placeGlassOnPath(LevelDraft& d, const BallTrace& path, co
   for (size_t i = 0; i < path.path.size(); ++i) {
     const BallSample& s = path.path[i];
     float speed = std::hypot(s.vx, s.vy);
-    if (s.t > after && s.t < after + 2.5f && s.y > -3.0f && s.y < 2.4f && std::abs(s.x) < 2.3f && speed > 0.8f) spots.push_back(i);
+    if (s.t > after && s.t < after + kSpotSearchSeconds && s.y > -3.0f && s.y < 2.4f && std::abs(s.x) < 2.3f && speed > 0.8f) spots.push_back(i);
   }
   std::shuffle(spots.begin(), spots.end(), rng);
   if (spots.size() > 40) spots.resize(40);
@@ -76,9 +99,133 @@ bool CandidateBuilder::placeGlassOnPath(LevelDraft& d, const BallTrace& path, co
     // The ball reaches the glass before anything of it is in its way.
     if (nearest(path, shelf.bounds, -1, s.t) < radius + 0.05f) continue;
     if (nearest(path, glass.bounds, -1, s.t - 0.25f) < radius + 0.02f) continue;
+    // A ball already placed would break it on its way, and the level would need a ball fewer.
+    if (crossesDonePaths(shelf, d.ballSize) || crossesDonePaths(glass, d.ballSize)) continue;
     d.pieces.push_back(std::move(shelf));
     d.pieces.push_back(std::move(glass));
     return true;
+  }
+  return false;
+}
+
+LevelDraft CandidateBuilder::movedDrop(const LevelDraft& d, float shift) {
+  LevelDraft moved = d;
+  moved.drops.back().x = std::clamp(moved.drops.back().x + shift, -kDropLimit, kDropLimit);
+  return moved;
+}
+
+std::vector<BallTrace> CandidateBuilder::neighbourPaths(const LevelDraft& d, int ball, int level) {
+  std::vector<BallTrace> paths;
+  for (float shift : {-kForgiven, kForgiven}) {
+    TraceResult t = trace(movedDrop(d, shift), level);
+    if ((int)t.balls.size() == ball + 1) paths.push_back(t.balls[size_t(ball)]);
+  }
+  return paths;
+}
+
+bool CandidateBuilder::standGlasses(LevelDraft& d, int level, int i, BallTrace& ball, float after, int glasses, Rng& rng) {
+  // Every real glass broken, and this ball did it (the sentinel stays).
+  auto allBroken = [&](const TraceResult& t) { return t.broken == t.glasses - 1 && (int)t.balls.size() == i + 1; };
+  // The balls before this one alone leave its glasses standing (a glass they knock over, or one
+  // that falls onto the next, would make the level a ball easier than it was built to be).
+  const int earlierGlasses = d.count("Glass");
+  auto standsForThisBall = [&](const LevelDraft& next) {
+    if (i == 0) return true;
+    LevelDraft earlier = next;
+    earlier.drops.pop_back();
+    return trace(earlier, level).broken <= earlierGlasses;
+  };
+  for (int g = 0; g < glasses; ++g) {
+    std::vector<BallTrace> neighbours = neighbourPaths(d, i, level);
+    bool placed = false;
+    for (int tries = 0; tries < 6 && !placed; ++tries) {
+      LevelDraft next = d;
+      if (!placeGlassOnPath(next, ball, neighbours, after, rng)) break;
+      TraceResult t2 = trace(next, level);
+      bool forgiving = allBroken(t2);
+      // And the same drop moved a little either way breaks them too: the level forgives a little.
+      for (float shift : {-kForgiven, kForgiven}) {
+        if (!forgiving) break;
+        forgiving = allBroken(trace(movedDrop(next, shift), level));
+      }
+      if (forgiving && standsForThisBall(next)) {
+        float hit = t2.balls[size_t(i)].firstTouchOf("Glass");
+        d = std::move(next);
+        ball = t2.balls[size_t(i)];
+        after = std::max(after, hit + 0.1f);
+        placed = true;
+      }
+    }
+    if (!placed) return g > 0;
+  }
+  return true;
+}
+
+bool CandidateBuilder::layFunnel(LevelDraft& d, int level, int i, BallTrace& ball, float& after, Rng& rng) {
+  const float radius = 0.25f * d.ballSize;
+  std::vector<size_t> falling;
+  for (size_t k = 0; k < ball.path.size(); ++k) {
+    const BallSample& s = ball.path[k];
+    if (s.t > after + 0.1f && s.t < after + 2.0f && s.vy < -1.0f && s.y > -2.4f && s.y < 2.0f && std::abs(s.x) < 2.5f)
+      falling.push_back(k);
+  }
+  std::shuffle(falling.begin(), falling.end(), rng);
+  if (falling.size() > 12) falling.resize(12);
+  for (size_t k : falling) {
+    const BallSample& s = ball.path[k];
+    // It runs down towards the middle, so the glass below its low end stands on the screen; the
+    // ball lands on its high half, a little above where it fell.
+    const float high = s.x > 0 ? 1.0f : -1.0f;
+    const float w = uniform(rng, 1.0f, 1.8f), tilt = uniform(rng, 14, 24);
+    // Near a wall it reaches out less beyond the ball, up to where the ball still lands on it.
+    const float along = std::max(uniform(rng, 0.05f, 0.3f) * w, high * s.x + w / 2 - 2.7f);
+    if (along > 0.45f * w) continue;
+    const float cx = s.x - high * along;
+    const float cy = s.y - radius - 0.05f - along * std::tan(tilt * 3.14159265f / 180) - kPlatformThickness / 2;
+    DraftPiece ramp = PieceKit::platform(d, "Ramp", cx, cy, w, std::round(high * tilt));
+    const Box& b = ramp.bounds;
+    if (b.x0 < -2.8f || b.x1 > 2.8f || b.y0 < -3.2f || b.y1 > 2.6f) continue;
+    bool clear = true;
+    for (const Box& part : ramp.parts) clear = clear && d.isClear(part, 0.12f) && nearest(ball, part, -1, s.t - 0.05f) > radius + 0.03f;
+    if (!clear || crossesDonePaths(ramp, d.ballSize)) continue;
+    const std::string name = ramp.objects[0]["name"];
+    LevelDraft next = d;
+    next.pieces.push_back(std::move(ramp));
+    TraceResult t = trace(next, level);
+    if ((int)t.balls.size() != i + 1) continue;
+    const BallTrace& gathered = t.balls[size_t(i)];
+    float landed = -1;
+    for (const Touch& touch : gathered.touches)
+      if (touch.name == name && touch.t > after) landed = landed < 0 ? touch.t : landed;
+    if (landed < 0) continue;
+    d = std::move(next);
+    ball = gathered;
+    after = landed + 0.05f;
+    return true;
+  }
+  return false;
+}
+
+bool CandidateBuilder::gatherAndStand(LevelDraft& d, int level, int i, BallTrace& ball, float after, int glasses, Rng& rng) {
+  for (int tries = 0; tries < 3; ++tries) {
+    LevelDraft next = d;
+    BallTrace gathered = ball;
+    float rolledOff = after;
+    if (layFunnel(next, level, i, gathered, rolledOff, rng) && standGlasses(next, level, i, gathered, rolledOff, glasses, rng)) {
+      d = std::move(next);
+      ball = std::move(gathered);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CandidateBuilder::crossesDonePaths(const DraftPiece& p, float ballSize) const {
+  const float radius = 0.25f * ballSize;
+  for (const BallTrace& b : donePaths_) {
+    if (p.parts.empty() && nearest(b, p.bounds) < radius + 0.1f) return true;
+    for (const Box& part : p.parts)
+      if (nearest(b, part) < radius + 0.1f) return true;
   }
   return false;
 }
@@ -89,6 +236,7 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
     return false;
   };
   LevelDraft d;
+  donePaths_.clear();
   d.ballSize = brief.ballSize;
   d.ballMass = brief.ballMass;
   d.faceGlasses = brief.faceGlasses;
@@ -110,7 +258,16 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
     if (maker == makers().end()) return fail("unknown piece");
     float x = 0;
     const int glassesBefore = d.count("Glass");
-    if (!maker->second(d, rng, x)) return fail("no room for the piece");
+    bool room = false;
+    for (int tries = 0; tries < 6 && !room; ++tries) {
+      LevelDraft next = d;
+      const size_t before = next.pieces.size();
+      if (!maker->second(next, rng, x)) break;
+      room = std::none_of(next.pieces.begin() + long(before), next.pieces.end(), [&](const DraftPiece& p) { return crossesDonePaths(p, d.ballSize); }) &&
+             fallsClear(d, next, before, x);
+      if (room) d = std::move(next);
+    }
+    if (!room) return fail("no room for the piece");
     d.drops.push_back({x, 0});  // each ball as soon as it is ready, as the solver plays
     TraceResult tr = trace(d, brief.level);
     if ((int)tr.balls.size() != i + 1) return fail("ball not released");
@@ -120,46 +277,16 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
     if (feature == "StarCrate" && tr.starsTaken == 0) return fail("the crate misses its star");
     after += 0.05f;
     // A piece that brings its own glass (a rope) has done this ball's work when that glass broke.
-    int g = 0;
+    int glasses = brief.glassesPerBall;
     if (d.count("Glass") > glassesBefore) {
       if (tr.broken != tr.glasses - 1) return fail("its own glass stood");
-      g = 1;
+      --glasses;
     }
-    for (; g < brief.glassesPerBall; ++g) {
-      std::vector<BallTrace> neighbours;
-      for (float shift : {-0.15f, 0.15f}) {
-        LevelDraft probe = d;
-        probe.drops.back().x = std::clamp(probe.drops.back().x + shift, -kDropLimit, kDropLimit);
-        TraceResult t = trace(probe, brief.level);
-        if ((int)t.balls.size() == i + 1) neighbours.push_back(t.balls[size_t(i)]);
-      }
-      bool placed = false;
-      for (int tries = 0; tries < 6 && !placed; ++tries) {
-        LevelDraft next = d;
-        if (!placeGlassOnPath(next, ball, neighbours, after, rng)) break;
-        TraceResult t2 = trace(next, brief.level);
-        // Every real glass broken, and this ball did it (the sentinel stays).
-        auto allBroken = [&](const TraceResult& t) { return t.broken == t.glasses - 1 && (int)t.balls.size() == i + 1; };
-        bool forgiving = allBroken(t2);
-        // And the same drop moved 0.15 either way breaks them too: the level forgives a little.
-        for (float shift : {-0.15f, 0.15f}) {
-          if (!forgiving) break;
-          LevelDraft probe = next;
-          probe.drops.back().x = std::clamp(probe.drops.back().x + shift, -kDropLimit, kDropLimit);
-          forgiving = allBroken(trace(probe, brief.level));
-        }
-        if (forgiving) {
-          float hit = t2.balls[size_t(i)].firstTouchOf("Glass");
-          d = std::move(next);
-          ball = t2.balls[size_t(i)];
-          after = std::max(after, hit + 0.1f);
-          placed = true;
-        }
-      }
-      if (!placed && g == 0) return fail("no spot for a glass");
-      if (!placed) break;
-    }
+    if (glasses > 0 && !standGlasses(d, brief.level, i, ball, after, glasses, rng) && !gatherAndStand(d, brief.level, i, ball, after, glasses, rng))
+      return fail("no spot for a glass");
+    donePaths_.push_back(workingPart(ball));
   }
+
   // The real level: no sentinel, exactly the balls it is built for.
   std::erase_if(d.pieces, [](const DraftPiece& p) { return p.kind == "Sentinel"; });
   d.numberOfBall = brief.balls;

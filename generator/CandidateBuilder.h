@@ -1,8 +1,9 @@
 #pragma once
 // Builds a candidate level backwards from the drops meant to win it: it lays out the chapter's
 // pieces, plays each intended drop, stands glasses (each on a shelf of its own) where the ball
-// goes after it used the chapter's piece, and proves that the drops win before it adds decoys
-// clear of every path.
+// goes after it used the chapter's piece (behind a ramp that gathers the ball again, where the
+// piece scatters drops moved a little), and proves that the drops win before it adds decoys clear
+// of every path. A later ball's pieces and glasses keep off the ways of the balls before it.
 #include <functional>
 #include <map>
 #include <random>
@@ -58,9 +59,25 @@ class CandidateBuilder {
   // Stands a glass on a shelf on `path` after time `after`, where the `neighbours` (the same drop
   // moved a little) pass as well; false when no spot fits.
   bool placeGlassOnPath(LevelDraft& draft, const BallTrace& path, const std::vector<BallTrace>& neighbours, float after, Rng& rng);
+  // Stands `glasses` glasses one after the other on ball `ball`'s path after `after`, each breaking
+  // with the drop moved a little too; `path` follows the ball as it goes. False when the first
+  // found no spot (the draft is then as it was).
+  bool standGlasses(LevelDraft& d, int level, int ball, BallTrace& path, float after, int glasses, Rng& rng);
+  // Lays a ramp under the path after `after`, where the ball falls: it gathers the drops a moving
+  // piece scatters. `path` and `after` move on to the ball's roll down it; false when none fits.
+  bool layFunnel(LevelDraft& d, int level, int ball, BallTrace& path, float& after, Rng& rng);
+  // A funnel (`layFunnel`) and the glasses after it; false when three funnels found no spot.
+  bool gatherAndStand(LevelDraft& d, int level, int ball, BallTrace& path, float after, int glasses, Rng& rng);
+  // True when `p` stands in the way of a ball already placed, before its work is done.
+  bool crossesDonePaths(const DraftPiece& p, float ballSize) const;
+  // The paths of the last drop moved a little either way.
+  std::vector<BallTrace> neighbourPaths(const LevelDraft& d, int ball, int level);
+  static LevelDraft movedDrop(const LevelDraft& d, float shift);
   TraceResult trace(const LevelDraft& d, int level);
 
   BallTracer& tracer_;
+  // The balls already placed in the build under way, up to their last glass.
+  std::vector<BallTrace> donePaths_;
   long traces_ = 0;
   std::map<std::string, long> failures_;
 };

@@ -27,7 +27,12 @@ bool fit(LevelDraft& d, F place) {
     float x = 0;
     if (!place(pieces, x)) continue;
     bool clear = true;
-    for (const auto& p : pieces) clear = clear && onScreen(p.bounds) && d.isClear(p.bounds, 0.3f);
+    for (const auto& p : pieces) {
+      clear = clear && onScreen(p.bounds);
+      // A turned plank or a swing keeps its finer cover clear, not the box around it.
+      if (p.parts.empty()) clear = clear && d.isClear(p.bounds, 0.3f);
+      for (const Box& part : p.parts) clear = clear && d.isClear(part, 0.3f);
+    }
     if (!clear) continue;
     for (auto& p : pieces) d.pieces.push_back(std::move(p));
     return true;
@@ -109,7 +114,9 @@ bool slider(LevelDraft& d, Rng& rng, float& dropX) {
 bool mover(LevelDraft& d, Rng& rng, float& dropX) {
   return fit(d, [&](std::vector<DraftPiece>& out, float&) {
     float w = uniform(rng, 1.0f, 1.5f), x = uniform(rng, -1.4f, 1.4f), y = uniform(rng, -1.5f, 2.0f);
-    float dist = uniform(rng, 0.4f, 1.0f), a = uniform(rng, 8, 22) * sign(rng);
+    // Its low end towards the middle: a ball that rolls off towards the near wall has no room
+    // left for a glass.
+    float dist = uniform(rng, 0.4f, 1.0f), a = uniform(rng, 8, 22) * (std::abs(x) < 0.3f ? sign(rng) : x > 0 ? 1.0f : -1.0f);
     Box sweep{x - dist - w / 2, y - 0.35f, x + dist + w / 2, y + 0.35f};
     out.push_back(PieceKit::plank(d, "Mover", "MovingPlatform", x, y, w, a, sweep,
                                   {{"MovingPlatform", {{"distance", std::round(dist * 100) / 100}, {"moveSpeed", std::round(uniform(rng, 0.8f, 1.8f) * 10) / 10}}}}));
@@ -188,7 +195,15 @@ bool pendulum(LevelDraft& d, Rng& rng, float& dropX) {
     float x = uniform(rng, 1.1f, 1.5f) * sign(rng), y = uniform(rng, -0.2f, 2.4f);
     json swing = {{"rotation", std::round(uniform(rng, 30, 40) * sign(rng))},
                   {"components", {{"Pendulum", {{"velocityThreshold", std::round(uniform(rng, 60, 75))}}}}}};
-    out.push_back(PieceKit::object(d, "Pendulum", "Pendulum", x, y, {x - 1.35f, y - 2.0f, x + 1.35f, y + 0.15f}, swing));
+    DraftPiece arm = PieceKit::object(d, "Pendulum", "Pendulum", x, y, {x - 1.35f, y - 2.0f, x + 1.35f, y + 0.15f}, swing);
+    // Only the weight collides (the arm is a picture): the pivot and the weight's arc are what
+    // other pieces keep clear of, and a glass may stand inside the swing, under the pivot.
+    arm.parts.push_back(around(x, y, 0.15f, 0.15f));
+    for (float a = -40; a <= 40; a += 8) {  // it swings some 36 degrees out: inside its box
+      float r = a * 3.14159265f / 180;
+      arm.parts.push_back(around(x + 1.6f * std::sin(r), y - 1.6f * std::cos(r), 0.32f, 0.32f));
+    }
+    out.push_back(std::move(arm));
     // Its top just under the weight's lowest point: the weight passes over it and hits what rests there.
     float w = uniform(rng, 0.9f, 1.2f);
     out.push_back(PieceKit::platform(d, "Ledge", x + uniform(rng, -0.15f, 0.15f), y - 1.9f - 0.04f - kPlatformThickness / 2, w, 0));

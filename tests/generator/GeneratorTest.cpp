@@ -80,6 +80,13 @@ TEST_P(BuiltBackwards, WinsWithItsIntendedDropsAfterTouchingItsPiece) {
       EXPECT_LT(touched, hit) << "ball " << i << " uses the " << feature << " before it meets a glass";
     }
   }
+  if (c.balls > 1) {
+    // Each ball has glasses of its own: the first alone leaves some standing.
+    LevelDraft first = d;
+    first.drops.resize(1);
+    TraceResult alone = tracer->run(first, 11);
+    EXPECT_LT(alone.broken, alone.glasses) << d.toJson(11, "candidate").dump();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, BuiltBackwards,
@@ -89,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Pieces, BuiltBackwards,
                                            BuildCase{"OneBallRollsOffASlidingPlank", {"Slider"}, 1},
                                            BuildCase{"OneBallTipsAKnifeOntoARope", {"Rope"}, 1},
                                            BuildCase{"OneBallBattedByAPendulum", {"Pendulum"}, 1},
-                                           BuildCase{"OneBallPushesACrateThatTakesAStar", {"StarCrate"}, 1}),
+                                           BuildCase{"OneBallPushesACrateThatTakesAStar", {"StarCrate"}, 1},
+                                           BuildCase{"TwoBallsOffMovingPlanks", {"Mover"}, 2},
+                                           BuildCase{"TwoBallsBattedByPendulums", {"Pendulum"}, 2},
+                                           BuildCase{"OneBallOffAMoverOneOffARotator", {"Mover", "Rotator"}, 2}),
                          [](const ::testing::TestParamInfo<BuildCase>& p) { return p.param.name; });
 
 TEST_F(GeneratorTest, APieceOfThePairingThatNoBallUsesStandsOffThePaths) {
