@@ -43,17 +43,21 @@ gf::Vec2 toScreen(gf::Vec2 world) {
   return cam ? cam->worldToScreen(world) : gf::Vec2{};
 }
 
+}  // namespace
+
 // What the run in progress keeps besides the engine's own state.
-struct RunLog {
+struct AutoplayLog {
   std::set<std::string> touched;
 };
-std::shared_ptr<RunLog> currentLog;
+
+namespace {
+std::shared_ptr<AutoplayLog> currentLog;
 
 // Hears every touch of one ball and notes the top-level object it met, while its run lasts (the
 // ball may outlive the run: a won level goes on to its ceremony).
 class TouchLog : public gf::Behaviour {
  public:
-  explicit TouchLog(std::weak_ptr<RunLog> log) : log_(std::move(log)) {}
+  explicit TouchLog(std::weak_ptr<AutoplayLog> log) : log_(std::move(log)) {}
   void onCollisionEnter2D(const gf::Collision2D& c) override { note(c.gameObject); }
   void onTriggerEnter2D(gf::Collider2D& other) override { note(other.gameObject()); }
 
@@ -64,7 +68,7 @@ class TouchLog : public gf::Behaviour {
     while (other->parentObject()) other = other->parentObject();
     if (other->tag != "Ball") log->touched.insert(other->name);
   }
-  std::weak_ptr<RunLog> log_;
+  std::weak_ptr<AutoplayLog> log_;
 };
 
 // One frame; balls that appeared in it get their touch log before the next physics step.
@@ -209,10 +213,13 @@ AutoplayResult LevelAutoplay::play(int level, const std::vector<float>& drops, d
 }
 
 AutoplayResult LevelAutoplay::play(const AutoplayPlan& plan) {
-  AutoplayResult r;
-  r.level = plan.level;
-  auto log = std::make_shared<RunLog>();
-  currentLog = plan.logTouches ? log : nullptr;
+  Run run(plan);
+  for (const AutoplayDrop& d : plan.drops) run.drop(d);
+  return run.finish();
+}
+
+LevelAutoplay::Run::Run(const AutoplayPlan& plan) : plan_(plan), log_(std::make_shared<AutoplayLog>()) {
+  currentLog = plan.logTouches ? log_ : nullptr;
   // As a level button starts a level.
   Keys::CurrentLevel.set(plan.level);
   if (GameManager::Instance) GameManager::Instance->currentLevelRetryNumber = 0;
@@ -221,11 +228,21 @@ AutoplayResult LevelAutoplay::play(const AutoplayPlan& plan) {
   if (SDKManager::Instance) SDKManager::Instance->levelSratEvent(plan.level);
   if (plan.seed >= 0) gf::Random::seed(uint64_t(plan.seed));
   frame();
-  double started = engine().time().time;
-  for (const AutoplayDrop& d : plan.drops) {
-    if (decided()) break;
-    dropAt(d.x, d.wait);
-  }
+  started_ = engine().time().time;
+}
+
+LevelAutoplay::Run::~Run() {
+  if (currentLog == log_) currentLog = nullptr;
+}
+
+void LevelAutoplay::Run::drop(const AutoplayDrop& d) {
+  if (!decided()) dropAt(d.x, d.wait);
+}
+
+AutoplayResult LevelAutoplay::Run::finish() {
+  const AutoplayPlan& plan = plan_;
+  AutoplayResult r;
+  r.level = plan.level;
   double lastDrop = engine().time().time, restingSince = -1;
   LevelControl* lc = LevelControl::Instance.get();
   const bool ballsLeft = lc && int(plan.drops.size()) < lc->numberOfBall;
@@ -241,7 +258,7 @@ AutoplayResult LevelAutoplay::play(const AutoplayPlan& plan) {
     }
   }
   currentLog = nullptr;
-  r.seconds = engine().time().time - started;
+  r.seconds = engine().time().time - started_;
   for (gf::GameObject* g : gf::GameObject::findGameObjectsWithTag("WineGlass")) {
     ++r.glasses;
     gf::Transform* rim = g->transform().child(0);
@@ -255,7 +272,7 @@ AutoplayResult LevelAutoplay::play(const AutoplayPlan& plan) {
     r.lost = !r.won;
     if (r.won && lc) r.stars = GameManager::starsFor(lc->ballRequired, lc->ballDropped);
   }
-  r.touched.assign(log->touched.begin(), log->touched.end());
+  r.touched.assign(log_->touched.begin(), log_->touched.end());
   return r;
 }
 

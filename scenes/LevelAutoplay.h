@@ -6,6 +6,7 @@
 //   AutoplayPlan plan{.level = 3, .drops = {{-1.2f}, {0.8f, 1.5f}}, .seed = 1};
 //   AutoplayResult r = LevelAutoplay::play(plan);
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,35 @@ struct AutoplayResult {
   std::string json() const;
 };
 
+struct AutoplayLog;
+
 class LevelAutoplay {
  public:
   // Starts the plan's level as its level button does, then releases one ball per drop. After the
   // last drop it runs until the level is decided, or settled (see AutoplayPlan), or the limit.
   static AutoplayResult play(const AutoplayPlan& plan);
+
+  // play() in its steps, for a caller that branches a run part-way (the level lab forks the game
+  // once the drops several attempts share are made): the same steps give the same result.
+  //   LevelAutoplay::Run run(plan);
+  //   for (const AutoplayDrop& d : plan.drops) run.drop(d);
+  //   AutoplayResult r = run.finish();
+  class Run {
+   public:
+    explicit Run(const AutoplayPlan& plan);  // loads the level; plan.drops are not made yet
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    void drop(const AutoplayDrop& d);  // one release, unless the level is decided already
+    // Runs on after the last drop as play() does (whether balls are left over is told by the
+    // number of the plan's drops, whichever drops were made).
+    AutoplayResult finish();
+
+   private:
+    AutoplayPlan plan_;
+    std::shared_ptr<AutoplayLog> log_;
+    double started_ = 0;
+  };
   // The same with plain drop positions, no reseeding and no settling rule.
   static AutoplayResult play(int level, const std::vector<float>& drops, double limitSeconds);
   // Releases one ball at world x `x`, `wait` seconds after it is ready (waits up to 5 s for a

@@ -7,14 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -24,7 +27,6 @@
 #include "platform/AnalyticsSink.h"
 #include "platform/DeviceInfo.h"
 #include "scenes/GameSession.h"
-#include "scenes/LevelAutoplay.h"
 #include "solver/StateDigest.h"
 
 namespace glassfall {
@@ -147,6 +149,29 @@ void forkEach(size_t count, int jobs, const std::function<std::string(size_t)>& 
   }
 }
 
+// The attempts to play, in groups that share everything but their last drop (the same drops
+// before it, seed, phone and limit), in the order of their first members; an attempt without
+// drops, or like no other, is a group of one.
+std::vector<std::vector<size_t>> branchGroups(const std::vector<AttemptSpec>& attempts, int labMemoryMB) {
+  auto key = [&](const AttemptSpec& a) {
+    std::vector<float> k{float(a.drops.size())};
+    for (size_t d = 0; d + 1 < a.drops.size(); ++d) k.insert(k.end(), {a.drops[d].x, a.drops[d].wait});
+    return std::make_tuple(a.seed, a.memoryMB > 0 ? a.memoryMB : labMemoryMB, a.limitSeconds, k);
+  };
+  std::vector<std::vector<size_t>> groups;
+  std::map<decltype(key(attempts.front())), size_t> groupOf;
+  for (size_t i = 0; i < attempts.size(); ++i) {
+    if (attempts[i].drops.empty()) {
+      groups.push_back({i});
+      continue;
+    }
+    auto [at, fresh] = groupOf.try_emplace(key(attempts[i]), groups.size());
+    if (fresh) groups.emplace_back();
+    groups[at->second].push_back(i);
+  }
+  return groups;
+}
+
 std::string deathOf(int status) {
   if (WIFSIGNALED(status)) return std::string("the attempt's process died: ") + strsignal(WTERMSIG(status));
   return "the attempt's process ended with status " + std::to_string(WEXITSTATUS(status)) + " and no result";
@@ -254,7 +279,7 @@ void LevelLab::tearDown() {
   dataDir_.clear();
 }
 
-AttemptOutcome LevelLab::runHere(const AttemptSpec& attempt) {
+AutoplayPlan LevelLab::planFor(const AttemptSpec& attempt) const {
   AutoplayPlan plan;
   plan.level = info_.level;
   for (const Drop& d : attempt.drops) plan.drops.push_back({d.x, d.wait});
@@ -262,10 +287,17 @@ AttemptOutcome LevelLab::runHere(const AttemptSpec& attempt) {
   plan.limitSeconds = attempt.limitSeconds;
   plan.endWhenSettled = true;
   plan.logTouches = true;
+  return plan;
+}
+
+void LevelLab::beginAttempt(const AttemptSpec& attempt) {
   lastLevelLoadError().clear();
   // The wine is poured as the level is built, from the memory the game believes it has then.
   DeviceInfo::overrideMemory(attempt.memoryMB > 0 ? attempt.memoryMB : memoryMB_);
-  AttemptOutcome o = outcomeOf(LevelAutoplay::play(plan));
+}
+
+AttemptOutcome LevelLab::endAttempt(const AutoplayResult& result) {
+  AttemptOutcome o = outcomeOf(result);
   o.digest = levelStateDigest();
   DeviceInfo::overrideMemory(memoryMB_);
   std::erase_if(o.touched, [](const std::string& name) { return !lab->objectNames.count(name); });
@@ -274,22 +306,78 @@ AttemptOutcome LevelLab::runHere(const AttemptSpec& attempt) {
   return o;
 }
 
+AttemptOutcome LevelLab::runHere(const AttemptSpec& attempt) {
+  beginAttempt(attempt);
+  return endAttempt(LevelAutoplay::play(planFor(attempt)));
+}
+
+std::string LevelLab::runBranches(const std::vector<AttemptSpec>& attempts, const std::vector<size_t>& members, int jobs) {
+  const AttemptSpec& first = attempts[members.front()];
+  beginAttempt(first);
+  LevelAutoplay::Run play(planFor(first));
+  for (size_t d = 0; d + 1 < first.drops.size(); ++d) play.drop({first.drops[d].x, first.drops[d].wait});
+  json out = json::array();
+  for (size_t m = 0; m < members.size(); ++m) out.push_back(json());
+  forkEach(
+      members.size(), jobs,
+      [&](size_t m) {
+        const Drop& last = attempts[members[m]].drops.back();
+        play.drop({last.x, last.wait});
+        return toJson(endAttempt(play.finish())).dump();
+      },
+      [&](size_t m, const std::string& text, int status) {
+        if (!text.empty()) {
+          out[m] = json::parse(text, nullptr, /*allow_exceptions=*/false);
+          if (!out[m].is_discarded()) return;
+        }
+        AttemptOutcome died;
+        died.error = text.empty() ? deathOf(status) : "unreadable attempt result";
+        out[m] = toJson(died);
+      });
+  return out.dump();
+}
+
 std::vector<AttemptOutcome> LevelLab::run(const std::vector<AttemptSpec>& attempts, int jobs) {
   if (jobs <= 0) jobs = cores();
+  const std::vector<std::vector<size_t>> units = branchGroups(attempts, memoryMB_);
+  // A group's forks share its process's place: groups side by side, or one group's forks.
+  const int branchJobs = std::max(1, jobs / int(std::clamp(units.size(), size_t(1), size_t(jobs))));
   std::vector<AttemptOutcome> out(attempts.size());
   size_t done = 0;
+  auto fill = [&](size_t i, const json& j) {
+    try {
+      out[i] = fromJson(j);
+    } catch (const std::exception& e) {
+      out[i] = AttemptOutcome{};
+      out[i].error = std::string("unreadable attempt result: ") + e.what();
+    }
+  };
   forkEach(
-      attempts.size(), jobs, [&](size_t i) { return toJson(runHere(attempts[i])).dump(); },
-      [&](size_t i, const std::string& text, int status) {
-        try {
-          out[i] = text.empty() ? AttemptOutcome{} : fromJson(json::parse(text));
-          if (text.empty()) out[i].error = deathOf(status);
-        } catch (const std::exception& e) {
-          out[i] = AttemptOutcome{};
-          out[i].error = std::string("unreadable attempt result: ") + e.what();
+      units.size(), jobs,
+      [&](size_t u) {
+        const std::vector<size_t>& members = units[u];
+        if (members.size() == 1) return toJson(runHere(attempts[members.front()])).dump();
+        return runBranches(attempts, members, branchJobs);
+      },
+      [&](size_t u, const std::string& text, int status) {
+        const std::vector<size_t>& members = units[u];
+        json j = text.empty() ? json() : json::parse(text, nullptr, /*allow_exceptions=*/false);
+        for (size_t m = 0; m < members.size(); ++m) {
+          const size_t i = members[m];
+          if (text.empty()) {
+            out[i] = AttemptOutcome{};
+            out[i].error = deathOf(status);
+          } else if (members.size() == 1 || j.is_object()) {
+            fill(i, j);  // an attempt alone, or a group whose shared drops could not be played
+          } else if (j.is_array() && j.size() == members.size()) {
+            fill(i, j[m]);
+          } else {
+            out[i] = AttemptOutcome{};
+            out[i].error = "unreadable attempt results";
+          }
+          ++done;
+          if (onProgress) onProgress(done, attempts.size());
         }
-        ++done;
-        if (onProgress) onProgress(done, attempts.size());
       });
   attemptsRun_ += long(attempts.size());
   return out;

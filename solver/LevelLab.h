@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "scenes/LevelAutoplay.h"
 #include "scenes/LevelLoader.h"
 #include "solver/Attempt.h"
 
 namespace glassfall {
 
 class GameSession;
-struct AutoplayResult;
 
 // What a played level says, as an attempt's outcome (touched as the player's run logged it).
 AttemptOutcome outcomeOf(const AutoplayResult& result);
@@ -37,6 +37,9 @@ class LevelLab {
   LevelLab& operator=(const LevelLab&) = delete;
 
   // Plays every attempt, at most `jobs` at a time (0: one per core); results in input order.
+  // Attempts that differ only in their last drop (same seed, phone and limit) share the game up
+  // to it: it is played once and forked there, which ends every one of them exactly as if it
+  // had been played alone.
   std::vector<AttemptOutcome> run(const std::vector<AttemptSpec>& attempts, int jobs);
   // Plays one attempt here, without forking (for tests and profiling; leaves the game changed).
   AttemptOutcome runHere(const AttemptSpec& attempt);
@@ -56,6 +59,13 @@ class LevelLab {
 
  private:
   void tearDown();
+  AutoplayPlan planFor(const AttemptSpec& attempt) const;
+  // Before an attempt's level loads, and after its last frame (the outcome as run() gives it).
+  void beginAttempt(const AttemptSpec& attempt);
+  AttemptOutcome endAttempt(const AutoplayResult& result);
+  // In a process of its own: the shared drops of `members` (attempts alike but for their last
+  // drop), then one fork per member for its last drop. Their outcomes as a JSON array.
+  std::string runBranches(const std::vector<AttemptSpec>& attempts, const std::vector<size_t>& members, int jobs);
 
   std::unique_ptr<GameSession> session_;
   std::string dataDir_;

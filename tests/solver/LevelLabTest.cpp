@@ -114,6 +114,35 @@ TEST(LevelLabTest, GivesTheSameOutcomesInAnyOrderAndOnAnyNumberOfCores) {
   EXPECT_TRUE(std::any_of(once.begin(), once.end(), [](const AttemptOutcome& o) { return !o.won; }));
 }
 
+// Attempts alike but for their last drop are played once up to it and forked there: each ends
+// exactly as when played alone, down to the state digest (one drop each: they share the load;
+// a prefix that already wins makes no last drop; another seed or phone is a group of its own).
+TEST(LevelLabTest, AttemptsSharingAllButTheirLastDropEndAsIfPlayedAlone) {
+  struct Case {
+    int level;
+    std::vector<std::vector<glassfall::Drop>> drops;
+  };
+  const Case cases[] = {
+      {1, {{{-0.5f}, {1.0f}}, {{-0.5f}, {-1.2f}}, {{2.5f}, {-0.5f}}, {{2.5f}, {0.3f, 0.6f}}}},
+      {3, {{{-1.4f}}, {{-0.2f}}, {{1.1f}}, {{1.6f, 0.5f}}}},
+      {10, {{{-1.2f}, {1.2f}, {0.0f}}, {{-1.2f}, {1.2f}, {0.6f}}, {{-1.2f}, {1.2f}, {-0.3f, 0.4f}}, {{-1.2f}, {0.9f}}}},
+  };
+  for (const Case& c : cases) {
+    LevelLab lab(levelText(c.level), glassfall::LevelLoader::fileName(c.level));
+    std::vector<AttemptSpec> specs;
+    for (uint64_t seed : {1, 2})
+      for (const auto& d : c.drops) specs.push_back({d, seed, 12});
+    specs.push_back({c.drops.front(), 1, 12, LevelLab::kSmallPhoneMemoryMB});
+    const auto shared = lab.run(specs, 2);
+    for (size_t i = 0; i < specs.size(); ++i) {
+      const std::string what = "level " + std::to_string(c.level) + ", attempt " + std::to_string(i);
+      const AttemptOutcome alone = lab.run({specs[i]}, 1).front();
+      expectSame(shared[i], alone, what);
+      EXPECT_EQ(shared[i].digest, alone.digest) << what;
+    }
+  }
+}
+
 // Headless play skips the UI's layout and hover test while the pointer rests: the levels play the
 // same with and without it.
 TEST(LevelLabTest, SkippingIdleUiFramesChangesNoOutcome) {

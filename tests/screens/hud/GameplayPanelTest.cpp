@@ -136,7 +136,7 @@ TEST_F(HudTest, TouchThatBeginsOnAButtonNeverMovesOrReleasesTheBall) {
 
   // Down on the pause button, across the play area, up there: no click, no drag of the ball.
   gf::Vec2 from = h.centreOf(find("GameplayPauseButton"));
-  gf::Vec2 to{from.x + 500, from.y - 700};
+  gf::Vec2 to{from.x + 250, from.y - 350};
   gf::ScriptedPointer::down(from);
   h.frames(2);
   for (int i = 1; i <= 10; ++i) {
@@ -152,15 +152,15 @@ TEST_F(HudTest, TouchThatBeginsOnAButtonNeverMovesOrReleasesTheBall) {
   EXPECT_EQ(gf::Engine::get().time().timeScale, 1.0f);  // the pause button did not click
 
   // The same gesture begun on the play area takes the ball along and drops it.
-  gf::Vec2 start{540, 1200};
+  gf::Vec2 start{270, 600};
   gf::ScriptedPointer::down(start);
   h.frames(2);
   EXPECT_TRUE(canvas().TouchDetected);
   for (int i = 1; i <= 8; ++i) {
-    gf::ScriptedPointer::move(gf::lerp(start, gf::Vec2{740, 1200}, i / 8.0f));
+    gf::ScriptedPointer::move(gf::lerp(start, gf::Vec2{370, 600}, i / 8.0f));
     h.frames(1);
   }
-  gf::ScriptedPointer::up({740, 1200});
+  gf::ScriptedPointer::up({370, 600});
   h.frames(2);
   EXPECT_FALSE(canvas().TouchDetected);
   EXPECT_GT(ball->transform()->position().x, x0 + 0.5f);
@@ -173,7 +173,7 @@ TEST_F(HudTest, HintHandPopsInOnceAndFadesAtTheFirstTouch) {
   ASSERT_TRUE(hand);
   EXPECT_FLOAT_EQ(hand->transform().localScale().x, 1.0f);
   EXPECT_FALSE(hand->getComponent<gf::Image>()->raycastTarget);
-  h.tap({540, 1000});
+  h.tap({270, 500});
   h.advance(0.6);
   EXPECT_FLOAT_EQ(hand->getComponent<gf::Image>()->color.a, 0.0f);
   EXPECT_TRUE(GamePlayPanelControl::Instance->HandPoped);

@@ -20,7 +20,9 @@ namespace hudtest {
 
 class HudTest : public ::testing::Test {
  protected:
-  gftest::GameHarness h;
+  // A phone's shape at a quarter of the pixels (the tests' screen points are in these): the HUD,
+  // not the drawing.
+  gftest::GameHarness h{540, 960};
 
   glassfall::GameCanvasControl& canvas() { return *glassfall::GameCanvasControl::Instance; }
   glassfall::GameManager& manager() { return *glassfall::GameManager::Instance; }

@@ -143,7 +143,7 @@ TEST_F(SkipHintHand, ShowsFromTheSecondRetryAndWaitsForATouchAndThreeSeconds) {
   EXPECT_LE(highest, home + 10.01f);
 
   // A touch on the play area, with three seconds gone: it fades and goes home.
-  h.tap({540, 1000});
+  h.tap({270, 500});
   h.advance(0.5);
   EXPECT_FALSE(hand()->activeSelf());
   EXPECT_FLOAT_EQ(hand()->transform().localPosition().y, home);
@@ -159,7 +159,7 @@ TEST_F(SkipHintHand, ATouchAtOnceStillLeavesItUpForThreeSeconds) {
   startLevel(1);
   retry();
   retry();
-  h.tap({540, 1000});  // touched at once, then still
+  h.tap({270, 500});  // touched at once, then still
   h.advance(2.4);
   EXPECT_TRUE(hand()->activeSelf());
   h.advance(1.0);
