@@ -93,7 +93,7 @@ LevelSlot ChapterPlan::slot(int level, int fruitless) {
   // Harder levels need more balls, but not always: narrow drops and decoys make them hard too.
   s.balls = s.band <= 1 ? 1 : s.band <= 3 ? 1 + level % 2 : (s.chapter >= 6 && s.position >= 17 ? 3 : 2);
   if (s.teaching) s.balls = together ? 2 : 1;
-  if (fruitless >= kFruitless) s.balls = std::max(minBalls, s.balls - 1);
+  s.balls = std::max(minBalls, s.balls - fruitless / kFruitless);
   // From the third chapter on, most levels give a ball or two to spare (one and two stars).
   unsigned h = unsigned(level) * 2654435761u;
   if (s.chapter >= 3) s.spare = (h >> 7) % 10 < 7 ? 1 + int((h >> 13) % 2) : 0;

@@ -37,8 +37,8 @@ class ChapterPlan {
   // else the one its number falls in. Levels keep their chapter when the set is renumbered.
   static const Chapter& chapterOf(int level, const std::string& title);
   // What level `level` should be. Deterministic. A level that came to nothing in `fruitless`
-  // earlier tries asks for a ball fewer once they reach kFruitless (never below what its chapter
-  // needs): a level with one ball less beats a hole in the game.
+  // earlier tries asks for a ball fewer for every kFruitless of them (never below what its
+  // chapter needs): a level with one ball less beats a hole in the game.
   static LevelSlot slot(int level, int fruitless = 0);
   static constexpr int kFruitless = 3;
   // The saw-tooth: wanted band at a position inside a chapter, before the chapter's own lift.

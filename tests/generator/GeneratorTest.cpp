@@ -217,17 +217,19 @@ TEST(ChapterPlan, TeachesFirstClimbsInASawToothAndGivesSpareBalls) {
 TEST(ChapterPlan, ALevelThatCameToNothingAsksForABallFewerButATeachingPairKeepsABallForEachPiece) {
   struct Case {
     int level;
-    int balls, easier;  // as planned, and after kFruitless tries in vain
+    int balls, easier, easiest;  // as planned, after kFruitless tries in vain, after twice as many
   };
   // 226: two pendulum balls at a peak; 346: movers and rotators past their teaching levels;
-  // 42: teaching bounce pads with one; 341: teaching movers with rotators, a ball each.
-  for (const Case& c : {Case{226, 2, 1}, Case{346, 2, 1}, Case{42, 1, 1}, Case{341, 2, 2}}) {
+  // 42: teaching bounce pads with one; 341: teaching movers with rotators, a ball each; 120: three
+  // balls at the last peak of a chapter.
+  for (const Case& c : {Case{226, 2, 1, 1}, Case{346, 2, 1, 1}, Case{42, 1, 1, 1}, Case{341, 2, 2, 2}, Case{120, 3, 2, 1}}) {
     const LevelSlot planned = ChapterPlan::slot(c.level);
     EXPECT_EQ(planned.balls, c.balls) << "level " << c.level;
     EXPECT_EQ(ChapterPlan::slot(c.level, ChapterPlan::kFruitless - 1).balls, c.balls) << "level " << c.level;
     const LevelSlot easier = ChapterPlan::slot(c.level, ChapterPlan::kFruitless);
     EXPECT_EQ(easier.balls, c.easier) << "level " << c.level;
     EXPECT_EQ(easier.band, planned.band) << "level " << c.level;
+    EXPECT_EQ(ChapterPlan::slot(c.level, 2 * ChapterPlan::kFruitless).balls, c.easiest) << "level " << c.level;
   }
 }
 
