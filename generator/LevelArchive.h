@@ -21,6 +21,7 @@ struct Rating {
   std::vector<std::string> touchedKinds;  // by the winning balls, sorted
   double difficulty = 0;                  // 0 (gentle) .. 5 (hard)
   bool outOfTime = false;                 // the solver stopped at its budget
+  bool fewerBallsWin = false;             // a quick search won it robustly with a ball fewer
   long attempts = 0;                      // the solver's plays
   double solveSeconds = 0;
   int band() const;

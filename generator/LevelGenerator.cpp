@@ -179,6 +179,10 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
         reject(r.outOfTime ? "solver out of time" : "no robust win");
         continue;
       }
+      if (r.fewerBallsWin) {
+        reject("won with a ball fewer");
+        continue;
+      }
       if (r.narrowestWindow() < windowFloor(slot)) {
         reject("narrow window");
         continue;

@@ -1,6 +1,7 @@
 #include "generator/SolverProver.h"
 
 #include "generator/ShareSample.h"
+#include "solver/LevelLab.h"
 #include "solver/Solver.h"
 
 namespace glassfall::gen {
@@ -36,6 +37,13 @@ Rating SolverProver::rate(const nlohmann::json& file, double budgetSeconds) {
     return r;
   }
   r.touchedKinds = replay.touchedKinds();
+  if (r.minBalls > 1) {
+    // The search steps over narrow spots; the replay test looks for a win with a ball fewer on a
+    // grid of its own, and so does this, before the level is kept.
+    tracer_.release();
+    LevelLab lab(file.dump(), name);
+    r.fewerBallsWin = !quickRobustWin(lab, r.minBalls - 1, jobs_).empty();
+  }
   return r;
 }
 
