@@ -104,7 +104,9 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
   // At most two of the twenty. Many levels are won by a good share of all drops (the gentle ones
   // at a chapter's start most of all), so any drop wins one of twenty now and then; one in twenty
   // would turn down most candidates that are fine.
-  const double allowedWins = 2;
+  // A chapter that teaches a pair drops a ball for each piece, and two drops have twice the
+  // chance of a one-ball level's open spot: at most four of the twenty there.
+  const double allowedWins = slot.teaching && slot.balls > 1 ? 4 : 2;
   auto reject = [&](const char* why) {
     ++stats.rejected;
     ++stats.rejections[why];
