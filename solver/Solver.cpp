@@ -210,23 +210,27 @@ struct Verdict {
   bool robust = false;
   Drops drops;
   std::vector<float> windows;
+  std::vector<float> spans;  // each drop's winning stretch on seed 1, as found before the proof
   int seedsWon = 0;
   float score() const { return windows.empty() ? 0 : *std::min_element(windows.begin(), windows.end()); }
 };
 
-// Moves every drop to the centre of its window (twice, as the windows depend on each other),
-// then proves the win: centre on `seeds` seeds, and each drop alone at either end of its window.
-// An end that fails narrows that window until it holds.
-Verdict verify(Search& search, Drops drops, int seeds) {
+// Moves every drop to the centre of its window (twice, as the windows depend on each other;
+// unless `centre` is false), then proves the win: centre on `seeds` seeds, and each drop alone at
+// either end of its window. An end that fails narrows that window until it holds.
+Verdict verify(Search& search, Drops drops, int seeds, bool centre = true) {
   Verdict v;
   std::vector<Window> windows;
-  for (int pass = 0; pass < 2; ++pass) {
+  for (int pass = 0; pass < 2 && centre; ++pass) {
     windows = windowsOf(search, drops);
     for (size_t i = 0; i < drops.size(); ++i) drops[i].x = round2(drops[i].x + (windows[i].lo + windows[i].hi) / 2);
   }
   windows = windowsOf(search, drops);
   v.drops = drops;
-  for (const Window& w : windows) v.windows.push_back(2 * std::min(-w.lo, w.hi));  // centred width
+  for (const Window& w : windows) {
+    v.windows.push_back(2 * std::min(-w.lo, w.hi));  // centred width
+    v.spans.push_back(w.hi - w.lo);
+  }
   const int centreNeed = int(std::ceil(seeds * double(RobustRule::kCentreWins) / RobustRule::kSeeds));
   const int edgeNeed = int(std::ceil(seeds * double(RobustRule::kEdgeWins) / RobustRule::kSeeds));
   v.seedsWon = winsOf(search, drops, seeds);
@@ -490,6 +494,19 @@ SolveReport solveLevel(const std::string& levelJson, const std::string& fileName
       if (tried++ >= 3 || search.outOfTime()) break;
       search.phase(std::to_string(k) + (k == 1 ? " ball: proof" : " balls: proof"));
       Verdict v = verify(search, c, options.seeds);
+      // The middle of a stretch of wins can lose on a few seeds, or at its window's ends, where a
+      // point beside it holds: then the points a quarter and an eighth of the stretch to either
+      // side, one drop at a time, and the widest of them that holds.
+      if (!v.robust && v.spans.size() == v.drops.size()) {
+        const Verdict middle = v;
+        for (size_t i = 0; i < middle.drops.size(); ++i)
+          for (float part : {0.25f, -0.25f, 0.125f, -0.125f}) {
+            Drops moved = middle.drops;
+            moved[i].x = round2(moved[i].x + part * middle.spans[i]);
+            Verdict m = verify(search, moved, options.seeds, false);
+            if (m.robust && (!v.robust || m.score() > v.score())) v = m;
+          }
+      }
       if (v.robust && (!best.robust || v.score() > best.score())) best = v;
       else if (!best.robust && v.seedsWon > best.seedsWon) best = v;
       if (best.robust) break;  // the candidates come widest first

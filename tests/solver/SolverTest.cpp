@@ -2,7 +2,9 @@
 // centre of their windows, and what it writes back into the level file.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "solver/LevelLab.h"
 #include "solver/Solver.h"
@@ -51,6 +53,20 @@ TEST(SolverTest, RatesALevelAndWritesTheRatingIntoItsFile) {
   EXPECT_EQ(file["rating"]["minBalls"], 1);
   EXPECT_EQ(file["rating"]["windows"].size(), 1u);
   EXPECT_EQ(file["solution"]["seconds"], 10) << "the rest of the file is kept";
+}
+
+// A ball dropped near the middle of this level's stretch of wins (about x = -0.83) hits the
+// step's corner and loses on half the seeds, while points on either side win on all of them.
+// The solver looks beside the middle before it asks for a ball more.
+TEST(SolverTest, AStretchWhoseMiddleLosesOnSomeSeedsIsWonBesideIt) {
+  std::ifstream in(std::string(GLASSFALL_TESTS_DIR) + "/solver/data/middle_loses_on_some_seeds.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  glassfall::SolveReport r = glassfall::solveLevel(text.str(), "middle_loses_on_some_seeds.json", quick());
+  ASSERT_TRUE(r.robust) << r.json();
+  EXPECT_EQ(r.minBalls, 1) << r.json();
+  ASSERT_EQ(r.windows.size(), 1u);
+  EXPECT_GE(r.windows[0], 0.6f) << r.json();
 }
 
 TEST(SolverTest, QuickSearchFindsTheRobustWinAndRefusesWhatIsNot) {
