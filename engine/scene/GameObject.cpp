@@ -46,6 +46,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  wantsStays_ = wantsStays_ || raw->wantsStayMessages();
   if (born_) Engine::get().syncComponent(raw);
 }
 
