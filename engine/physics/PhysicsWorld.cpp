@@ -152,17 +152,11 @@ void PhysicsWorld::capture(const Pair& pair, Event& e) const {
 namespace {
 // Whether anything on either side of a touch listens to its stay messages: the colliders'
 // objects and the objects of their bodies.
-bool objectWantsStays(const GameObject* go) {
-  if (!go) return false;
-  for (const auto& c : go->components())
-    if (c->wantsStayMessages()) return true;
-  return false;
-}
 bool sideWantsStays(Collider2D* c) {
   if (!c) return false;
-  if (objectWantsStays(c->gameObject())) return true;
+  if (c->gameObject()->wantsStayMessages()) return true;
   Rigidbody2D* body = c->attachedRigidbody();
-  return body && body->gameObject() != c->gameObject() && objectWantsStays(body->gameObject());
+  return body && body->gameObject() != c->gameObject() && body->gameObject()->wantsStayMessages();
 }
 }  // namespace
 
@@ -172,11 +166,11 @@ void PhysicsWorld::dispatchContacts() {
   // Stay messages for touches that began before this step, unless both bodies sleep.
   for (auto& [key, pair] : pairs_) {
     if (pair.begun == stepIndex_ || pair.contacts.empty() || !pair.a || !pair.b) continue;
+    if (!sideWantsStays(pair.a.get()) && !sideWantsStays(pair.b.get())) continue;
     bool awake = false;
     for (b2Contact* c : pair.contacts)
       if (c->GetFixtureA()->GetBody()->IsAwake() || c->GetFixtureB()->GetBody()->IsAwake()) awake = true;
     if (!awake) continue;
-    if (!sideWantsStays(pair.a.get()) && !sideWantsStays(pair.b.get())) continue;
     Event e{Phase::Stay, pair.trigger, pair.a, pair.b, {}, {}, 0};
     capture(pair, e);
     delivering_.push_back(e);

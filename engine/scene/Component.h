@@ -46,7 +46,8 @@ class Component : public Object {
   virtual void onTriggerStay2D(Collider2D&) {}
   virtual void onTriggerExit2D(Collider2D&) {}
   // Stay messages come every step for every touch, so they go only to components that ask for
-  // them here (a component overriding a stay hook returns true).
+  // them here (a component overriding a stay hook returns true). Asked once, as the component
+  // is added to its object: the answer is the component's for life.
   virtual bool wantsStayMessages() const { return false; }
   // The application went to the background (paused true) or came back (false): a phone's home
   // button, a minimised window.

@@ -46,6 +46,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  wantsStays_ = wantsStays_ || raw->wantsStayMessages();
   if (born_) Engine::get().syncComponent(raw);
 }
 
@@ -77,22 +78,24 @@ GameObject* GameObject::parentObject() const {
 
 const std::vector<GameObject*>& GameObject::allObjects() { return Engine::get().objects(); }
 
+// Lookups test the name or tag first: it lies near the start of the object, and it rules out
+// nearly all of the game's thousand objects without reading further.
 GameObject* GameObject::find(const std::string& name) {
   for (GameObject* go : allObjects())
-    if (go && go->isLive() && go->name == name && go->activeInHierarchy()) return go;
+    if (go && go->name == name && go->isLive() && go->activeInHierarchy()) return go;
   return nullptr;
 }
 
 GameObject* GameObject::findWithTag(const std::string& tag) {
   for (GameObject* go : allObjects())
-    if (go && go->isLive() && go->tag == tag && go->activeInHierarchy()) return go;
+    if (go && go->tag == tag && go->isLive() && go->activeInHierarchy()) return go;
   return nullptr;
 }
 
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
   for (GameObject* go : allObjects())
-    if (go && go->isLive() && go->tag == tag && go->activeInHierarchy()) out.push_back(go);
+    if (go && go->tag == tag && go->isLive() && go->activeInHierarchy()) out.push_back(go);
   return out;
 }
 

@@ -71,6 +71,9 @@ class GameObject : public Object {
   T* getComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether any component of this object, enabled or not, asks for stay messages (see
+  // Component::wantsStayMessages): the physics asks it of both sides of every touch, every step.
+  bool wantsStayMessages() const { return wantsStays_; }
   std::vector<GameObject*> childObjects() const;
   GameObject* parentObject() const;
 
@@ -104,6 +107,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool born_ = false;  // false while a construction scope holds back its hooks
   bool destroyPending_ = false;
+  bool wantsStays_ = false;  // kept as components come and go
   float destroyAt_ = -1;
   size_t slot_ = 0;  // index in the engine's object list
 };

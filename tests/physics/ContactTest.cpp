@@ -159,4 +159,30 @@ TEST_F(PhysicsContactTest, StayIsSentWhileTouchingAndStopsWhenAsleep) {
   EXPECT_TRUE(b->getComponent<CircleCollider2D>()->isTouching(*GameObject::find("Ground")->getComponent<BoxCollider2D>()));
 }
 
+TEST_F(PhysicsContactTest, StaysFollowListenersAddedAndRemovedDuringTheTouch) {
+  ground();
+  GameObject* b = ball("Ball", {-3, 0.3f});
+  b->getComponent<Rigidbody2D>()->setVelocity({2, 0});  // rolls along: never asleep
+  run(0.1);  // touching, and no one listens to stays yet
+  ContactLog* l = listen(b, true);
+  run(0.2);
+  EXPECT_GT(count("Ball stay Ground"), 3) << "a listener added during the touch hears its stays";
+  destroy(l);
+  engine.runFrame();  // the listener goes at the end of the frame
+  int heard = count("Ball stay Ground");
+  run(0.2);
+  EXPECT_EQ(count("Ball stay Ground"), heard) << "no stays once the listener is gone";
+  // A second listener, then the first kind again: the object keeps asking while either is there.
+  listen(b, true);
+  ContactLog* quiet = b->addComponent<ContactLog>();
+  run(0.1);
+  int again = count("Ball stay Ground");
+  EXPECT_GT(again, heard);
+  destroy(quiet);
+  engine.runFrame();
+  again = count("Ball stay Ground");
+  run(0.1);
+  EXPECT_GT(count("Ball stay Ground"), again) << "the other listener still asks";
+}
+
 }  // namespace
