@@ -57,8 +57,9 @@ TEST(SolverTest, RatesALevelAndWritesTheRatingIntoItsFile) {
 
 // A ball dropped near the middle of this level's stretch of wins (about x = -0.83) hits the
 // step's corner and loses on half the seeds, while points on either side win on all of them.
-// The solver looks beside the middle before it asks for a ball more.
-TEST(SolverTest, AStretchWhoseMiddleLosesOnSomeSeedsIsWonBesideIt) {
+// The solver looks beside the middle before it asks for a ball more. A whole level's rating, so
+// heavy (as the level replays are).
+TEST(SolverReplayTest, AStretchWhoseMiddleLosesOnSomeSeedsIsWonBesideIt) {
   std::ifstream in(std::string(GLASSFALL_TESTS_DIR) + "/solver/data/middle_loses_on_some_seeds.json");
   std::stringstream text;
   text << in.rdbuf();
