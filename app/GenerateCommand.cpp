@@ -9,6 +9,7 @@
 #include "app/Command.h"
 #include "app/GameRunner.h"
 #include "generator/CandidateBuilder.h"
+#include "generator/ChapterPlan.h"
 #include "generator/GenerationRun.h"
 #include "generator/LevelTable.h"
 #include "generator/SetReport.h"
@@ -30,10 +31,11 @@ struct GenerateArgs {
   bool redo = false;
   std::string yieldOf;  // only measure how often candidates of this piece kind come out
   int tries = 100;
-  bool table = false;
-  bool labCheck = false;
+  bool table = false;  // only rewrite the level table and the difficulty picture
+  bool difficulties = false;  // only print each level's difficulty and the band its place wants
+  bool labCheck = false;  // with --yield: play each candidate in the solver's lab too
   bool check = false;  // only check the whole set of level files
-  bool measureShares = false;  // only measure afresh the recorded win share of each level  // with --yield: play each candidate in the solver's lab too  // only rewrite the level table and the difficulty picture
+  bool measureShares = false;  // only measure afresh the recorded win share of each level
 };
 
 int runTable(const GenerateArgs& args) {
@@ -45,6 +47,20 @@ int runTable(const GenerateArgs& args) {
   for (const auto& r : rows) present += r.present;
   std::printf("Wrote the table of %d levels into %s and the curve to %s.\n", present, (dir / "README.md").string().c_str(),
               (dir / "difficulty.png").string().c_str());
+  return 0;
+}
+
+// One JSON line per rated level of the folder: its difficulty, as the table has it, and the band
+// the chapter plan's saw-tooth wants at its place (what gathering orders a chapter by).
+int runDifficulties(const GenerateArgs& args) {
+  for (const auto& r : gen::LevelTable::read(args.out)) {
+    if (!r.present || !r.rated) continue;
+    nlohmann::ordered_json line;
+    line["level"] = r.level;
+    line["difficulty"] = r.difficulty;
+    line["band"] = gen::ChapterPlan::sawTooth((r.level - 1) % gen::ChapterPlan::kPerChapter);
+    std::printf("%s\n", line.dump().c_str());
+  }
   return 0;
 }
 
@@ -110,6 +126,7 @@ int runYield(const GenerateArgs& args) {
 int runGenerate(const GenerateArgs& args) {
   if (!args.yieldOf.empty()) return runYield(args);
   if (args.table) return runTable(args);
+  if (args.difficulties) return runDifficulties(args);
   if (args.measureShares) {
     auto [first, last] = parseRange(args.levels);
     for (int level = first; level <= last; ++level) {
@@ -168,6 +185,7 @@ GLASSFALL_COMMAND("generate", "Make levels with the level generator, prove and r
                     sub.add_flag("--measure-shares", args->measureShares, "Only measure afresh the win share recorded in the rating of each level of --levels");
                     sub.add_flag("--check", args->check, "Only check the set: layouts, drops that win other levels, pieces, spare balls");
                     sub.add_flag("--table", args->table, "Only rewrite the level table in the README and the difficulty picture");
+                    sub.add_flag("--difficulties", args->difficulties, "Only print each rated level's difficulty and the band its place in its chapter wants, a JSON line each");
                     return [args] { return runGenerate(*args); };
                   });
 

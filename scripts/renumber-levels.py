@@ -9,39 +9,36 @@ so a file's rating and solution stay those the solver proved.
 
 With --saw-tooth the levels of a chapter after its first three (which teach its piece and keep
 their places) are put in the order of the chapter's saw-tooth: the easiest of them, by their
-rating, where the plan wants a gentle level, the hardest at its peaks.
+rating, where the plan wants a gentle level, the hardest at its peaks. The game rates them
+(`glassfall generate --difficulties`, from --glassfall).
 
     scripts/renumber-levels.py --from 41 --start 41 --out assets/levels /tmp/gen/out-a /tmp/gen/out-b
 """
 import argparse
 import json
-import math
 import pathlib
 import re
+import subprocess
 import sys
 
 
 PER_CHAPTER = 20
 TEACHING = 3
-# The wanted band of each place in a chapter: teach, then climb, a rest after every peak (as the
-# generator's chapter plan has it).
-TOOTH = [0, 0, 1, 1, 2, 3, 1, 2, 3, 4, 2, 2, 3, 4, 2, 3, 4, 4, 2, 4]
 
 
-def difficulty(doc) -> float:
-    """0 (gentle) .. 5 (hard) from the solver's rating, as the generator's level archive rates it."""
-    rating = doc.get("rating", {})
-    balls = max(1, int(rating.get("minBalls", doc.get("levelControl", {}).get("ballRequired", 1))))
-    share = max(float(rating.get("winShare", 0.0)), 0.0025)
-    rare = -math.log10(share ** (1.0 / balls))
-    windows = rating.get("windows") or [0.0]
-    narrow = max(0.0, 1.2 - min(windows)) / 0.9
-    glasses = sum(1 for o in doc.get("objects", []) if o.get("prefab") == "WineGlass")
-    d = 1.3 * rare + 0.9 * narrow + 0.45 * (balls - 1) + 0.15 * max(0, glasses - 1)
-    return min(max(d, 0.0), 5.0)
+def ratings(glassfall, folders):
+    """Per planned level: (its difficulty, the saw-tooth band of its place), as the game rates them."""
+    out = {}
+    for folder in folders:
+        lines = subprocess.run([glassfall, "generate", "--difficulties", "--out", str(folder)], check=True,
+                               capture_output=True, text=True).stdout.splitlines()
+        for line in lines:
+            row = json.loads(line)
+            out[row["level"]] = (row["difficulty"], row["band"])
+    return out
 
 
-def saw_tooth_order(found):
+def saw_tooth_order(found, rated):
     """Planned numbers in play order: per chapter the teaching levels first, then the rest matched
     rank for rank to the places of the saw-tooth they hold."""
     order = []
@@ -49,8 +46,9 @@ def saw_tooth_order(found):
         levels = sorted(p for p in found if (p - 1) // PER_CHAPTER == chapter)
         teach = [p for p in levels if (p - 1) % PER_CHAPTER < TEACHING]
         rest = [p for p in levels if (p - 1) % PER_CHAPTER >= TEACHING]
-        places = sorted(rest, key=lambda p: (TOOTH[(p - 1) % PER_CHAPTER], p))
-        by_difficulty = sorted(rest, key=lambda p: (difficulty(found[p][2]), p))
+        places = sorted(rest, key=lambda p: (rated[p][1], p))
+        # Equal ratings (to within float noise) keep the planned order.
+        by_difficulty = sorted(rest, key=lambda p: (round(rated[p][0], 6), p))
         seat = dict(zip(places, by_difficulty))
         order += teach + [seat[p] for p in rest]
     return order
@@ -62,6 +60,7 @@ def main() -> int:
     ap.add_argument("--start", type=int, required=True, help="number of the first level written")
     ap.add_argument("--out", required=True, help="folder the numbered files go to")
     ap.add_argument("--saw-tooth", action="store_true", help="order each chapter's levels by their rating")
+    ap.add_argument("--glassfall", default="build/release/glassfall", help="the game, which rates the levels for --saw-tooth")
     ap.add_argument("--dry-run", action="store_true", help="only say what would be written")
     ap.add_argument("folders", nargs="+")
     args = ap.parse_args()
@@ -81,7 +80,7 @@ def main() -> int:
 
     order = sorted(found)
     if args.saw_tooth:
-        order = saw_tooth_order(found)
+        order = saw_tooth_order(found, ratings(args.glassfall, args.folders))
     out = pathlib.Path(args.out)
     number = args.start
     # Levels already in OUT before START count in their chapters: titles go on from theirs.

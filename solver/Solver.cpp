@@ -497,7 +497,7 @@ SolveReport solveLevel(const std::string& levelJson, const std::string& fileName
       // The middle of a stretch of wins can lose on a few seeds, or at its window's ends, where a
       // point beside it holds: then the points a quarter and an eighth of the stretch to either
       // side, one drop at a time, and the widest of them that holds.
-      if (!v.robust && v.spans.size() == v.drops.size()) {
+      if (!v.robust) {
         const Verdict middle = v;
         for (size_t i = 0; i < middle.drops.size(); ++i)
           for (float part : {0.25f, -0.25f, 0.125f, -0.125f}) {
