@@ -1,9 +1,11 @@
 // How fast the game plays a level headless, as the simulator and a level solver run it: the
-// heaviest of the shipped levels, its recorded drops, nothing drawn.
+// heaviest of the shipped levels (and level 10, the heaviest of the first ten), its recorded drops,
+// nothing drawn.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "bench/HeaviestLevel.h"
 #include "engine/core/Engine.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelAutoplay.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-void BM_SimulateHeaviestLevel(benchmark::State& state) {
+void BM_SimulateLevel(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / "glassfall-bench-sim";
   std::filesystem::remove_all(dir);
   glassfall::SessionOptions options;
@@ -20,7 +22,8 @@ void BM_SimulateHeaviestLevel(benchmark::State& state) {
   options.render = false;
   glassfall::GameSession session(options);
   session.bootToHome();
-  const int level = 10;  // three glasses (75 drops of wine), three balls
+  const int level = state.range(0) ? glassfall::heaviestLevel() : 10;
+  state.SetLabel("level " + std::to_string(level));
   auto info = glassfall::LevelLoader::readInfo(level);
   double simulated = 0;
   for (auto _ : state) {
@@ -35,6 +38,6 @@ void BM_SimulateHeaviestLevel(benchmark::State& state) {
   state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SimulateHeaviestLevel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SimulateLevel)->ArgName("heaviest")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -1,11 +1,13 @@
-// How fast the solver plays attempts of the heaviest shipped level (three glasses of wine, three
-// balls) on one core: each attempt forked from the prepared game, as `glassfall solve` runs them.
+// How fast the solver plays attempts of the heaviest shipped level (the most glasses of wine; of
+// those, the most objects) on one core: each attempt forked from the prepared game, as
+// `glassfall solve` runs them. Level 10, the heaviest of the first ten, is measured beside it.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 
 #include "engine/resources/Resources.h"
+#include "bench/HeaviestLevel.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/LevelLoader.h"
 #include "solver/LevelLab.h"
@@ -20,8 +22,9 @@ double childCpuSeconds() {
   return seconds(use.ru_utime) + seconds(use.ru_stime);
 }
 
-void BM_SolverAttemptsHeaviestLevel(benchmark::State& state) {
-  const int level = 10;
+void BM_SolverAttempts(benchmark::State& state) {
+  const int level = state.range(2) ? glassfall::heaviestLevel() : 10;
+  state.SetLabel("level " + std::to_string(level));
   const int memoryMB = state.range(1) ? glassfall::LevelLab::kSmallPhoneMemoryMB : glassfall::LevelLab::kRatedMemoryMB;
   glassfall::LevelLab lab(gf::Resources::readText(glassfall::LevelLoader::fileName(level)),
                           glassfall::LevelLoader::fileName(level), memoryMB);
@@ -41,12 +44,14 @@ void BM_SolverAttemptsHeaviestLevel(benchmark::State& state) {
 }
 // Arguments: whether the UI rests while the pointer does (1, as solve plays) or runs every frame
 // (0); whether the glasses hold a small phone's wine (12 larger drops instead of 25), which shows
-// what the wine costs.
-BENCHMARK(BM_SolverAttemptsHeaviestLevel)
-    ->ArgNames({"skipIdleUi", "smallPhoneWine"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
+// what the wine costs; the heaviest shipped level (1) or level 10 (0).
+BENCHMARK(BM_SolverAttempts)
+    ->ArgNames({"skipIdleUi", "smallPhoneWine", "heaviest"})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1})
+    ->Args({1, 0, 0})
+    ->Args({0, 0, 0})
+    ->Args({1, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();
