@@ -1,6 +1,5 @@
 #include "solver/LevelLab.h"
 
-#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -27,6 +26,8 @@
 #include "platform/AnalyticsSink.h"
 #include "platform/DeviceInfo.h"
 #include "scenes/GameSession.h"
+#include "solver/ForkEach.h"
+#include "solver/JobSlots.h"
 #include "solver/StateDigest.h"
 
 namespace glassfall {
@@ -68,85 +69,17 @@ AttemptOutcome fromJson(const json& j) {
   return o;
 }
 
-void writeAll(int fd, const std::string& text) {
-  size_t sent = 0;
-  while (sent < text.size()) {
-    ssize_t n = ::write(fd, text.data() + sent, text.size() - sent);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    sent += size_t(n);
-  }
-}
-
-struct Child {
-  pid_t pid = -1;
-  int fd = -1;
-  size_t index = 0;
-  std::string data;
-};
-
-// Forks a process that runs `work` and sends back what it returns.
-Child spawn(size_t index, const std::function<std::string()>& work) {
-  int fds[2];
-  if (::pipe(fds) != 0) throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
-  std::fflush(stdout);
-  std::fflush(stderr);
-  pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(fds[0]);
-    ::close(fds[1]);
-    throw std::runtime_error(std::string("cannot start an attempt process: ") + std::strerror(errno));
-  }
-  if (pid == 0) {
-    ::close(fds[0]);
-    std::string out;
+// A piece of work for forkEach: what it returns, or the error it throws as an attempt's outcome.
+std::function<std::string(size_t)> reporting(const std::function<std::string(size_t)>& work) {
+  return [work](size_t i) {
     try {
-      out = work();
+      return work(i);
     } catch (const std::exception& e) {
       AttemptOutcome failed;
       failed.error = e.what();
-      out = toJson(failed).dump();
+      return toJson(failed).dump();
     }
-    writeAll(fds[1], out);
-    ::_exit(0);  // no destructors: the parent owns the game's files and objects
-  }
-  ::close(fds[1]);
-  return {pid, fds[0], index, {}};
-}
-
-// Runs `count` pieces of work, `jobs` processes at a time; `finished` gets each one's text (empty
-// when its process died) and the way it ended.
-void forkEach(size_t count, int jobs, const std::function<std::string(size_t)>& work,
-              const std::function<void(size_t, const std::string&, int status)>& finished) {
-  std::vector<Child> running;
-  size_t next = 0;
-  while (next < count || !running.empty()) {
-    while (next < count && int(running.size()) < jobs) {
-      size_t i = next++;
-      running.push_back(spawn(i, [&work, i] { return work(i); }));
-    }
-    std::vector<pollfd> polls;
-    for (const Child& c : running) polls.push_back({c.fd, POLLIN, 0});
-    if (::poll(polls.data(), polls.size(), -1) < 0 && errno != EINTR)
-      throw std::runtime_error(std::string("waiting for attempts failed: ") + std::strerror(errno));
-    for (size_t k = polls.size(); k-- > 0;) {
-      if (!(polls[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-      Child& c = running[k];
-      char buf[8192];
-      ssize_t n = ::read(c.fd, buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n > 0) {
-        c.data.append(buf, size_t(n));
-        continue;
-      }
-      ::close(c.fd);
-      int status = 0;
-      while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      finished(c.index, c.data, status);
-      running.erase(running.begin() + long(k));
-    }
-  }
+  };
 }
 
 // The attempts to play, in groups that share everything but their last drop (the same drops
@@ -248,14 +181,14 @@ LevelLab::LevelLab(std::string levelJson, std::string fileName, int memoryMB) {
   std::optional<gf::DataError> fault;
   forkEach(
       1, 1,
-      [this](size_t) {
+      reporting([this](size_t) {
         AttemptSpec probe;
         probe.limitSeconds = 0.05;
         runHere(probe);
         if (!lab->fault) return std::string("{}");
         const gf::DataError& e = *lab->fault;
         return json{{"file", e.file()}, {"object", e.object()}, {"field", e.field()}, {"problem", e.problem()}}.dump();
-      },
+      }),
       [&](size_t, const std::string& text, int status) {
         if (text.empty()) throw std::runtime_error(lab->file + ": " + deathOf(status));
         json j = json::parse(text);
@@ -311,7 +244,8 @@ AttemptOutcome LevelLab::runHere(const AttemptSpec& attempt) {
   return endAttempt(LevelAutoplay::play(planFor(attempt)));
 }
 
-std::string LevelLab::runBranches(const std::vector<AttemptSpec>& attempts, const std::vector<size_t>& members, int jobs) {
+std::string LevelLab::runBranches(const std::vector<AttemptSpec>& attempts, const std::vector<size_t>& members,
+                                  JobSlots& slots) {
   const AttemptSpec& first = attempts[members.front()];
   beginAttempt(first);
   LevelAutoplay::Run play(planFor(first));
@@ -319,12 +253,12 @@ std::string LevelLab::runBranches(const std::vector<AttemptSpec>& attempts, cons
   json out = json::array();
   for (size_t m = 0; m < members.size(); ++m) out.push_back(json());
   forkEach(
-      members.size(), jobs,
-      [&](size_t m) {
+      members.size(), 0,
+      reporting([&](size_t m) {
         const Drop& last = attempts[members[m]].drops.back();
         play.drop({last.x, last.wait});
         return toJson(endAttempt(play.finish())).dump();
-      },
+      }),
       [&](size_t m, const std::string& text, int status) {
         if (!text.empty()) {
           out[m] = json::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -333,15 +267,17 @@ std::string LevelLab::runBranches(const std::vector<AttemptSpec>& attempts, cons
         AttemptOutcome died;
         died.error = text.empty() ? deathOf(status) : "unreadable attempt result";
         out[m] = toJson(died);
-      });
+      },
+      &slots);
   return out.dump();
 }
 
 std::vector<AttemptOutcome> LevelLab::run(const std::vector<AttemptSpec>& attempts, int jobs) {
   if (jobs <= 0) jobs = cores();
   const std::vector<std::vector<size_t>> units = branchGroups(attempts, memoryMB_);
-  // A group's forks share its process's place: groups side by side, or one group's forks.
-  const int branchJobs = std::max(1, jobs / int(std::clamp(units.size(), size_t(1), size_t(jobs))));
+  // Groups and their forks share the places: a group's process goes on with one of its own, and
+  // a place freed anywhere goes to the next attempt waiting, in this group or another.
+  JobSlots slots(jobs);
   std::vector<AttemptOutcome> out(attempts.size());
   size_t done = 0;
   auto fill = [&](size_t i, const json& j) {
@@ -354,11 +290,11 @@ std::vector<AttemptOutcome> LevelLab::run(const std::vector<AttemptSpec>& attemp
   };
   forkEach(
       units.size(), jobs,
-      [&](size_t u) {
+      reporting([&](size_t u) {
         const std::vector<size_t>& members = units[u];
         if (members.size() == 1) return toJson(runHere(attempts[members.front()])).dump();
-        return runBranches(attempts, members, branchJobs);
-      },
+        return runBranches(attempts, members, slots);
+      }),
       [&](size_t u, const std::string& text, int status) {
         const std::vector<size_t>& members = units[u];
         json j = text.empty() ? json() : json::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -378,7 +314,8 @@ std::vector<AttemptOutcome> LevelLab::run(const std::vector<AttemptSpec>& attemp
           ++done;
           if (onProgress) onProgress(done, attempts.size());
         }
-      });
+      },
+      &slots);
   attemptsRun_ += long(attempts.size());
   return out;
 }

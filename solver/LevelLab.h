@@ -23,6 +23,7 @@
 namespace glassfall {
 
 class GameSession;
+class JobSlots;
 
 // What a played level says, as an attempt's outcome (touched as the player's run logged it).
 AttemptOutcome outcomeOf(const AutoplayResult& result);
@@ -65,7 +66,8 @@ class LevelLab {
   AttemptOutcome endAttempt(const AutoplayResult& result);
   // In a process of its own: the shared drops of `members` (attempts alike but for their last
   // drop), then one fork per member for its last drop. Their outcomes as a JSON array.
-  std::string runBranches(const std::vector<AttemptSpec>& attempts, const std::vector<size_t>& members, int jobs);
+  std::string runBranches(const std::vector<AttemptSpec>& attempts, const std::vector<size_t>& members,
+                          JobSlots& slots);
 
   std::unique_ptr<GameSession> session_;
   std::string dataDir_;
