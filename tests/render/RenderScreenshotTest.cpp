@@ -1,5 +1,5 @@
 // `glassfall screenshot` as a tool uses it: it writes a PNG of the asked size showing the demo
-// world, and refuses bad requests with exit code 2.
+// world or any screen of the game, and refuses bad requests with exit code 2.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -24,18 +24,14 @@ int run(const std::string& args, std::string* out = nullptr) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(RenderScreenshotTest, WritesThePictureOfTheDemoWorld) {
-  gftest::TempFolder dir;
-  const std::string file = (dir / "shot.png").string();
-  std::string out;
-  ASSERT_EQ(run("screenshot --out '" + file + "' --size 270x480 --frames 3", &out), 0) << out;
+// A real scene, not a blank frame: many distinct colours, fully opaque, of the asked size.
+void expectAPicture(const std::string& file, int width, int height) {
   SDL_Surface* raw = IMG_Load(file.c_str());
   ASSERT_NE(raw, nullptr) << IMG_GetError();
   SDL_Surface* png = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(raw);
-  EXPECT_EQ(png->w, 270);
-  EXPECT_EQ(png->h, 480);
-  // A real scene, not a blank frame: many distinct colours, fully opaque.
+  EXPECT_EQ(png->w, width);
+  EXPECT_EQ(png->h, height);
   std::set<Uint32> colours;
   bool opaque = true;
   for (int y = 0; y < png->h; y += 3)
@@ -48,6 +44,42 @@ TEST(RenderScreenshotTest, WritesThePictureOfTheDemoWorld) {
   EXPECT_GT(colours.size(), 20u);
   EXPECT_TRUE(opaque);
 }
+
+TEST(RenderScreenshotTest, WritesThePictureOfTheDemoWorld) {
+  gftest::TempFolder dir;
+  const std::string file = (dir / "shot.png").string();
+  std::string out;
+  ASSERT_EQ(run("screenshot --out '" + file + "' --size 270x480 --frames 3", &out), 0) << out;
+  expectAPicture(file, 270, 480);
+}
+
+// Every screen of the game, driven to as a player gets there and drawn: the one place the
+// screens' tests (which play with nothing drawn) meet the renderer.
+class GameScreenPicture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GameScreenPicture, IsDrawn) {
+  gftest::TempFolder dir;
+  const std::string file = (dir / "screen.png").string();
+  std::string out;
+  ASSERT_EQ(run(std::string("screenshot --size 270x480 --level 12 --screen ") + GetParam() + " --out '" +
+                    file + "'",
+                &out),
+            0)
+      << out;
+  expectAPicture(file, 270, 480);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameScreenPicture,
+                         testing::Values("advert", "coin-shop", "complete", "consent", "gameplay", "home", "level-list",
+                                         "level-sets", "levels", "lost", "pause", "popup", "review", "scratch",
+                                         "settings", "skipped", "store", "store-glasses", "store-themes", "wheel",
+                                         "wheel-bonus"),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                           std::string name = i.param;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
 
 TEST(RenderScreenshotTest, BadRequestsExitTwo) {
   gftest::TempFolder dir;

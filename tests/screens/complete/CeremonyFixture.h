@@ -26,7 +26,7 @@ namespace gftest {
 
 class CeremonyTest : public ::testing::Test {
  protected:
-  GameHarness h{540, 960};  // a phone's shape at a quarter of the pixels: the ceremony, not the drawing
+  GameHarness h{540, 960, /*render=*/false};  // a phone's shape: the ceremony, not the drawing
 
   glassfall::LevelCompletePanelControl* panel() const { return glassfall::LevelCompletePanelControl::Instance.get(); }
   glassfall::GameCanvasControl* canvas() const { return glassfall::GameCanvasControl::Instance.get(); }

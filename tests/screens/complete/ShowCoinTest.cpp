@@ -30,7 +30,7 @@ class ShowCoinCount : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(ShowCoinCount, StepsToTheStoredBalance) {
   const CountCase& c = GetParam();
-  GameHarness h{540, 960};
+  GameHarness h{540, 960, /*render=*/false};
   gf::GameObject* go = gf::GameObject::createWith<gf::RectTransform>("Counter");
   gf::GameObject::createWith<gf::RectTransform>("Text", &go->transform())->addComponent<gf::Text>();
   Coin.set(c.from);
@@ -75,7 +75,7 @@ TEST(ShowCoinStep, UnitDelayAndStep) {
 }
 
 TEST(ShowCoinRoutine, StopsAtABalanceThatChangesMidCount) {
-  GameHarness h{540, 960};
+  GameHarness h{540, 960, /*render=*/false};
   gf::GameObject* go = gf::GameObject::create("Counter");
   Coin.set(0);
   auto* counter = go->addComponent<ShowCoin>();

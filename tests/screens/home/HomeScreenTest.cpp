@@ -24,7 +24,7 @@ struct PlayCase {
 class HomePlay : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(HomePlay, PlayLoadsTheStoredLevelAndShowsTheGame) {
-  GameHarness h{540, 960};  // a quarter of the pixels: the layout scales, the software renderer is quicker
+  GameHarness h{540, 960, /*render=*/false};  // the layout, not the drawing
   Keys::CurrentLevel.set(GetParam().stored);
   ASSERT_TRUE(h.press("PlayButton"));
   h.advance(1.0);
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(StoredLevels, HomePlay,
                          });
 
 TEST(HomeLock, LockedButtonsIgnorePressesUntilTheLockClears) {
-  GameHarness h{540, 960};  // a quarter of the pixels: the layout scales, the software renderer is quicker
+  GameHarness h{540, 960, /*render=*/false};  // the layout, not the drawing
   HomePanelControl* home = HomePanelControl::Instance.get();
   ASSERT_TRUE(home);
   home->HomeButtonsLocked = true;
@@ -65,7 +65,7 @@ TEST(HomeLock, LockedButtonsIgnorePressesUntilTheLockClears) {
 }
 
 TEST(HomeLock, BonusSpinWithoutAWheelPanelDoesNotLeaveTheButtonsLocked) {
-  GameHarness h{540, 960};  // a quarter of the pixels: the layout scales, the software renderer is quicker
+  GameHarness h{540, 960, /*render=*/false};  // the layout, not the drawing
   HomePanelControl* home = HomePanelControl::Instance.get();
   GameCanvasControl* canvas = GameCanvasControl::Instance.get();
   ASSERT_TRUE(home && canvas && canvas->lockHomeButtons && canvas->openBonusWheel);

@@ -52,7 +52,7 @@ class LevelList : public ::testing::Test {
     h.advance(0.5);
     ASSERT_TRUE(GameCanvasControl::Instance->GenerateButtonPanel->activeSelf());
   }
-  GameHarness h{540, 960};
+  GameHarness h{540, 960, /*render=*/false};
   std::vector<std::string> messages;
 };
 

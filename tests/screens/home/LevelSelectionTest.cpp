@@ -256,7 +256,7 @@ struct OpenedFrom {
 class LevelSelectionOver : public ::testing::TestWithParam<OpenedFrom> {};
 
 TEST_P(LevelSelectionOver, ItIsOnTopAndStartsTheLevelPressed) {
-  GameHarness h{540, 960};
+  GameHarness h{540, 960, /*render=*/false};
   glassfall::Level_json_manager::Instance->SetLevelProgressStatus(2, 1);
   GetParam().open(h);
   ASSERT_TRUE(GameCanvasControl::Instance->LevelSetPanel->activeSelf());

@@ -21,8 +21,8 @@ namespace hudtest {
 class HudTest : public ::testing::Test {
  protected:
   // A phone's shape at a quarter of the pixels (the tests' screen points are in these): the HUD,
-  // not the drawing.
-  gftest::GameHarness h{540, 960};
+  // not the drawing, so nothing is drawn.
+  gftest::GameHarness h{540, 960, /*render=*/false};
 
   glassfall::GameCanvasControl& canvas() { return *glassfall::GameCanvasControl::Instance; }
   glassfall::GameManager& manager() { return *glassfall::GameManager::Instance; }

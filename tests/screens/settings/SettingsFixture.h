@@ -26,7 +26,7 @@ class SettingsTest : public ::testing::Test {
   // One press: the tap, then the 0.3 s press animation on unscaled time.
   static constexpr double kPress = 0.45;
 
-  gftest::GameHarness h{540, 960};  // a phone's shape at a quarter of the pixels: the panels, not the drawing
+  gftest::GameHarness h{540, 960, /*render=*/false};  // a phone's shape: the panels, not the drawing
   glassfall::RecordingLinkOpener* links = nullptr;
 
   void SetUp() override {
