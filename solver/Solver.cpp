@@ -217,7 +217,9 @@ struct Verdict {
 
 // Moves every drop to the centre of its window (twice, as the windows depend on each other;
 // unless `centre` is false), then proves the win: centre on `seeds` seeds, and each drop alone at
-// either end of its window. An end that fails narrows that window until it holds.
+// either end of its window. An end that fails narrows that window until it holds. The windows
+// are proven as they are written (to the hundredth, rounded down), so that a replay of the
+// level file plays the very points proven.
 Verdict verify(Search& search, Drops drops, int seeds, bool centre = true) {
   Verdict v;
   std::vector<Window> windows;
@@ -227,8 +229,9 @@ Verdict verify(Search& search, Drops drops, int seeds, bool centre = true) {
   }
   windows = windowsOf(search, drops);
   v.drops = drops;
+  auto written = [](float w) { return std::floor(w * 100.0f) / 100.0f; };
   for (const Window& w : windows) {
-    v.windows.push_back(2 * std::min(-w.lo, w.hi));  // centred width
+    v.windows.push_back(written(2 * std::min(-w.lo, w.hi)));  // centred width
     v.spans.push_back(w.hi - w.lo);
   }
   const int centreNeed = int(std::ceil(seeds * double(RobustRule::kCentreWins) / RobustRule::kSeeds));
@@ -254,7 +257,7 @@ Verdict verify(Search& search, Drops drops, int seeds, bool centre = true) {
         held = held && wins >= edgeNeed;
       }
       if (!held) {
-        v.windows[i] *= 0.75f;
+        v.windows[i] = written(v.windows[i] * 0.75f);
         allHeld = false;
       }
     }
@@ -264,7 +267,6 @@ Verdict verify(Search& search, Drops drops, int seeds, bool centre = true) {
   // A small phone pours fewer, larger drops of wine, which play a little differently: the
   // solution must hold there too, as on the window's edges.
   if (!winsAtLeast(search, drops, edgeNeed, seeds, 1, 0, LevelLab::kSmallPhoneMemoryMB)) return v;
-  for (float& w : v.windows) w = std::floor(w * 100.0f) / 100.0f;
   v.robust = v.score() >= RobustRule::kMinWindow;
   return v;
 }

@@ -2,13 +2,16 @@
 // (Shipped/LevelReplayTest.IsFairAsRated/Level007), so ctest spreads the levels over the cores and
 // a failure names its level. Each prepares its level once and plays every check from that lab:
 // - the recorded solution wins on the robust seeds, each win with three stars;
+// - each drop moved alone by half its recorded window either way still wins (the file's windows
+//   are what a player gets, not a figure from an older rating);
 // - it wins with a small phone's wine too (12 larger drops a glass);
 // - no glass breaks while no ball is dropped, with either wine;
 // - no robust win with fewer balls than the file's ballRequired exists.
-// The attempts of the first three run as one batch, in parallel.
+// The attempts of the first four run as one batch, in parallel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
 #include "levels/SolutionReplay.h"
@@ -57,7 +60,27 @@ TEST_P(LevelReplayTest, IsFairAsRated) {
       s.memoryMB = check.memoryMB;
       specs.push_back(s);
     }
+  // Then each drop alone at either end of its window, on the robust seeds.
+  const auto rating = nlohmann::json::parse(gf::Resources::readText(file)).at("rating");
+  const std::vector<float> windows = rating.at("windows").get<std::vector<float>>();
+  ASSERT_EQ(windows.size(), lab->info().solution.size()) << file << ": one window per recorded drop";
+  const size_t edgesFrom = specs.size();
+  for (size_t d = 0; d < windows.size(); ++d)
+    for (int side : {-1, 1})
+      for (AttemptSpec s : glassfall::solutionOnRobustSeeds(lab->info())) {
+        s.drops[d].x += float(side) * windows[d] / 2;
+        specs.push_back(s);
+      }
   const std::vector<AttemptOutcome> outcomes = lab->run(specs, kJobs);
+  for (size_t d = 0; d < windows.size(); ++d)
+    for (int side = 0; side < 2; ++side) {
+      int wins = 0;
+      for (int seed = 0; seed < RobustRule::kSeeds; ++seed)
+        wins += outcomes[edgesFrom + (d * 2 + size_t(side)) * RobustRule::kSeeds + size_t(seed)].won;
+      EXPECT_GE(wins, RobustRule::kEdgeWins)
+          << file << ": drop " << d + 1 << " moved " << (side ? "right" : "left") << " by half its window ("
+          << windows[d] / 2 << ") won on " << wins << " of " << RobustRule::kSeeds << " seeds";
+    }
   for (size_t c = 0; c < std::size(kChecks); ++c) {
     const Check& check = kChecks[c];
     int wins = 0;
