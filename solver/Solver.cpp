@@ -372,14 +372,16 @@ ojson dropsJson(const std::vector<Drop>& drops) {
   return out;
 }
 
+// Keys in the order the generator's files have them (sorted), so that re-rating a level changes
+// only what changed.
 ojson ratingOf(const SolveReport& r) {
   ojson j;
   j["minBalls"] = r.minBalls;
+  j["seedsWon"] = r.seedsWon;
+  j["winShare"] = std::round(r.winShare * 1000) / 1000;
   ojson w = ojson::array();
   for (float v : r.windows) w.push_back(std::max(0.0, std::round(double(v) * 100) / 100));
   j["windows"] = w;
-  j["winShare"] = std::round(r.winShare * 1000) / 1000;
-  j["seedsWon"] = r.seedsWon;
   return j;
 }
 
