@@ -1,13 +1,13 @@
 // How fast the solver plays attempts of the heaviest shipped level (the most glasses of wine; of
-// those, the most objects) on one core: each attempt forked from the prepared game, as
+// those, the most balls needed) on one core: each attempt forked from the prepared game, as
 // `glassfall solve` runs them. Level 10, the heaviest of the first ten, is measured beside it.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 
-#include "engine/resources/Resources.h"
 #include "bench/HeaviestLevel.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/LevelLoader.h"
 #include "solver/LevelLab.h"

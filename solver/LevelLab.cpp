@@ -289,7 +289,7 @@ std::vector<AttemptOutcome> LevelLab::run(const std::vector<AttemptSpec>& attemp
     }
   };
   forkEach(
-      units.size(), jobs,
+      units.size(), 0,
       reporting([&](size_t u) {
         const std::vector<size_t>& members = units[u];
         if (members.size() == 1) return toJson(runHere(attempts[members.front()])).dump();
