@@ -3,6 +3,7 @@
 // store and the wheel; the free-coins video offer sits by the coin counter.
 #include "canvas/GameCanvasControl.h"
 #include "engine/scene/GameObject.h"
+#include "rewards/FortuneWheelPanelControl.h"
 #include "scenes/PanelBuilders.h"
 #include "screens/complete/ShowCoin.h"
 #include "screens/home/HomePanelControl.h"
@@ -200,6 +201,12 @@ PanelRegistrar homeLinks{95, "HomeLinks", [](PanelContext& c) {
                            link(control->SettingPanel, {"SettingsPanel", "SettingPanel"});
                            link(control->shopPanel, {"ShopPanel", "shopPanel", "CoinShopPanel"});
                            link(control->FortuneWheelPanel, {"FortuneWheelPanel"});
+                           gf::Ref<HomePanelControl> home(control);
+                           control->wheelAdvertFirst = [home] {
+                             GameObject* wheel = home ? home->FortuneWheelPanel.get() : nullptr;
+                             if (auto* w = wheel ? wheel->getComponent<FortuneWheelPanelControl>() : nullptr)
+                               w->AdvertFirst = true;
+                           };
                          }};
 
 }  // namespace

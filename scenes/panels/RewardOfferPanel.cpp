@@ -59,6 +59,13 @@ void dressOffer(GameObject* button, LevelCompletePanelControl* complete, GameObj
   offer->scratchCardColor = {Color::fromHex("#ff8a9c"), Color::fromHex("#6fc3ff"), Color::fromHex("#7ddc5a"),
                              Color::fromHex("#ffd54a")};
   offer->levelCompletePanel = complete->gameObject();
+  gf::Ref<RewardedVideoControl> paid(offer);
+  complete->setOfferKind = [paid](int kind) {
+    if (paid) paid->type = kind;
+  };
+  complete->payOffer = [paid] {
+    if (paid) paid->ChooseAndShowOption();
+  };
   offer->FortuneWheelPanel = findIn(canvas, "FortuneWheelPanel");
   offer->ScratchCardPanel = findIn(canvas, "ScratchCardPanel");
 }

@@ -25,10 +25,9 @@
 #include "screens/complete/CoinFlight.h"
 #include "screens/complete/ShowCoin.h"
 #include "screens/complete/StarPanelActivity.h"
-#include "rewards/AdvertRequest.h"
-#include "rewards/RewardedVideoControl.h"
 #include "platform/AppEventsService.h"
 #include "services/AdController.h"
+#include "services/AdvertRequest.h"
 #include "services/SDKManager.h"
 
 namespace glassfall {
@@ -236,8 +235,7 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
   placeOffer(reward > 0);
   if (numberOfStars > 1) {
     scaleTo(RewardVideoButton, 1, 0.25f).setEase(gf::Ease::OutBack).setDelay(d);
-    if (auto* offer = RewardVideoButton ? RewardVideoButton->getComponent<RewardedVideoControl>() : nullptr)
-      offer->type = offerKindFor(L);
+    if (setOfferKind) setOfferKind(offerKindFor(L));
     show(RewardVideoButton, true);
     d += 0.2f;
   }
@@ -411,8 +409,12 @@ void LevelCompletePanelControl::decide(const std::string& action) {
 }
 
 void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) {
-  // The advert pays through the grant method of the reward word; none ready: "No Internet".
-  AdvertRequest::ask(rewardType);
+  // The advert pays the extra stars here, or the offer its prize; none ready: "No Internet".
+  gf::Ref<LevelCompletePanelControl> self(this);
+  if (rewardType == "CollectStar")
+    AdvertRequest::ask(rewardType, this, [self] { if (self) self->RewardRestStars(); });
+  else
+    AdvertRequest::ask(rewardType, this, payOffer);
 }
 
 }  // namespace glassfall

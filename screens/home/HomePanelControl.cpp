@@ -8,7 +8,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "rewards/FortuneWheelPanelControl.h"
 
 namespace glassfall {
 
@@ -89,7 +88,7 @@ void HomePanelControl::Decide(const std::string& action) {
     show(shopPanel);  // the coin shop holds the free-coins offer
   } else if (action == "Wheel") {
     if (!FortuneWheelPanel) return;
-    if (auto* wheel = FortuneWheelPanel->getComponent<FortuneWheelPanelControl>()) wheel->AdvertFirst = true;
+    if (wheelAdvertFirst) wheelAdvertFirst();
     show(FortuneWheelPanel);
   }
   // Any other word: the press alone.

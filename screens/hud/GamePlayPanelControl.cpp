@@ -105,7 +105,8 @@ void GamePlayPanelControl::Decide(const std::string& action) {
       SkipTheLevel();
     } else {
       // The advert, once watched, pays out through SkipTheLevel; none ready: "No Internet".
-      AdController::RequestRewardedVideo("SkipLevel");
+      gf::Ref<GamePlayPanelControl> self(this);
+      AdController::RequestRewardedVideo("SkipLevel", this, [self] { if (self) self->SkipTheLevel(); });
     }
   } else if (action == "Retry" || action == "BigRetry") {
     if (canvas()) {

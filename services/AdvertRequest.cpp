@@ -1,4 +1,4 @@
-#include "rewards/AdvertRequest.h"
+#include "services/AdvertRequest.h"
 
 #include "canvas/GameCanvasControl.h"
 #include "services/AdController.h"
@@ -10,6 +10,8 @@ void AdvertRequest::sayNoInternet() {
     canvas->Show_iOS_Native_Dialouge(kNoInternetTitle, kNoInternetMessage, "Ok", false);
 }
 
-bool AdvertRequest::ask(const std::string& rewardWord) { return AdController::RequestRewardedVideo(rewardWord); }
+bool AdvertRequest::ask(const std::string& rewardWord, const gf::Object* owner, std::function<void()> grant) {
+  return AdController::RequestRewardedVideo(rewardWord, owner, std::move(grant));
+}
 
 }  // namespace glassfall
