@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "canvas/EscapeKeyControl.h"
 #include "canvas/GameCanvasControl.h"
 #include "core/GameManager.h"
 #include "core/LevelControl.h"
@@ -20,7 +21,6 @@
 #include "pieces/MoveableObjectControl.h"
 #include "pieces/ContactRules.h"
 #include "pieces/StarControl.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 

@@ -2,13 +2,13 @@
 // ball set rolling across it, the theme's and set's names, a call to the store, the countdown ring
 // at the top right and the close cross at the top left.
 #include "engine/scene/GameObject.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "services/HouseAdvertControl.h"
 
 namespace glassfall {

@@ -2,6 +2,7 @@
 // the consent question is being settled at start. The window: the company's logo, the header, the
 // main text, the terms and privacy links side by side (the terms first in reading order), ACCEPT.
 #include "engine/scene/GameObject.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "services/consent/GDPRConsentManager.h"
 #include "services/consent/GDPRWindowController.h"
 #include "services/consent/UserConsentSettings.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Script.h"
 #include "engine/text/Translations.h"
@@ -12,7 +13,6 @@
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
 #include "screens/settings/ControlsCardControl.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 
@@ -82,6 +82,7 @@ void build(PanelContext& c) {
   EscapeKeyControl* keys = EscapeKeyControl::on(c.canvas->gameObject());
   keys->addStep(root, ok);
   keys->addMainButton(root, ok);
+  keys->keyInLevel = [] { ControlsCardControl::OnKeyInLevel(); };
 }
 
 // Over the settings and the level, under the pop-up.

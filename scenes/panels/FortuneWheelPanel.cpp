@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,6 @@
 #include "scenes/panels/CoinCounterLayout.h"
 #include "scenes/panels/PanelLayout.h"
 #include "scenes/panels/PrizeLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 

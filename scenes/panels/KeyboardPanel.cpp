@@ -2,6 +2,7 @@
 // CONTINUE, Ok, the big retry of a lost level), Escape's way back from the level-complete panel,
 // and the question Escape asks on the home screen: quit the game?
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -13,7 +14,6 @@
 #include "screens/complete/LevelCompletePanelControl.h"
 #include "screens/home/HomePanelControl.h"
 #include "screens/hud/GamePlayPanelControl.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "screens/settings/PausePanelControl.h"
 #include "services/popup/AndriodPopUpPanel.h"
 

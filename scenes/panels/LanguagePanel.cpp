@@ -1,6 +1,7 @@
 // The language list over the settings: a card titled in the current language, a button per
 // language named in that language (the current one green), and a close cross.
 #include "core/GameLanguage.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Translations.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "screens/settings/LanguagePanelControl.h"
 
 namespace glassfall {

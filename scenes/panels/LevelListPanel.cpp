@@ -5,6 +5,7 @@
 #include <string>
 
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/PanelBuilders.h"
@@ -13,7 +14,6 @@
 #include "screens/home/GenerateButton.h"
 #include "screens/home/LevelSetPanelControl.h"
 #include "screens/home/NormalLevelButtonControl.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "screens/settings/PausePanelControl.h"
 
 namespace glassfall {

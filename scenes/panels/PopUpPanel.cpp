@@ -2,6 +2,7 @@
 // and the review prompt (five stars, RATE, LATER and NO THANKS). Also wires the canvas's notice
 // and review hooks to it, and puts the Escape key's steps for the level selection and the pop-up.
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "services/popup/AndriodPopUpPanel.h"
 
 namespace glassfall {

@@ -2,6 +2,7 @@
 // silver cover; "Find two alike!" under it; ANOTHER CARD (for a video) and NO, THANKS for the
 // second card; the skip tokens and the coin counter along the top; the prize pop-up.
 #include "engine/scene/GameObject.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -14,7 +15,6 @@
 #include "scenes/panels/CoinCounterLayout.h"
 #include "scenes/panels/PanelLayout.h"
 #include "scenes/panels/PrizeLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 

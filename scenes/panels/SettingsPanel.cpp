@@ -3,6 +3,7 @@
 // language button, RATE US, the two round buttons of the publisher's pages under FOLLOW US, and
 // the game's name and version under the card.
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "core/PrefKeys.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -15,7 +16,6 @@
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
 #include "screens/settings/AudioSwitches.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "screens/settings/FullscreenSwitch.h"
 #include "screens/settings/SettingsPanelControl.h"
 #include "services/AppVersion.h"

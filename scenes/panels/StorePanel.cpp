@@ -3,6 +3,7 @@
 // of the chosen tab: a scrolling grid of item cards. Each card shows its item, and its price with a
 // coin, or USE / USING; the special items are gold with a hopping badge.
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,6 @@
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/CoinCounterLayout.h"
 #include "scenes/panels/PanelLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 

@@ -1,10 +1,9 @@
-#include "screens/settings/EscapeKeyControl.h"
+#include "canvas/EscapeKeyControl.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/KeyScope.h"
-#include "screens/settings/ControlsCardControl.h"
 
 namespace glassfall {
 
@@ -51,7 +50,7 @@ void EscapeKeyControl::update() {
   if (owner && owner->worldKeys)
     for (const char* k : {"Left", "Right", "A", "D", "Space", "Down", "Return"})
       if (Input::keyWentDown(k)) {
-        ControlsCardControl::OnKeyInLevel();
+        if (keyInLevel) keyInLevel();
         break;
       }
   if (!owner || !owner->worldKeys || !(Input::getKeyDown("Pause") || Input::getKeyDown("P"))) return;

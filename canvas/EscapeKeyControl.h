@@ -19,6 +19,8 @@ class EscapeKeyControl : public gf::Behaviour {
 
   // Escape on the home screen with nothing open over it.
   std::function<void()> askToQuit;
+  // A key that plays a level went down (the controls card shows itself the first time).
+  std::function<void()> keyInLevel;
 
   // The control on the canvas, added the first time a layout asks for it.
   static EscapeKeyControl* on(gf::GameObject* canvas);
