@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/LevelControl.h"
+#include "core/LevelEvents.h"
 #include "core/LevelProgress.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/text/Translations.h"
-#include "services/SDKManager.h"
 #include "canvas/DateTicks.h"
 
 namespace glassfall {
@@ -201,7 +201,7 @@ void GameCanvasControl::OpenRetryButton() {
   setActive(RetryButtonSmall, false);
   if (RetryButtonBig)
     gf::doScale(RetryButtonBig->transform(), gf::Vec3{1, 1, 1}, 0.25f).setEase(gf::Ease::OutBack).setId("RetryOpen");
-  if (SDKManager::Instance) SDKManager::Instance->levelFailedEvent(activeScene());
+  LevelEvents::failed.emit(activeScene());
 }
 
 void GameCanvasControl::CloseRetryButton(bool) {
@@ -215,13 +215,11 @@ void GameCanvasControl::OnRetryButtonClicked() { ReloadLevel(false); }
 
 void GameCanvasControl::ReloadLevel(bool fromButton) {
   int current = Keys::CurrentLevel.get();
-  if (SDKManager::Instance) {
-    if (fromButton) {
-      if (!(GameManager::Instance && GameManager::Instance->LevelOver)) SDKManager::Instance->levelFailedEvent(current);
-      SDKManager::Instance->levelSratEvent(current);
-    } else {
-      SDKManager::Instance->levelSratEvent(activeScene());
-    }
+  if (fromButton) {
+    if (!(GameManager::Instance && GameManager::Instance->LevelOver)) LevelEvents::failed.emit(current);
+    LevelEvents::started.emit(current);
+  } else {
+    LevelEvents::started.emit(activeScene());
   }
   // A level scene is up, so a level that cannot load sends the player home.
   if (LoadStoredLevel() == 0) gf::Engine::get().scenes().loadScene(0);

@@ -4,6 +4,7 @@
 
 #include "canvas/GameCanvasControl.h"
 #include "core/LevelControl.h"
+#include "core/LevelEvents.h"
 #include "core/Level_json_manager.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Transform.h"
 #include "pieces/WineGlassControl.h"
 #include "pieces/WineGlassHeadControl.h"
-#include "services/SDKManager.h"
 
 namespace glassfall {
 
@@ -120,7 +120,7 @@ void GameManager::OnNextButtonPressed() {
     gf::Engine::get().scenes().loadScene(0);
     return;
   }
-  if (SDKManager::Instance) SDKManager::Instance->levelSratEvent(level);
+  LevelEvents::started.emit(level);
 }
 
 int GameManager::levelOfStored(int stored, int totalLevel) { return stored >= 1 && stored <= totalLevel ? stored : 1; }

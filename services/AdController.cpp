@@ -35,6 +35,7 @@ void music(bool on) {
 
 void AdController::awake() {
   if (!claimPersistentInstance(Instance, this)) return;
+  AudioManager::advertShowing = [] { return AdController::advertShowing(); };
   mediationSdkKey = serviceSettings().string("mediation.sdkKey");
   rewardedAdUnitId_Google = serviceSettings().string("mediation.rewardedAdUnitId");
 }
