@@ -5,6 +5,7 @@
 #include "canvas/GameCanvasControl.h"
 #include "core/LevelControl.h"
 #include "core/LevelEvents.h"
+#include "core/PersistentInstance.h"
 #include "core/Level_json_manager.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
@@ -21,12 +22,7 @@ namespace glassfall {
 void GameManager::awake() {
   gf::Engine::get().setTargetFrameRate(60);
   gf::Input::multiTouchEnabled = false;
-  if (!Instance) Instance = this;
-  else if (Instance.get() != this) {
-    duplicate_ = true;
-    gf::destroy(gameObject());
-  }
-  gf::dontDestroyOnLoad(gameObject());
+  duplicate_ = !claimPersistentInstance(Instance, this);
   if (duplicate_) return;
   permitDrop = true;
   if (Keys::FirstTime.get() == 0) {
