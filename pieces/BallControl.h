@@ -10,9 +10,13 @@ class Rigidbody2D;
 
 namespace glassfall {
 
+class GameManager;
+
 class BallControl : public gf::Behaviour {
  public:
   gf::Ref<gf::Rigidbody2D> rb;
+  // The run's game manager, handed over by whoever makes the piece.
+  gf::Ref<GameManager> manager;
   bool ballDropped = false;
   float recordedPosition = 0;
   bool dragStarted = false;

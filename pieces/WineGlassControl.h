@@ -14,10 +14,13 @@ class Rigidbody2D;
 
 namespace glassfall {
 
+class GameManager;
 class WineGlassHeadControl;
 
 class WineGlassControl : public gf::Behaviour {
  public:
+  // The run's game manager, handed over by whoever makes the piece.
+  gf::Ref<GameManager> manager;
   float staticTimer = 0;
   bool walled = false;
   float walledTime = 0;
