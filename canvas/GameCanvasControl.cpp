@@ -49,6 +49,12 @@ void GameCanvasControl::awake() {
   duplicate_ = !claimPersistentInstance(Instance, this);
   if (duplicate_) return;
   FitCamera();
+  LevelEvents::lost.subscribe(this, [this] { OpenRetryButton(); });
+  LevelEvents::won.subscribe(this, [this](int stars) { currentStarCount = stars; });
+  LevelEvents::completeDue.subscribe(this, [this] { ShowLevelCompletePanel(); });
+  ThemeManager::canvasShowsStartScene = [] {
+    return Instance ? Instance->startScene : gf::Engine::get().scenes().activeSceneIndex() == 0;
+  };
 }
 
 void GameCanvasControl::onEnable() {
@@ -228,7 +234,17 @@ void GameCanvasControl::ReloadLevel(bool fromButton) {
 }
 
 void GameCanvasControl::OnNextButtonCliked() {
-  if (GameManager::Instance) GameManager::Instance->OnNextButtonPressed();
+  GameManager* manager = GameManager::Instance.get();
+  if (!manager) return;
+  manager->permitDrop = true;
+  int level = LoadStoredLevel();
+  if (level == 0) {
+    // The next level has not shipped yet: home, where the message waits, and the progress stays
+    // on that level for when it comes.
+    gf::Engine::get().scenes().loadScene(0);
+    return;
+  }
+  LevelEvents::started.emit(level);
 }
 
 void GameCanvasControl::BallPanelActivity() {

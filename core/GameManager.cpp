@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "canvas/GameCanvasControl.h"
 #include "core/LevelControl.h"
 #include "core/LevelEvents.h"
 #include "core/PersistentInstance.h"
@@ -75,7 +74,7 @@ void GameManager::CheckGameOver() {
   bool special = !(level && level->checkForSpecialGameOver) || level->SpecialLevelOver;
   if (resting == glasses.size() && special) {
     LevelOver = true;
-    if (GameCanvasControl::Instance) GameCanvasControl::Instance->OpenRetryButton();
+    LevelEvents::lost.emit();
   }
 }
 
@@ -97,26 +96,12 @@ void GameManager::checkNextLevel() {
   permitDrop = false;
   LevelOver = true;
   LevelControl* level = LevelControl::Instance.get();
-  if (GameCanvasControl::Instance && level)
-    GameCanvasControl::Instance->currentStarCount = starsFor(level->ballRequired, level->ballDropped);
+  if (level) LevelEvents::won.emit(starsFor(level->ballRequired, level->ballDropped));
   invoke("OpenLevelCommpletePanel", 1.5f, [this] { OpenLevelCommpletePanel(); });
 }
 
 void GameManager::OpenLevelCommpletePanel() {
-  if (LevelOver && GameCanvasControl::Instance) GameCanvasControl::Instance->ShowLevelCompletePanel();
-}
-
-void GameManager::OnNextButtonPressed() {
-  permitDrop = true;
-  GameCanvasControl* canvas = GameCanvasControl::Instance.get();
-  int level = canvas ? canvas->LoadStoredLevel() : 0;
-  if (level == 0) {
-    // The next level has not shipped yet: home, where the message waits, and the progress stays
-    // on that level for when it comes.
-    gf::Engine::get().scenes().loadScene(0);
-    return;
-  }
-  LevelEvents::started.emit(level);
+  if (LevelOver) LevelEvents::completeDue.emit();
 }
 
 int GameManager::levelOfStored(int stored, int totalLevel) { return stored >= 1 && stored <= totalLevel ? stored : 1; }

@@ -38,7 +38,6 @@ class GameManager : public gf::Behaviour {
   void CheckGameOver();
   void checkNextLevel();
   void OpenLevelCommpletePanel();
-  void OnNextButtonPressed();
 
   // The star count a win gives: min(3, 3 + required - dropped), not clamped from below.
   static int starsFor(int ballRequired, int ballDropped);
