@@ -4,8 +4,9 @@
 
 #include "core/LevelControl.h"
 #include "core/LevelEvents.h"
-#include "core/PersistentInstance.h"
+#include "core/LevelPieces.h"
 #include "core/Level_json_manager.h"
+#include "core/PersistentInstance.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
 #include "engine/core/Engine.h"
@@ -13,8 +14,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "pieces/WineGlassControl.h"
-#include "pieces/WineGlassHeadControl.h"
 
 namespace glassfall {
 
@@ -65,7 +64,7 @@ void GameManager::CheckGameOver() {
   size_t resting = 0;
   for (gf::GameObject* g : glasses) {
     auto* body = g->getComponent<gf::Rigidbody2D>();
-    auto* control = g->getComponent<WineGlassControl>();
+    auto* control = g->getComponent<GlassPiece>();
     float speed = body ? body->velocity().length() : 0;
     bool walled = control && control->walled;
     if (speed < 0.75f && !walled) ++resting;
@@ -84,9 +83,8 @@ bool GameManager::allGlassesTaken() {
   auto glasses = gf::GameObject::findGameObjectsWithTag("WineGlass");
   if (glasses.empty()) return false;
   for (gf::GameObject* g : glasses) {
-    gf::Transform* rim = g->transform().child(0);
-    auto* head = rim ? rim->gameObject()->getComponent<WineGlassHeadControl>() : nullptr;
-    if (!head || !head->taken) return false;
+    auto* glass = g->getComponent<GlassPiece>();
+    if (!glass || !glass->broken()) return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The ball the player drags along the top and lets go: it falls, rolls, makes its hit sounds,
 // and remembers whether it has touched the ground (a grounded ball breaks glasses).
+#include "core/LevelPieces.h"
 #include "engine/scene/Component.h"
 #include "engine/serial/ComponentTypes.h"
 
@@ -12,7 +13,7 @@ namespace glassfall {
 
 class GameManager;
 
-class BallControl : public gf::Behaviour {
+class BallControl : public GroundedPiece {
  public:
   gf::Ref<gf::Rigidbody2D> rb;
   // The run's game manager, handed over by whoever makes the piece.
@@ -21,7 +22,6 @@ class BallControl : public gf::Behaviour {
   float recordedPosition = 0;
   bool dragStarted = false;
   bool doNotGrabStar = false;
-  bool Grounded = false;
   bool SpriteSet = false;
   float currentRotation = 0;
   float MaxVelocity = 0;
