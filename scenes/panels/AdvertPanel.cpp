@@ -18,8 +18,9 @@ namespace {
 using gf::Color;
 using gf::GameObject;
 using namespace PanelLayout;
+}  // namespace
 
-void build(PanelContext& c) {
+void buildAdvertPanel(PanelContext& c) {
   GameObject* root = fill("AdvertPanel", c.canvas);
   root->setActive(false);
   auto* control = root->addComponent<HouseAdvertControl>();
@@ -101,9 +102,5 @@ void build(PanelContext& c) {
   open->getComponent<gf::Button>()->onClick.addListener([a] { if (a) a->OnAdvertPressed(); });
   picture->getComponent<gf::Button>()->onClick.addListener([a] { if (a) a->OnAdvertPressed(); });
 }
-
-PanelRegistrar registrar{98, "Advert", build};
-
-}  // namespace
 
 }  // namespace glassfall

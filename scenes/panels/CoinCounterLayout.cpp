@@ -22,6 +22,7 @@ gf::GameObject* element(const std::string& name, gf::Transform* parent, gf::Vec2
   rt->setAnchoredPosition(pos);
   return go;
 }
+
 }  // namespace
 
 gf::GameObject* CoinCounterLayout::build(gf::Transform* parent, const std::string& name, gf::Vec2 anchor,

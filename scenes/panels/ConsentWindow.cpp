@@ -106,8 +106,10 @@ GameObject* buildWindow() {
   return root;
 }
 
+}  // namespace
+
 // The cover: the sky with the game's name, over every screen while the question is settled.
-void buildCover(PanelContext& c) {
+void buildConsentCover(PanelContext& c) {
   GameObject* cover = fill("ConsentCover", c.canvas);
   box(cover, Color::fromHex("#8fd3f5"), 0, Color{0.8f, 0.85f, 1, 1});
   GameObject* name = element("CoverTitle", &cover->transform(), {0.5f, 0.5f}, {0, 120}, {940, 240});
@@ -125,9 +127,5 @@ void buildCover(PanelContext& c) {
   managerObject->addComponent<GDPRConsentManager>()->tempImage = cover;
   managerObject->setActive(true);
 }
-
-PanelRegistrar registrar{95, "ConsentCover", buildCover};
-
-}  // namespace
 
 }  // namespace glassfall

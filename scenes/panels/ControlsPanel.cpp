@@ -58,7 +58,9 @@ float list(gf::Transform* card, float y, const std::string& heading, const Row* 
   return y;
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildControlsPanel(PanelContext& c) {
   GameObject* root = fill("ControlsPanel", c.canvas);
   root->setActive(false);
   auto* control = root->addComponent<ControlsCardControl>();
@@ -83,10 +85,5 @@ void build(PanelContext& c) {
   keys->addStep(root, ok);
   keys->addMainButton(root, ok);
 }
-
-// Over the settings and the level, under the pop-up.
-PanelRegistrar registrar{88, "Controls", build};
-
-}  // namespace
 
 }  // namespace glassfall

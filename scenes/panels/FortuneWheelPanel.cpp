@@ -53,7 +53,9 @@ void prizeLabel(GameObject* wheel, int i) {
   shadow(amount, {0, -4}, Color{0.25f, 0.1f, 0.05f, 0.55f});
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildFortuneWheelPanel(PanelContext& c) {
   GameObject* root = fill("FortuneWheelPanel", c.canvas);
   root->setActive(false);
   gf::Transform* r = &root->transform();
@@ -140,9 +142,5 @@ void build(PanelContext& c) {
     ctl->gameObject()->setActive(true);
   };
 }
-
-PanelRegistrar registrar{75, "FortuneWheel", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -204,7 +204,9 @@ void buildSkipButton(gf::Transform* row, GamePlayPanelControl& hud) {
   face->HandImage = hand;
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildGameplayPanel(PanelContext& c) {
   GameCanvasControl& canvas = *c.control;
   GameObject* panel = stretched("GamePlayPanel", c.canvas);
   auto* hud = panel->addComponent<GamePlayPanelControl>();
@@ -257,9 +259,5 @@ void build(PanelContext& c) {
 
   panel->setActive(false);  // the home screen comes first
 }
-
-PanelRegistrar registrar{10, "Gameplay", build};
-
-}  // namespace
 
 }  // namespace glassfall

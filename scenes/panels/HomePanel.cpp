@@ -165,18 +165,6 @@ void wireBonusSpin(GameCanvasControl* canvas, HomePanelControl* control) {
   };
 }
 
-PanelRegistrar home{20, "Home", [](PanelContext& c) {
-                      GameObject* panel = fill("HomePanel", c.canvas);
-                      auto* control = panel->addComponent<HomePanelControl>();
-                      gf::Transform* root = &panel->transform();
-                      buildTitle(root, control);
-                      buildGlass(root, control);
-                      buildTopBar(root, control);
-                      buildBottom(root, control);
-                      c.control->HomePanel = panel;
-                      wireBonusSpin(c.control, control);
-                    }};
-
 // Panels built after this one (store, settings, coin shop, wheel) are found by name once they all
 // exist.
 gf::GameObject* findIn(gf::Transform* root, const std::string& name) {
@@ -187,21 +175,33 @@ gf::GameObject* findIn(gf::Transform* root, const std::string& name) {
   return nullptr;
 }
 
-PanelRegistrar homeLinks{95, "HomeLinks", [](PanelContext& c) {
-                           GameObject* panel = c.control->HomePanel.get();
-                           auto* control = panel ? panel->getComponent<HomePanelControl>() : nullptr;
-                           if (!control) return;
-                           auto link = [&](gf::Ref<GameObject>& field, std::initializer_list<const char*> names) {
-                             for (const char* n : names)
-                               if (!field)
-                                 if (GameObject* found = findIn(c.canvas, n)) field = found;
-                           };
-                           link(control->StorePanel, {"StorePanel"});
-                           link(control->SettingPanel, {"SettingsPanel", "SettingPanel"});
-                           link(control->shopPanel, {"ShopPanel", "shopPanel", "CoinShopPanel"});
-                           link(control->FortuneWheelPanel, {"FortuneWheelPanel"});
-                         }};
-
 }  // namespace
+
+void buildHomePanel(PanelContext& c) {
+  GameObject* panel = fill("HomePanel", c.canvas);
+  auto* control = panel->addComponent<HomePanelControl>();
+  gf::Transform* root = &panel->transform();
+  buildTitle(root, control);
+  buildGlass(root, control);
+  buildTopBar(root, control);
+  buildBottom(root, control);
+  c.control->HomePanel = panel;
+  wireBonusSpin(c.control, control);
+}
+
+void linkHomePanel(PanelContext& c) {
+  GameObject* panel = c.control->HomePanel.get();
+  auto* control = panel ? panel->getComponent<HomePanelControl>() : nullptr;
+  if (!control) return;
+  auto link = [&](gf::Ref<GameObject>& field, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+      if (!field)
+        if (GameObject* found = findIn(c.canvas, n)) field = found;
+  };
+  link(control->StorePanel, {"StorePanel"});
+  link(control->SettingPanel, {"SettingsPanel", "SettingPanel"});
+  link(control->shopPanel, {"ShopPanel", "shopPanel", "CoinShopPanel"});
+  link(control->FortuneWheelPanel, {"FortuneWheelPanel"});
+}
 
 }  // namespace glassfall

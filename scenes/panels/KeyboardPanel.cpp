@@ -59,7 +59,9 @@ GameObject* buildQuitPanel(gf::Transform* canvas) {
   return root;
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildKeyboardPanel(PanelContext& c) {
   GameCanvasControl* canvas = c.control;
   EscapeKeyControl* keys = EscapeKeyControl::on(c.canvas->gameObject());
   if (auto* home = controlOf<HomePanelControl>(canvas->HomePanel))
@@ -83,9 +85,5 @@ void build(PanelContext& c) {
     if (quit) quit->setActive(true);
   };
 }
-
-PanelRegistrar registrar{96, "Keyboard", build};
-
-}  // namespace
 
 }  // namespace glassfall

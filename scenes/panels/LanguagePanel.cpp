@@ -19,8 +19,9 @@ using gf::GameObject;
 using namespace PanelLayout;
 
 constexpr int kColumns = 3;
+}  // namespace
 
-void build(PanelContext& c) {
+void buildLanguagePanel(PanelContext& c) {
   GameObject* root = fill("LanguagePanel", c.canvas);
   root->setActive(false);  // opened by the settings' language button, which finds it by name
   auto* control = root->addComponent<LanguagePanelControl>();
@@ -55,9 +56,5 @@ void build(PanelContext& c) {
   });
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, close);
 }
-
-PanelRegistrar registrar{52, "Language", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -52,11 +52,6 @@ GameObject* element(const std::string& name, gf::Transform* parent, Vec2 anchor,
   return go;
 }
 
-
-
-
-
-
 using PanelLayout::Palette;
 const Palette kGreen{Color::fromHex("#7ddc5a"), Color::fromHex("#3fae3a"), Color::fromHex("#2e8a2c")};
 const Palette kOrange{Color::fromHex("#ffb347"), Color::fromHex("#f07f1e"), Color::fromHex("#c45f12")};
@@ -76,8 +71,6 @@ GameObject* button(const std::string& name, gf::Transform* parent, Vec2 anchor, 
   go->transform().setLocalScale({0, 0, 1});
   return go;
 }
-
-
 
 // Three by three small tiles: the level-selection glyph.
 void gridGlyph(GameObject* on, float size) {
@@ -140,7 +133,9 @@ void onClick(GameObject* go, F fn) {
   if (auto* b = go->getComponent<gf::Button>()) b->onClick.addListener(fn);
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildLevelCompletePanel(PanelContext& c) {
   GameObject* root = fill("LevelCompletePanel", c.canvas);
   root->setActive(false);  // opened by the canvas when a level is won or skipped
   gf::Transform* r = &root->transform();
@@ -332,9 +327,5 @@ void build(PanelContext& c) {
   GameManager* gm = GameManager::Instance ? GameManager::Instance.get() : GameObject::findObjectOfType<GameManager>();
   if (gm) gm->LevelCompletePanel = gf::Ref<GameObject>(root);
 }
-
-PanelRegistrar registrar{40, "LevelComplete", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -102,7 +102,9 @@ void openButton(gf::Transform* grid, GameObject* list) {
   });
 }
 
-PanelRegistrar levelList{56, "LevelList", [](PanelContext& c) {
+}  // namespace
+
+void buildLevelListPanel(PanelContext& c) {
   auto* holder = c.control->LevelSetPanel ? c.control->LevelSetPanel->getComponent<LevelSetPanelControl>() : nullptr;
   if (!holder || !holder->Content) return;  // no level selection to list from
 
@@ -122,8 +124,6 @@ PanelRegistrar levelList{56, "LevelList", [](PanelContext& c) {
   list->setActive(false);
   holder->AllLevelsPanel = list;
   c.control->GenerateButtonPanel = list;
-}};
-
-}  // namespace
+}
 
 }  // namespace glassfall

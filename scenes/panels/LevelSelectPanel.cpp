@@ -174,9 +174,9 @@ void levelHeader(gf::Transform* panel, GenerateSmallButtons* generator, GameCanv
   generator->StarCollectedText = gf::Ref<gf::Text>(label(count, "0/30", 42, kInk, gf::Text::Anchor::MiddleLeft));
 }
 
+}  // namespace
 
-// Over the level-complete and pause panels, which open it too; under the store and the pop-up.
-PanelRegistrar levelSelect{55, "LevelSelection", [](PanelContext& c) {
+void buildLevelSelectPanel(PanelContext& c) {
   // The set grid.
   GameObject* setPanel = fill("LevelSetPanel", c.canvas);
   auto* holder = setPanel->addComponent<LevelSetPanelControl>();
@@ -220,8 +220,6 @@ PanelRegistrar levelSelect{55, "LevelSelection", [](PanelContext& c) {
   levelPanel->setActive(false);
   c.control->LevelSetPanel = setPanel;
   c.control->LevelPanel = levelPanel;
-}};
-
-}  // namespace
+}
 
 }  // namespace glassfall

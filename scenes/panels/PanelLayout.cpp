@@ -35,6 +35,7 @@ gf::RectTransform* rectOf(GameObject* go) { return static_cast<gf::RectTransform
 Color ratio(Color top, Color bottom) {
   return {bottom.r / std::max(top.r, 0.01f), bottom.g / std::max(top.g, 0.01f), bottom.b / std::max(top.b, 0.01f), 1};
 }
+
 }  // namespace
 
 GameObject* element(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot) {

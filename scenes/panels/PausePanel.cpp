@@ -50,7 +50,9 @@ void placeBelowLevelSelection(GameObject* root, GameCanvasControl* canvas) {
   if (lowest < siblings.size()) root->transform().setSiblingIndex(lowest);
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildPausePanel(PanelContext& c) {
   GameObject* root = fill("PausePanel", c.canvas);
   root->setActive(false);
   root->transform().setLocalScale({0, 0, 1});  // the pause button scales it in
@@ -102,9 +104,5 @@ void build(PanelContext& c) {
   placeBelowLevelSelection(root, c.control);
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, resume);
 }
-
-PanelRegistrar registrar{50, "Pause", build};
-
-}  // namespace
 
 }  // namespace glassfall

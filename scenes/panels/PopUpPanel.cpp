@@ -32,7 +32,9 @@ void onPress(GameObject* go, F fn) {
 
 gf::Text* titleOf(GameObject* panelCard) { return panelCard->getComponentInChildren<gf::Text>(true); }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildPopUpPanel(PanelContext& c) {
   GameObject* root = fill("PopUpPanel", c.canvas);
   root->setActive(false);
   auto* popup = root->addComponent<AndriodPopUpPanel>();
@@ -116,9 +118,5 @@ void build(PanelContext& c) {
   escape->addStep(canvas->LevelPanel.get(), canvas->BackButtonLevelSelect.get());
   escape->addStep(canvas->LevelSetPanel.get(), canvas->HomeButtonLevelSelect.get());
 }
-
-PanelRegistrar registrar{90, "PopUp", build};
-
-}  // namespace
 
 }  // namespace glassfall

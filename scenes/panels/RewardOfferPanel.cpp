@@ -63,7 +63,9 @@ void dressOffer(GameObject* button, LevelCompletePanelControl* complete, GameObj
   offer->ScratchCardPanel = findIn(canvas, "ScratchCardPanel");
 }
 
-void link(PanelContext& c) {
+}  // namespace
+
+void linkRewardOffers(PanelContext& c) {
   GameObject* canvas = c.canvas->gameObject();
   GameObject* panel = c.control->LevelCompletePanel.get();
   auto* complete = panel ? panel->getComponent<LevelCompletePanelControl>() : nullptr;
@@ -73,9 +75,5 @@ void link(PanelContext& c) {
   if (complete->RewardVideoButton && !complete->RewardVideoButton->getComponent<RewardedVideoControl>())
     dressOffer(complete->RewardVideoButton.get(), complete, canvas);
 }
-
-PanelRegistrar registrar{97, "RewardOffer", link};
-
-}  // namespace
 
 }  // namespace glassfall

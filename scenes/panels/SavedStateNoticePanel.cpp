@@ -12,8 +12,9 @@ namespace glassfall {
 namespace {
 
 using namespace PanelLayout;
+}  // namespace
 
-void build(PanelContext& c) {
+void buildSavedStateNotice(PanelContext& c) {
   auto* notice = c.canvas->gameObject()->addComponent<SavedStateNotice>();
   // Along the bottom edge, clear of the coin counter and the buttons at the top.
   gf::GameObject* banner = element("SavedStateBanner", c.canvas, {0.5f, 0}, {0, 24}, {700, 72}, {0.5f, 0});
@@ -24,10 +25,5 @@ void build(PanelContext& c) {
   notice->bannerText = text;
   banner->setActive(false);
 }
-
-// Over every panel, the pop-up included: the warning stays readable whatever is open.
-PanelRegistrar registrar{95, "SavedStateNotice", build};
-
-}  // namespace
 
 }  // namespace glassfall

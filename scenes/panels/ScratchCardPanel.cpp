@@ -45,7 +45,9 @@ gf::Prefab cell() {
           }};
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildScratchCardPanel(PanelContext& c) {
   GameObject* root = fill("ScratchCardPanel", c.canvas);
   root->setActive(false);
   gf::Transform* r = &root->transform();
@@ -108,9 +110,5 @@ void build(PanelContext& c) {
   // Scratching is the pointer's; Escape says no thanks once it shows.
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, noThanks);
 }
-
-PanelRegistrar registrar{76, "ScratchCard", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -75,7 +75,9 @@ void keysGlyph(GameObject* on, gf::Vec2 at) {
     }
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildSettingsPanel(PanelContext& c) {
   GameObject* root = fill("SettingsPanel", c.canvas);
   root->setActive(false);  // opened by the home screen's settings button, which finds it by name
   auto* control = root->addComponent<SettingsPanelControl>();
@@ -170,9 +172,5 @@ void build(PanelContext& c) {
 
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, back);
 }
-
-PanelRegistrar registrar{50, "Settings", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -30,7 +30,9 @@ void onClick(GameObject* go, F fn) {
   go->getComponent<gf::Button>()->onClick.addListener(fn);
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildCoinShopPanel(PanelContext& c) {
   GameObject* root = fill("ShopPanel", c.canvas);
   root->setActive(false);
   gf::Transform* r = &root->transform();
@@ -73,9 +75,5 @@ void build(PanelContext& c) {
   onClick(offer, [ctl] { if (ctl) ctl->On100CoinsButtonPressed(); });
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, close);
 }
-
-PanelRegistrar registrar{70, "CoinShop", build};
-
-}  // namespace
 
 }  // namespace glassfall

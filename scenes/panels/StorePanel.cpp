@@ -231,7 +231,9 @@ GameObject* tab(const std::string& name, gf::Transform* parent, float x, const s
   return t;
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildStorePanel(PanelContext& c) {
   GameObject* root = fill("StorePanel", c.canvas);
   root->setActive(false);
   gf::Transform* r = &root->transform();
@@ -293,7 +295,7 @@ void build(PanelContext& c) {
 }
 
 // The item cards need the coin shop, built after the store; the grids get their templates then.
-void link(PanelContext& c) {
+void linkStorePanel(PanelContext& c) {
   GameObject* root = nullptr;
   for (GameObject* child : c.canvas->gameObject()->childObjects())
     if (child->name == "StorePanel") root = child;
@@ -308,10 +310,5 @@ void link(PanelContext& c) {
   if (auto* g = control->WineColorSelectPanel->getComponentInChildren<GenerateWineButton>(true)) g->WineButton = glassCard(store, shop);
   if (auto* g = control->ThemeSelecPanel->getComponentInChildren<GenerateThemeButton>(true)) g->ThemeButton = themeCard(store, shop);
 }
-
-PanelRegistrar registrar{60, "Store", build};
-PanelRegistrar links{96, "StoreLinks", link};
-
-}  // namespace
 
 }  // namespace glassfall
