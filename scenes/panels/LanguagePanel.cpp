@@ -45,13 +45,13 @@ void buildLanguagePanel(PanelContext& c) {
     gf::Text* name = caption(b, "", 44, {}, 225);
     name->text = l.name;  // each language in its own words, never looked up
     name->horizontalOverflow = gf::Text::HorizontalOverflow::Wrap;  // "Bahasa Indonesia" takes two lines
-    b->getComponent<gf::Button>()->onClick.addListener([self, b, code = l.code] {
+    onClick(b, [self, b, code = l.code] {
       if (self) self->OnLanguageButtonPressed(b, code);
     });
   }
   control->Card = panelCard;
   control->CloseButton = close;
-  close->getComponent<gf::Button>()->onClick.addListener([self] {
+  onClick(close, [self] {
     if (self) self->OnCloseButtonPressed();
   });
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, close);

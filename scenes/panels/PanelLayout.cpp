@@ -30,23 +30,12 @@ const Color kCream = Color::fromHex("#fffaf2");
 const Color kShade{0.15f, 0.08f, 0.3f, 0.35f};
 
 namespace {
-gf::RectTransform* rectOf(GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
 // gradientBottom multiplies the top colour, so the bottom colour is reached by the ratio.
 Color ratio(Color top, Color bottom) {
   return {bottom.r / std::max(top.r, 0.01f), bottom.g / std::max(top.g, 0.01f), bottom.b / std::max(top.b, 0.01f), 1};
 }
 
 }  // namespace
-
-GameObject* element(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot) {
-  GameObject* go = GameObject::createWith<gf::RectTransform>(name, parent);
-  gf::RectTransform* rt = rectOf(go);
-  rt->setAnchors(anchor, anchor);
-  rt->setPivot(pivot);
-  rt->setSizeDelta(size);
-  rt->setAnchoredPosition(pos);
-  return go;
-}
 
 GameObject* fill(const std::string& name, gf::Transform* parent) {
   GameObject* go = GameObject::createWith<gf::RectTransform>(name, parent);
@@ -108,10 +97,11 @@ GameObject* dim(gf::Transform* parent, float alpha) {
 
 GameObject* card(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 size, const std::string& title,
                  const Palette& ribbon) {
-  GameObject* go = element(name, parent, {0.5f, 0.5f}, pos, size);
+  GameObject* go = element(name, parent, {.pos = pos, .size = size});
   box(go, kCream, 70, Color::fromHex("#efe3ff"));
   shadow(go, {0, -18}, kShade);
-  GameObject* band = element("TitleRibbon", &go->transform(), {0.5f, 1}, {0, 10}, {size.x - 180, 170});
+  GameObject* band = element("TitleRibbon", &go->transform(),
+                             {.anchor = {0.5f, 1}, .pos = {0, 10}, .size = {size.x - 180, 170}, .pivot = {0.5f, 0.5f}});
   box(band, ribbon.top, 85, ratio(ribbon.top, ribbon.bottom))->raycastTarget = false;
   shadow(band, {0, -12}, ribbon.rim);
   GameObject* text = fill("TitleText", &band->transform());
@@ -122,7 +112,7 @@ GameObject* card(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 
 }
 
 GameObject* button(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 size, const Palette& p) {
-  GameObject* go = element(name, parent, {0.5f, 0.5f}, pos, size);
+  GameObject* go = element(name, parent, {.pos = pos, .size = size});
   box(go, p.top, std::min(size.x, size.y) / 2, ratio(p.top, p.bottom));
   shadow(go, {0, -10}, p.rim);
   go->addComponent<gf::Button>();
@@ -142,7 +132,7 @@ gf::Text* caption(GameObject* on, const std::string& s, float size, Vec2 offset,
 }
 
 GameObject* icon(GameObject* on, const std::string& sprite, Vec2 pos, float size) {
-  GameObject* go = element("Icon", &on->transform(), {0.5f, 0.5f}, pos, {size, size});
+  GameObject* go = element("Icon", &on->transform(), {.pos = pos, .size = {size, size}});
   picture(go, sprite);
   return go;
 }
@@ -151,7 +141,8 @@ GameObject* switchButton(const std::string& name, gf::Transform* parent, Vec2 po
                          const std::string& iconSprite, const std::string& text) {
   GameObject* go = button(name, parent, pos, {190, 190}, p);
   icon(go, iconSprite, {0, 4}, 112);  // first child: the state is its alpha
-  GameObject* under = element("Caption", &go->transform(), {0.5f, 0}, {0, -44}, {260, 60});
+  GameObject* under = element("Caption", &go->transform(),
+                              {.anchor = {0.5f, 0}, .pos = {0, -44}, .size = {260, 60}, .pivot = {0.5f, 0.5f}});
   label(under, text, 44, kInk);
   return go;
 }

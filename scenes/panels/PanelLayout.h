@@ -1,11 +1,12 @@
 #pragma once
-// Building blocks shared by the panel layouts (pause, settings, pop-up, level complete): elements
-// and fills, rounded gradient boxes, pictures, shadows, labels and captions, the cream card with its
+// Building blocks shared by the panel layouts (pause, settings, pop-up, level complete), on top of
+// the engine's panel kit (element, rectOf, onClick): fills, rounded gradient boxes, pictures, shadows, labels and captions, the cream card with its
 // ribbon title, gradient buttons with a darker rim, round switch buttons whose first child is the
 // icon, and the dim behind a panel.
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Element.h"
 
 namespace gf {
 class GameObject;
@@ -16,6 +17,10 @@ class Transform;
 
 namespace glassfall::PanelLayout {
 
+using gf::element;  // placed by a gf::ElementDef; the pivot follows the anchor unless given
+using gf::onClick;
+using gf::rectOf;
+
 struct Palette {
   gf::Color top, bottom, rim;
 };
@@ -24,8 +29,6 @@ extern const gf::Color kInk, kCream, kShade;
 // The game's name: the same in every language, so never looked up.
 inline constexpr const char* kGameName = "Glassfall";
 
-gf::GameObject* element(const std::string& name, gf::Transform* parent, gf::Vec2 anchor, gf::Vec2 pos, gf::Vec2 size,
-                        gf::Vec2 pivot = {0.5f, 0.5f});
 gf::GameObject* fill(const std::string& name, gf::Transform* parent);
 gf::Image* box(gf::GameObject* go, gf::Color color, float radius, gf::Color bottom = gf::Color::white());
 gf::Image* picture(gf::GameObject* go, const std::string& sprite);

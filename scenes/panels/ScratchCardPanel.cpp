@@ -25,11 +25,6 @@ using gf::GameObject;
 using gf::Vec2;
 using namespace PanelLayout;
 
-template <class F>
-void onClick(GameObject* go, F fn) {
-  go->getComponent<gf::Button>()->onClick.addListener(fn);
-}
-
 constexpr Vec2 kCard{900, 600};
 
 // One prize cell: the amount, a coin and a skip token (one of the two shows).
@@ -38,9 +33,9 @@ gf::Prefab cell() {
             GameObject* go = GameObject::createWith<gf::RectTransform>("PrizeCell");
             box(go, kCream, 30, Color::fromHex("#f6ecff"))->raycastTarget = false;
             shadow(go, {0, -6}, Color{0.2f, 0.1f, 0.35f, 0.2f});
-            label(element("Amount", &go->transform(), {0.5f, 0.5f}, {0, -62}, {250, 80}), "0", 64, kInk);
-            picture(element("Coin", &go->transform(), {0.5f, 0.5f}, {0, 38}, {120, 120}), "UI/coin");
-            picture(element("Skip", &go->transform(), {0.5f, 0.5f}, {0, 38}, {120, 120}), "UI/skip_token");
+            label(element("Amount", &go->transform(), {.pos = {0, -62}, .size = {250, 80}}), "0", 64, kInk);
+            picture(element("Coin", &go->transform(), {.pos = {0, 38}, .size = {120, 120}}), "UI/coin");
+            picture(element("Skip", &go->transform(), {.pos = {0, 38}, .size = {120, 120}}), "UI/skip_token");
             return go;
           }};
 }
@@ -53,7 +48,7 @@ void buildScratchCardPanel(PanelContext& c) {
   gf::Transform* r = &root->transform();
   dim(r, 0.7f);
 
-  GameObject* title = element("ScratchTitle", r, {0.5f, 0.5f}, {0, 600}, {760, 160});
+  GameObject* title = element("ScratchTitle", r, {.pos = {0, 600}, .size = {760, 160}});
   box(title, kBlue.top, 80, Color{0.6f, 0.75f, 0.95f, 1})->raycastTarget = false;
   shadow(title, {0, -12}, kBlue.rim);
   GameObject* titleText = fill("Text", &title->transform());
@@ -61,20 +56,20 @@ void buildScratchCardPanel(PanelContext& c) {
   shadow(titleText, {3, 3}, kBlue.rim, true);
 
   // The card area slides out and in between the two cards.
-  GameObject* area = element("Panel", r, {0.5f, 0.5f}, {0, 80}, {kCard.x + 60, kCard.y + 60});
+  GameObject* area = element("Panel", r, {.pos = {0, 80}, .size = {kCard.x + 60, kCard.y + 60}});
   box(area, Color::fromHex("#ffd54a"), 56, Color{0.96f, 0.7f, 0.3f, 1})->raycastTarget = false;
   shadow(area, {0, -16}, kShade);
-  GameObject* cells = element("ScratchCard", &area->transform(), {0.5f, 0.5f}, {0, 0}, kCard);
+  GameObject* cells = element("ScratchCard", &area->transform(), {.size = kCard});
   auto* grid = cells->addComponent<gf::GridLayoutGroup>();
   grid->cellSize = {280, 280};
   grid->spacing = {20, 20};
   grid->constraint = gf::GridLayoutGroup::Constraint::FixedColumnCount;
   grid->constraintCount = 3;
   grid->childAlignment = gf::Alignment::MiddleCenter;
-  GameObject* cover = element("ScratchSurface", &area->transform(), {0.5f, 0.5f}, {0, 0}, kCard);
+  GameObject* cover = element("ScratchSurface", &area->transform(), {.size = kCard});
   cover->addComponent<gf::Image>();  // its picture is the rubbed cover
   auto* scm = cover->addComponent<ScratchCardManager>();
-  GameObject* hint = element("Hint", r, {0.5f, 0.5f}, {0, -300}, {900, 80});
+  GameObject* hint = element("Hint", r, {.pos = {0, -300}, .size = {900, 80}});
   label(hint, "Find two alike!", 56, Color::white());
   shadow(hint, {0, -4}, Color{0, 0, 0, 0.35f});
 
