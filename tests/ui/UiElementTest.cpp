@@ -2,6 +2,7 @@
 // reference unit a pixel, origin bottom-left), and whose clicks its onClick listeners hear.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@ struct PlaceCase {
   ElementDef def;
   Rect expected;
 };
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 const PlaceCase kPlaces[] = {
     {"DefaultsCentreIt", {.size = {200, 100}}, {440, 910, 200, 100}},
