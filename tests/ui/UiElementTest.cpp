@@ -1,12 +1,15 @@
 // The panel kit: where an element made from its definition lands on a 1080 x 1920 screen (one
-// reference unit a pixel, origin bottom-left), and whose clicks its onClick listeners hear.
+// reference unit a pixel, origin bottom-left), whose clicks its onClick listeners hear, and the
+// pop of a card that opens.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Element.h"
+#include "engine/ui/PopIn.h"
 #include "tests/ui/UiFixture.h"
 
 namespace {
@@ -50,16 +53,16 @@ TEST_P(UiElementPlaceTest, LandsWhereItsDefinitionSays) {
 INSTANTIATE_TEST_SUITE_P(Definitions, UiElementPlaceTest, testing::ValuesIn(kPlaces),
                          [](const testing::TestParamInfo<PlaceCase>& p) { return p.param.name; });
 
-class UiElementClickTest : public gftest::UiFixture {
+class UiElementButtonTest : public gftest::UiFixture {
  protected:
-  UiElementClickTest() {
+  UiElementButtonTest() {
     button = imageElement("Button", {0.5f, 0.5f}, {}, {300, 120});
     button->addComponent<gf::Button>();
   }
   gf::GameObject* button = nullptr;
 };
 
-TEST_F(UiElementClickTest, ListenersHearTheTapUntilTheirOwnerDies) {
+TEST_F(UiElementButtonTest, ListenersHearTheTapUntilTheirOwnerDies) {
   gf::GameObject* owner = gf::GameObject::create("Owner");
   int plain = 0, owned = 0;
   gf::onClick(button, [&plain] { ++plain; });
@@ -73,6 +76,23 @@ TEST_F(UiElementClickTest, ListenersHearTheTapUntilTheirOwnerDies) {
   tap(centre(button));
   EXPECT_EQ(plain, 2);
   EXPECT_EQ(owned, 1);  // dropped with its owner
+}
+
+// A card opened from the pause screen pops in with the game stopped; opened again mid-pop, it
+// starts over from the small size instead of jumping.
+TEST_F(UiElementButtonTest, PopInPlaysWhileTheGameIsPausedAndStartsOverWhenOpenedAgain) {
+  gf::Time::setTimeScale(0);
+  gf::popIn(button);
+  EXPECT_FLOAT_EQ(button->transform().localScale().x, 0.8f);
+  engine.runFrames(9);  // 0.15 s: overshooting on its way
+  EXPECT_GT(button->transform().localScale().x, 0.9f);
+  gf::popIn(button, 0.7f);
+  EXPECT_FLOAT_EQ(button->transform().localScale().x, 0.7f);
+  engine.runFrames(30);
+  EXPECT_FLOAT_EQ(button->transform().localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(button->transform().localScale().y, 1.0f);
+  gf::Time::setTimeScale(1);
+  gf::popIn(nullptr);  // a panel whose card was never built
 }
 
 }  // namespace
