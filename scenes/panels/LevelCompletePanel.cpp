@@ -40,12 +40,12 @@ using PanelLayout::label;
 using PanelLayout::picture;
 using PanelLayout::shadow;
 
+using PanelLayout::kBlue;
+using PanelLayout::kGreen;
+using PanelLayout::kOrange;
+using PanelLayout::kPink;
+using PanelLayout::kPurple;
 using PanelLayout::Palette;
-const Palette kGreen{Color::fromHex("#7ddc5a"), Color::fromHex("#3fae3a"), Color::fromHex("#2e8a2c")};
-const Palette kOrange{Color::fromHex("#ffb347"), Color::fromHex("#f07f1e"), Color::fromHex("#c45f12")};
-const Palette kBlue{Color::fromHex("#6fb6ff"), Color::fromHex("#3f7de0"), Color::fromHex("#2c5bb0")};
-const Palette kPurple{Color::fromHex("#b48cff"), Color::fromHex("#8a63d2"), Color::fromHex("#6442a8")};
-const Palette kPink{Color::fromHex("#ff8a9c"), Color::fromHex("#f0546e"), Color::fromHex("#b8324c")};
 
 // A rounded button with a gradient, a darker rim below, and the button behaviour.
 GameObject* button(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, const Palette& p,
@@ -117,17 +117,8 @@ gf::Prefab confetti() {
 
 gf::Prefab flyingCoin() { return {"FlyingCoin", [] { return CoinCounterLayout::flyingCoin(); }}; }
 
-}  // namespace
-
-void buildLevelCompletePanel(PanelContext& c) {
-  GameObject* root = fill("LevelCompletePanel", c.canvas);
-  root->setActive(false);  // opened by the canvas when a level is won or skipped
-  gf::Transform* r = &root->transform();
-
-  GameObject* dim = fill("Dim", r);
-  box(dim, Color::fromHex("#1c0f33").withAlpha(0.35f), 0, Color{1, 1, 1, 2.0f});
-
-  // The card.
+// The card with its ribbon and level number. Returns the card, which holds the sub-panels below.
+gf::Transform* buildCard(gf::Transform* r, LevelCompletePanelControl& control) {
   GameObject* card = element("Card", r, {.pos = {0, 140}, .size = {920, 1000}});
   box(card, kCream, 70, Color::fromHex("#efe3ff"));
   shadow(card, {0, -18}, kShade);
@@ -141,8 +132,12 @@ void buildLevelCompletePanel(PanelContext& c) {
   gf::Text* levelText = label(title, "", 92, Color::white());
   levelText->text = gf::Translations::current().format("LEVEL {0}", {1});
   shadow(title, {3, 3}, kPink.rim, true);
+  control.LevelNumberText = levelText;
+  return k;
+}
 
-  // Star row and badge.
+// The star row and the badge under it, played by their own activity.
+void buildStarRow(gf::Transform* k, GameObject* root, LevelCompletePanelControl& control) {
   GameObject* starPanel = element("StarPanel", k, {.anchor = {0.5f, 1}, .pos = {0, -110}, .size = {860, 520}});
   auto* row = starPanel->addComponent<StarPanelActivity>();
   const std::array<Vec2, 3> spots{Vec2{-265, -200}, Vec2{0, -150}, Vec2{265, -200}};
@@ -178,7 +173,11 @@ void buildLevelCompletePanel(PanelContext& c) {
   row->ConfettiParticle = confetti();
   row->LevelCompletePanel = gf::Ref<GameObject>(root);
   starPanel->setActive(false);
+  control.StarPanel = starPanel;
+}
 
+// In place of the stars when the level was skipped.
+void buildSkipNotice(gf::Transform* k, LevelCompletePanelControl& control) {
   GameObject* skip = element("SkipPanel", k,
                              {.anchor = {0.5f, 1}, .pos = {0, -410 - 110}, .size = {680, 124}, .pivot = {0.5f, 0.5f}});
   box(skip, kOrange.top, 62, Color{0.85f, 0.6f, 0.5f, 1})->raycastTarget = false;
@@ -188,8 +187,11 @@ void buildLevelCompletePanel(PanelContext& c) {
   icon(skip, "UI/icon_skip", {-262, 0}, 72);
   skip->transform().setLocalScale({0, 0, 1});
   skip->setActive(false);
+  control.SkipPanel = skip;
+}
 
-  // The coins just earned.
+// The coins just earned.
+void buildCoinsEarned(gf::Transform* k, LevelCompletePanelControl& control) {
   GameObject* coinPanel = element("StarCoinPanel", k,
                                   {.anchor = {0.5f, 1}, .pos = {0, -670}, .size = {320, 104}, .pivot = {0.5f, 0.5f}});
   box(coinPanel, Color::fromHex("#fff0c2"), 52, Color::fromHex("#ffe08a"))->raycastTarget = false;
@@ -200,14 +202,21 @@ void buildLevelCompletePanel(PanelContext& c) {
   label(plus, "+", 56, Color::fromHex("#b8701a"));
   coinPanel->transform().setLocalScale({0, 0, 1});
   coinPanel->setActive(false);
+  control.starCoinPanel = coinPanel;
+  control.StarCoinText = starCoinText;
+}
 
-  // The reward offer.
+// The reward offer on the card.
+void buildRewardOffer(gf::Transform* k, LevelCompletePanelControl& control) {
   GameObject* reward = button("CompleteRewardButton", k, {0.5f, 1}, {0, -850}, {600, 136}, kPurple, 68);
   icon(reward, "UI/icon_video", {-220, 0}, 88);
   caption(reward, "FREE GIFT", 60, {40, 0}, 412);
   reward->setActive(false);
+  control.RewardVideoButton = reward;
+}
 
-  // Along the top.
+// Along the top: home, the stars over all levels, the coins.
+void buildTopBar(gf::Transform* r, LevelCompletePanelControl& control) {
   GameObject* top = fill("TopPanel", r);
   GameObject* home = button("CompleteHomeButton", &top->transform(), {0, 1}, {110, -115}, {150, 150}, kBlue, 75);
   home->transform().setLocalScale({1, 1, 1});
@@ -224,8 +233,13 @@ void buildLevelCompletePanel(PanelContext& c) {
   shadow(trophyText, {0, -3}, {0.1f, 0.05f, 0.2f, 0.5f});
   trophy->addComponent<TrophyPanelControl>()->levelPassedText = gf::Ref<gf::Text>(trophyLabel);
   top->setActive(false);
+  control.TopPanel = top;
+  control.HomeButton = home;
+  control.CoinButton = coins;
+}
 
-  // Next, then Retry, Store and Levels.
+// Next, then Retry, Store and Levels.
+void buildButtonPanel(gf::Transform* r, LevelCompletePanelControl& control) {
   GameObject* buttons = fill("ButtonPanel", r);
   gf::Transform* b = &buttons->transform();
   GameObject* next = button("CompleteNextButton", b, {0.5f, 0.5f}, {0, -560}, {600, 176}, kGreen, 88);
@@ -244,10 +258,17 @@ void buildLevelCompletePanel(PanelContext& c) {
   buttons->setActive(false);
   // The store hint is the store button's first child.
   hint->transform().setSiblingIndex(0);
+  control.ButtonPanel = buttons;
+  control.NextButton = next;
+  control.RetryButton = retry;
+  control.ThemeButton = store;
+  control.LevelButton = levels;
+}
 
-  // The extra-star offer. The reset puts every direct child at scale 0 and the offer scales
-  // children 2 (the card with its title and the way out), 3 (the stars) and 4 (collect) back in;
-  // 0 and 1 are the glow behind the stars, left for a scene animation.
+// The extra-star offer. The reset puts every direct child at scale 0 and the offer scales
+// children 2 (the card with its title and the way out), 3 (the stars) and 4 (collect) back in;
+// 0 and 1 are the glow behind the stars, left for a scene animation.
+void buildExtraStarOffer(gf::Transform* r, LevelCompletePanelControl& control) {
   GameObject* extra = fill("ExtraStarPanel", r);
   box(extra, Color::fromHex("#1c0f33").withAlpha(0.55f), 0);
   GameObject* glow = element("Glow", &extra->transform(), {.pos = {0, 60}, .size = {760, 760}});
@@ -275,8 +296,13 @@ void buildLevelCompletePanel(PanelContext& c) {
   icon(collect, "UI/icon_video", {-190, 0}, 88);
   caption(collect, "COLLECT", 66, {40, 0}, 364);
   extra->setActive(false);
+  control.ExtraStarPanel = extra;
+  control.StarCollectButon = collect;
+  control.SkipButton = skipOffer;
+}
 
-  // The gift burst of the 150-coin offer.
+// The gift burst of the 150-coin offer.
+void buildGiftBurst(gf::Transform* r, LevelCompletePanelControl& control) {
   GameObject* gift = element("GiftGivingPanel", r, {.size = {360, 160}});
   box(gift, Color::fromHex("#fff0c2"), 80, Color::fromHex("#ffe08a"))->raycastTarget = false;
   shadow(gift, {0, -10}, kShade);
@@ -285,38 +311,43 @@ void buildLevelCompletePanel(PanelContext& c) {
                 {.pos = {40, 0}, .size = {220, 160}}), "+150", 70, Color::fromHex("#b8701a"));
   gift->transform().setLocalScale({0, 0, 1});
   gift->setActive(false);
+  control.GiftGivingPanel = gift;
+}
 
-  auto* control = root->addComponent<LevelCompletePanelControl>();
-  control->StarPanel = gf::Ref<GameObject>(starPanel);
-  control->SkipPanel = gf::Ref<GameObject>(skip);
-  control->ExtraStarPanel = gf::Ref<GameObject>(extra);
-  control->TopPanel = gf::Ref<GameObject>(top);
-  control->starCoinPanel = gf::Ref<GameObject>(coinPanel);
-  control->ButtonPanel = gf::Ref<GameObject>(buttons);
-  control->HomeButton = gf::Ref<GameObject>(home);
-  control->CoinButton = gf::Ref<GameObject>(coins);
-  control->StarCollectButon = gf::Ref<GameObject>(collect);
-  control->SkipButton = gf::Ref<GameObject>(skipOffer);
-  control->RewardVideoButton = gf::Ref<GameObject>(reward);
-  control->NextButton = gf::Ref<GameObject>(next);
-  control->RetryButton = gf::Ref<GameObject>(retry);
-  control->ThemeButton = gf::Ref<GameObject>(store);
-  control->LevelButton = gf::Ref<GameObject>(levels);
-  control->LevelNumberText = gf::Ref<gf::Text>(levelText);
-  control->StarCoinText = gf::Ref<gf::Text>(starCoinText);
-  control->Coin = flyingCoin();
-  control->GiftGivingPanel = gf::Ref<GameObject>(gift);
-
+void wireButtons(LevelCompletePanelControl* control) {
   gf::Ref<LevelCompletePanelControl> ctl(control);
-  onClick(next, [ctl] { if (ctl) ctl->OnNextButtonPressed(); });
-  onClick(retry, [ctl] { if (ctl) ctl->OnRetryButtonPressed(); });
-  onClick(home, [ctl] { if (ctl) ctl->OnHomeButtonPressed(); });
-  onClick(store, [ctl] { if (ctl) ctl->OnStoreButtonPressed(); });
-  onClick(levels, [ctl] { if (ctl) ctl->OnLevelButtonPressed(); });
-  onClick(coins, [ctl] { if (ctl) ctl->OnCoinButtonPressed(); });
-  onClick(reward, [ctl] { if (ctl) ctl->OnRewardVideoButtonPressed(); });
-  onClick(collect, [ctl] { if (ctl) ctl->OnStarCollectButtonPressed(); });
-  onClick(skipOffer, [ctl] { if (ctl) ctl->OnSkipButtonPressed(); });
+  onClick(control->NextButton.get(), [ctl] { if (ctl) ctl->OnNextButtonPressed(); });
+  onClick(control->RetryButton.get(), [ctl] { if (ctl) ctl->OnRetryButtonPressed(); });
+  onClick(control->HomeButton.get(), [ctl] { if (ctl) ctl->OnHomeButtonPressed(); });
+  onClick(control->ThemeButton.get(), [ctl] { if (ctl) ctl->OnStoreButtonPressed(); });
+  onClick(control->LevelButton.get(), [ctl] { if (ctl) ctl->OnLevelButtonPressed(); });
+  onClick(control->CoinButton.get(), [ctl] { if (ctl) ctl->OnCoinButtonPressed(); });
+  onClick(control->RewardVideoButton.get(), [ctl] { if (ctl) ctl->OnRewardVideoButtonPressed(); });
+  onClick(control->StarCollectButon.get(), [ctl] { if (ctl) ctl->OnStarCollectButtonPressed(); });
+  onClick(control->SkipButton.get(), [ctl] { if (ctl) ctl->OnSkipButtonPressed(); });
+}
+
+}  // namespace
+
+void buildLevelCompletePanel(PanelContext& c) {
+  GameObject* root = fill("LevelCompletePanel", c.canvas);
+  root->setActive(false);  // opened by the canvas when a level is won or skipped
+  auto* control = root->addComponent<LevelCompletePanelControl>();
+  gf::Transform* r = &root->transform();
+
+  GameObject* dim = fill("Dim", r);
+  box(dim, Color::fromHex("#1c0f33").withAlpha(0.35f), 0, Color{1, 1, 1, 2.0f});
+  gf::Transform* card = buildCard(r, *control);
+  buildStarRow(card, root, *control);
+  buildSkipNotice(card, *control);
+  buildCoinsEarned(card, *control);
+  buildRewardOffer(card, *control);
+  buildTopBar(r, *control);
+  buildButtonPanel(r, *control);
+  buildExtraStarOffer(r, *control);
+  buildGiftBurst(r, *control);
+  control->Coin = flyingCoin();
+  wireButtons(control);
 
   c.control->LevelCompletePanel = gf::Ref<GameObject>(root);
   GameManager* gm = GameManager::Instance ? GameManager::Instance.get() : GameObject::findObjectOfType<GameManager>();
