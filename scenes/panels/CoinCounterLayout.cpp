@@ -11,11 +11,8 @@
 
 namespace glassfall {
 
-namespace {
-}  // namespace
-
-gf::GameObject* CoinCounterLayout::build(gf::Transform* parent, const std::string& name, gf::Vec2 anchor,
-                                         gf::Vec2 position) {
+CoinCounterLayout::Parts CoinCounterLayout::build(gf::Transform* parent, const std::string& name, gf::Vec2 anchor,
+                                                 gf::Vec2 position) {
   gf::GameObject* pill = element(name, parent, {.anchor = anchor, .pos = position, .size = {kWidth, kHeight}});
   auto* back = pill->addComponent<gf::Image>();
   back->color = gf::Color::fromHex("#3b2a5e");  // opaque: over another screen's counters, nothing shows through
@@ -49,7 +46,7 @@ gf::GameObject* CoinCounterLayout::build(gf::Transform* parent, const std::strin
 
   auto* counter = pill->addComponent<ShowCoin>();
   counter->CoinText = gf::Ref<gf::Text>(text);
-  return pill;
+  return {pill, icon};
 }
 
 gf::GameObject* CoinCounterLayout::flyingCoin() {

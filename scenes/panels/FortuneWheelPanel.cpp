@@ -104,7 +104,7 @@ void buildFortuneWheelPanel(PanelContext& c) {
   for (GameObject* b : {spin, again, noThanks}) b->transform().setLocalScale({0, 0, 1});
 
   gf::Text* skipLabel = PrizeLayout::skipCounter(r);
-  GameObject* coins = CoinCounterLayout::build(r, "WheelCoinButton", {1, 1}, {-44, -56});
+  GameObject* coins = CoinCounterLayout::build(r, "WheelCoinButton", {1, 1}, {-44, -56}).button;
 
   GameObject* gift = PrizeLayout::prizePopUp("GiftPanel", r, {0, kWheelY});
 

@@ -174,7 +174,7 @@ void buildSkipButton(gf::Transform* row, GamePlayPanelControl& hud) {
                                {.anchor = {1, 1}, .pos = {-16, -4}, .size = {72, 72}, .pivot = {0.5f, 0.5f}});
   shape(tokens, Color::fromHex("#ff6f7d"), 36, Color::fromHex("#e03a57"));
   shadowUnder(tokens, {3, 3}, Color::white(), true);
-  label(stretched("SkipCount", &tokens->transform()), "1", 42, Color::white());
+  gf::Text* count = label(stretched("SkipCount", &tokens->transform()), "1", 42, Color::white());
 
   GameObject* video = element("SkipVideoImage", s,
                               {.anchor = {1, 1}, .pos = {-16, -4}, .size = {72, 72}, .pivot = {0.5f, 0.5f}});
@@ -191,6 +191,7 @@ void buildSkipButton(gf::Transform* row, GamePlayPanelControl& hud) {
 
   auto* face = skip->addComponent<SkipButtonControl>();
   face->SkipCurrencyImage = tokens;
+  face->SkipCount = count;
   face->videoImage = video;
   face->HandImage = hand;
 }

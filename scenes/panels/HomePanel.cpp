@@ -74,10 +74,13 @@ void buildGlass(gf::Transform* root, HomePanelControl* control) {
 
   GameObject* glass = element("HomeGlass", &stage->transform(), {.size = {300, 600}});
   sprite(glass, "Glass/wine_glass");
-  sprite(fill("Wine", &glass->transform()), "Glass/wine_fill");
+  GameObject* wine = fill("Wine", &glass->transform());
+  sprite(wine, "Glass/wine_fill");
   GameObject* lip = element("Ornament", &glass->transform(), {.pos = {0, 275}, .size = {230, 50}});
   sprite(lip, "Glass/wine_glass_head");
-  glass->addComponent<HomeWineControl>();
+  auto* look = glass->addComponent<HomeWineControl>();
+  look->Wine = wine;
+  look->Ornament = lip;
 
   // Two balls on their way down, a hint of what comes.
   sprite(element("BallA", &stage->transform(), {.pos = {-230, 250}, .size = {120, 120}}), "Balls/00");
@@ -156,6 +159,7 @@ void buildBottom(gf::Transform* root, HomePanelControl* control) {
                   {.anchor = {0.5f, 0}, .pos = {0, -34}, .size = {220, 50},
                    .pivot = {0.5f, 0.5f}}), "STORE", 38, orange().rim);
   control->StoreButton = store;
+  control->StoreBadge = badge;
   onPress(store, control, &HomePanelControl::OnStoreButtonPressed);
 
   GameObject* wheel = roundButton("WheelButton", root, {1, 0}, {-130, 330}, purple(), "UI/wheel", "SPIN", 120);

@@ -221,7 +221,7 @@ void buildTopBar(gf::Transform* r, LevelCompletePanelControl& control) {
   GameObject* home = button("CompleteHomeButton", &top->transform(), {0, 1}, {110, -115}, {150, 150}, kBlue, 75);
   home->transform().setLocalScale({1, 1, 1});
   icon(home, "UI/icon_home", {0, 4}, 92);
-  GameObject* coins = CoinCounterLayout::build(&top->transform(), "CompleteCoinButton", {1, 1}, {-44, -62});
+  const auto coins = CoinCounterLayout::build(&top->transform(), "CompleteCoinButton", {1, 1}, {-44, -62});
   // Stars over all levels, between the two.
   GameObject* trophy = element("TrophyPanel", &top->transform(),
                                {.anchor = {0.5f, 1}, .pos = {0, -62}, .size = {290, 100}});
@@ -235,7 +235,8 @@ void buildTopBar(gf::Transform* r, LevelCompletePanelControl& control) {
   top->setActive(false);
   control.TopPanel = top;
   control.HomeButton = home;
-  control.CoinButton = coins;
+  control.CoinButton = coins.button;
+  control.CoinIcon = coins.icon;
 }
 
 // Next, then Retry, Store and Levels.
@@ -262,6 +263,7 @@ void buildButtonPanel(gf::Transform* r, LevelCompletePanelControl& control) {
   control.NextButton = next;
   control.RetryButton = retry;
   control.ThemeButton = store;
+  control.StoreBadge = hint;
   control.LevelButton = levels;
 }
 
@@ -299,6 +301,8 @@ void buildExtraStarOffer(gf::Transform* r, LevelCompletePanelControl& control) {
   control.ExtraStarPanel = extra;
   control.StarCollectButon = collect;
   control.SkipButton = skipOffer;
+  control.ExtraStarCard = offerCard;
+  control.ExtraStars = offerStars;
 }
 
 // The gift burst of the 150-coin offer.

@@ -137,14 +137,14 @@ GameObject* icon(GameObject* on, const std::string& sprite, Vec2 pos, float size
   return go;
 }
 
-GameObject* switchButton(const std::string& name, gf::Transform* parent, Vec2 pos, const Palette& p,
-                         const std::string& iconSprite, const std::string& text) {
+Switch switchButton(const std::string& name, gf::Transform* parent, Vec2 pos, const Palette& p,
+                    const std::string& iconSprite, const std::string& text) {
   GameObject* go = button(name, parent, pos, {190, 190}, p);
-  icon(go, iconSprite, {0, 4}, 112);  // first child: the state is its alpha
+  GameObject* glyph = icon(go, iconSprite, {0, 4}, 112);  // first child: the state is its alpha
   GameObject* under = element("Caption", &go->transform(),
                               {.anchor = {0.5f, 0}, .pos = {0, -44}, .size = {260, 60}, .pivot = {0.5f, 0.5f}});
   label(under, text, 44, kInk);
-  return go;
+  return {go, glyph};
 }
 
 }  // namespace glassfall::PanelLayout

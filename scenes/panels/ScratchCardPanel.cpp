@@ -83,7 +83,7 @@ void buildScratchCardPanel(PanelContext& c) {
   noThanks->transform().setLocalScale({0, 0, 1});
 
   gf::Text* skipLabel = PrizeLayout::skipCounter(r);
-  GameObject* coins = CoinCounterLayout::build(r, "ScratchCoinButton", {1, 1}, {-44, -56});
+  GameObject* coins = CoinCounterLayout::build(r, "ScratchCoinButton", {1, 1}, {-44, -56}).button;
 
   GameObject* gift = PrizeLayout::prizePopUp("GiftGivingPanel", r, {0, 80});
 

@@ -267,7 +267,7 @@ void buildStorePanel(PanelContext& c) {
   GameObject* backButton = button("StoreBackButton", r, {-420, 835}, {150, 150}, kBlue);
   gf::GameObject* arrow = icon(backButton, "UI/icon_next", {0, 0}, 84);
   arrow->transform().setLocalRotation(180);
-  GameObject* coins = CoinCounterLayout::build(r, "StoreCoinButton", {1, 1}, {-44, -48});
+  GameObject* coins = CoinCounterLayout::build(r, "StoreCoinButton", {1, 1}, {-44, -48}).button;
 
   GameObject* balls = tab("BallSelectButton", r, -330, "BALLS");
   picture(element("Icon", &balls->transform(), {.pos = {0, 22}, .size = {92, 92}}), "Balls/20");

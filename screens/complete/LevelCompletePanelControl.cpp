@@ -49,12 +49,6 @@ gf::Tween scaleTo(const gf::Ref<gf::GameObject>& go, float s, float duration) {
 }
 bool tweening(const gf::Ref<gf::GameObject>& go) { return go && gf::Tweens::isTweening(&go->transform()); }
 
-gf::GameObject* child(const gf::Ref<gf::GameObject>& go, size_t i) {
-  if (!go) return nullptr;
-  gf::Transform* c = go->transform().child(i);
-  return c ? c->gameObject() : nullptr;
-}
-
 StarPanelActivity* starRow(const gf::Ref<gf::GameObject>& panel) {
   return panel ? panel->getComponent<StarPanelActivity>() : nullptr;
 }
@@ -136,7 +130,7 @@ void LevelCompletePanelControl::resetLevelCompletePanel() {
 }
 
 void LevelCompletePanelControl::update() {
-  gf::GameObject* badge = child(ThemeButton, 0);
+  gf::GameObject* badge = StoreBadge.get();
   if (!badge) return;
   ThemeManager* themes = ThemeManager::Instance.get();
   bool somethingToBuy = themes && (themes->BallCanBeBought || themes->WineCanBeBought || themes->ThemeCanBeBought);
@@ -165,8 +159,8 @@ void LevelCompletePanelControl::DecideBasedOnStarCount(int numberOfStar) {
 }
 
 void LevelCompletePanelControl::OpenExtraStarPanel() {
-  gf::GameObject* collect = child(ExtraStarPanel, 4);
-  if (gf::GameObject* c3 = child(ExtraStarPanel, 3))
+  gf::GameObject* collect = StarCollectButon.get();
+  if (gf::GameObject* c3 = ExtraStars.get())
     gf::doScale(c3->transform(), gf::Vec3{1, 1, 1}, 0.25f).setEase(gf::Ease::OutBack);
   if (collect) {
     gf::Ref<gf::GameObject> ref(collect);
@@ -185,7 +179,7 @@ void LevelCompletePanelControl::OpenExtraStarPanel() {
           pulse.setLoops(-1, gf::LoopType::Restart).setId(kFocusId);
         });
   }
-  if (gf::GameObject* c2 = child(ExtraStarPanel, 2))
+  if (gf::GameObject* c2 = ExtraStarCard.get())
     gf::doScale(c2->transform(), gf::Vec3{1, 1, 1}, 0.25f).setEase(gf::Ease::OutBack).setDelay(0.2f);
   show(ExtraStarPanel, true);
 }
@@ -292,7 +286,7 @@ void LevelCompletePanelControl::closeUpOffer() {
 
 void LevelCompletePanelControl::flyCoin(gf::GameObject* from, float startWait, float holdTime, gf::Vec2 offset,
                                         const std::string& id) {
-  gf::GameObject* icon = child(CoinButton, 0);
+  gf::GameObject* icon = CoinIcon.get();
   if (!from || !icon || !Coin) return;
   // The star coins live on the card, under its labels: they come out from behind "+N" and pass
   // "COMPLETED!" instead of covering them.

@@ -17,6 +17,7 @@ class HomePanelControl : public gf::Behaviour {
   bool HomeButtonsLocked = false;
   gf::Ref<gf::GameObject> Coin;
   gf::Ref<gf::GameObject> SpecialBadge;
+  gf::Ref<gf::GameObject> StoreBadge;  // on the store button while something can be bought
   bool SpecialBadgeAnimationPlayed = false;
   gf::Ref<gf::GameObject> FortuneWheelPanel;
 

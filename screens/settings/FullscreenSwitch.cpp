@@ -27,8 +27,7 @@ void FullscreenSwitch::OnFullscreenButtonPressed() {
 }
 
 void FullscreenSwitch::update() {
-  gf::Transform* icon = transform()->child(0);
-  auto* image = icon ? icon->gameObject()->getComponent<gf::Image>() : nullptr;
+  auto* image = Icon ? Icon->getComponent<gf::Image>() : nullptr;
   if (image) image->color.a = fullscreen() ? 1.0f : 0.25f;
 }
 
