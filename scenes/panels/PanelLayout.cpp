@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "screens/settings/SwitchIcon.h"
 
 namespace glassfall::PanelLayout {
 
@@ -137,14 +138,15 @@ GameObject* icon(GameObject* on, const std::string& sprite, Vec2 pos, float size
   return go;
 }
 
-Switch switchButton(const std::string& name, gf::Transform* parent, Vec2 pos, const Palette& p,
-                    const std::string& iconSprite, const std::string& text) {
+GameObject* switchButton(const std::string& name, gf::Transform* parent, Vec2 pos, const Palette& p,
+                         const std::string& iconSprite, const std::string& text) {
   GameObject* go = button(name, parent, pos, {190, 190}, p);
-  GameObject* glyph = icon(go, iconSprite, {0, 4}, 112);  // first child: the state is its alpha
+  GameObject* glyph = icon(go, iconSprite, {0, 4}, 112);  // the state is its alpha
+  go->addComponent<SwitchIcon>()->icon = glyph->getComponent<gf::Image>();
   GameObject* under = element("Caption", &go->transform(),
                               {.anchor = {0.5f, 0}, .pos = {0, -44}, .size = {260, 60}, .pivot = {0.5f, 0.5f}});
   label(under, text, 44, kInk);
-  return {go, glyph};
+  return go;
 }
 
 }  // namespace glassfall::PanelLayout

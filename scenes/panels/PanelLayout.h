@@ -50,13 +50,9 @@ gf::GameObject* button(const std::string& name, gf::Transform* parent, gf::Vec2 
 // centred on `offset`, so that a longer translation shrinks before it reaches the button's icon.
 gf::Text* caption(gf::GameObject* on, const std::string& s, float size, gf::Vec2 offset = {}, float width = 0);
 gf::GameObject* icon(gf::GameObject* on, const std::string& sprite, gf::Vec2 pos, float size);
-// A round button whose first child is its icon (the switches show their state by its alpha),
-// with a small caption below it.
-struct Switch {
-  gf::GameObject* button;
-  gf::GameObject* icon;
-};
-Switch switchButton(const std::string& name, gf::Transform* parent, gf::Vec2 pos, const Palette& p,
+// A round button with its icon (the switches show their state by its alpha, reached through the
+// button's SwitchIcon) and a small caption below it.
+gf::GameObject* switchButton(const std::string& name, gf::Transform* parent, gf::Vec2 pos, const Palette& p,
                              const std::string& iconSprite, const std::string& text);
 
 }  // namespace glassfall::PanelLayout

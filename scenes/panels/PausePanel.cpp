@@ -62,11 +62,11 @@ void buildPausePanel(PanelContext& c) {
   GameObject* close = button("PauseCloseButton", k, {405, 435}, {130, 130}, kPink);
   icon(close, "UI/icon_close", {0, 2}, 72);
 
-  GameObject* music = switchButton("PauseMusicButton", k, {-150, 170}, kBlue, "UI/icon_music", "Music").button;
-  GameObject* sound = switchButton("PauseSoundButton", k, {150, 170}, kBlue, "UI/icon_sound", "Sound").button;
+  GameObject* music = switchButton("PauseMusicButton", k, {-150, 170}, kBlue, "UI/icon_music", "Music");
+  GameObject* sound = switchButton("PauseSoundButton", k, {150, 170}, kBlue, "UI/icon_sound", "Sound");
   // Never shown: the panel hides it when it opens, and the stored setting keeps applying.
   GameObject* vibration =
-      switchButton("PauseVibrationButton", k, {0, 170}, kBlue, "UI/icon_vibration", "Vibration").button;
+      switchButton("PauseVibrationButton", k, {0, 170}, kBlue, "UI/icon_vibration", "Vibration");
 
   GameObject* resume = button("PauseContinueButton", k, {0, -100}, {600, 170}, kGreen);
   caption(resume, "CONTINUE", 72, {-40, 0}, 464);

@@ -89,16 +89,14 @@ void buildSettingsPanel(PanelContext& c) {
   GameObject* back = button("SettingsBackButton", k, {405, 725}, {130, 130}, kPink);
   icon(back, "UI/icon_close", {0, 2}, 72);
 
-  GameObject* music = switchButton("SettingsMusicButton", k, {-240, 500}, kPurple, "UI/icon_music", "Music").button;
-  GameObject* sound = switchButton("SettingsSoundButton", k, {0, 500}, kPurple, "UI/icon_sound", "Sound").button;
-  const Switch screenSwitch =
+  GameObject* music = switchButton("SettingsMusicButton", k, {-240, 500}, kPurple, "UI/icon_music", "Music");
+  GameObject* sound = switchButton("SettingsSoundButton", k, {0, 500}, kPurple, "UI/icon_sound", "Sound");
+  GameObject* screen =
       switchButton("SettingsFullscreenButton", k, {240, 500}, kPurple, "UI/icon_fullscreen", "Full screen");
-  GameObject* screen = screenSwitch.button;
   auto* fullscreen = screen->addComponent<FullscreenSwitch>();
-  fullscreen->Icon = screenSwitch.icon;
   // Never shown: the panel hides it when it opens, and the stored setting keeps applying.
   GameObject* vibration =
-      switchButton("SettingsVibrationButton", k, {0, 500}, kPurple, "UI/icon_vibration", "Vibration").button;
+      switchButton("SettingsVibrationButton", k, {0, 500}, kPurple, "UI/icon_vibration", "Vibration");
 
   gf::Slider* musicVolume = volumeSlider("SettingsMusicVolume", k, 275, "UI/icon_music");
   gf::Slider* soundVolume = volumeSlider("SettingsSoundVolume", k, 155, "UI/icon_sound");

@@ -2,14 +2,12 @@
 // The settings panel's full-screen switch (desktop): a press switches the game's window between
 // full screen and a window, as F11 and Alt+Enter do; its icon shows the state by its alpha, as the
 // sound and music switches do (1 on, 0.25 off). Without a window it changes nothing.
-#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
 namespace glassfall {
 
 class FullscreenSwitch : public gf::Behaviour {
  public:
-  gf::Ref<gf::GameObject> Icon;  // set by the layout
   void OnFullscreenButtonPressed();
   void update() override;
   static bool fullscreen();
