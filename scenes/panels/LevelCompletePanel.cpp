@@ -166,9 +166,11 @@ void buildStarRow(gf::Transform* k, GameObject* root, LevelCompletePanelControl&
   badgeImage->color.a = 0;
   badgeImage->raycastTarget = false;
   GameObject* badgeText = fill("BadgeText", &badge->transform());
-  label(badgeText, "COMPLETED!", 66, Color::white())->color.a = 0;
+  gf::Text* completed = label(badgeText, "COMPLETED!", 66, Color::white());
+  completed->color.a = 0;
   badge->transform().setLocalScale({StarPanelActivity::kBadgeRestScale, StarPanelActivity::kBadgeRestScale, 1});
   row->CompleteBadge = gf::Ref<gf::Image>(badgeImage);
+  row->CompleteBadgeText = completed;
   row->StarParticle = sparkle();
   row->ConfettiParticle = confetti();
   row->LevelCompletePanel = gf::Ref<GameObject>(root);
