@@ -57,12 +57,7 @@ void buildFortuneWheelPanel(PanelContext& c) {
   gf::Transform* r = &root->transform();
   dim(r, 0.7f);
 
-  GameObject* title = element("WheelTitle", r, {.pos = {0, 660}, .size = {720, 160}});
-  box(title, kPink.top, 80, Color{0.94f, 0.6f, 0.7f, 1})->raycastTarget = false;
-  shadow(title, {0, -12}, kPink.rim);
-  GameObject* titleText = fill("Text", &title->transform());
-  label(titleText, "LUCKY WHEEL", 78, Color::white());
-  shadow(titleText, {3, 3}, kPink.rim, true);
+  titlePill("WheelTitle", r, {0, 660}, {720, 160}, "LUCKY WHEEL", 78, kPink, {0.94f, 0.6f, 0.7f, 1});
   // The bonus look: a star at each end of the title and a ribbon under it.
   GameObject* star = fill("BonusStar", r);
   for (float side : {-1.0f, 1.0f}) {

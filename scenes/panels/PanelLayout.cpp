@@ -112,6 +112,17 @@ GameObject* card(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 
   return go;
 }
 
+GameObject* titlePill(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 size, const std::string& title,
+                      float textSize, const Palette& p, Color bottom) {
+  GameObject* go = element(name, parent, {.pos = pos, .size = size});
+  box(go, p.top, size.y / 2, bottom)->raycastTarget = false;
+  shadow(go, {0, -12}, p.rim);
+  GameObject* text = fill("Text", &go->transform());
+  label(text, title, textSize, Color::white());
+  shadow(text, {3, 3}, p.rim, true);
+  return go;
+}
+
 GameObject* button(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 size, const Palette& p) {
   GameObject* go = element(name, parent, {.pos = pos, .size = size});
   box(go, p.top, std::min(size.x, size.y) / 2, ratio(p.top, p.bottom));

@@ -1,8 +1,8 @@
 #pragma once
 // Building blocks shared by the panel layouts (pause, settings, pop-up, level complete), on top of
-// the engine's panel kit (element, rectOf, onClick): fills, rounded gradient boxes, pictures, shadows, labels and captions, the cream card with its
-// ribbon title, gradient buttons with a darker rim, round switch buttons whose first child is the
-// icon, and the dim behind a panel.
+// the engine's panel kit (element, rectOf, onClick): fills, rounded gradient boxes, pictures,
+// shadows, labels and captions, the cream card with its ribbon title, title pills, gradient
+// buttons with a darker rim, round switch buttons with their icon, and the dim behind a panel.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -44,6 +44,10 @@ gf::GameObject* dim(gf::Transform* parent, float alpha);
 // The card, centred at `pos`, with `title` on a ribbon across its top edge.
 gf::GameObject* card(const std::string& name, gf::Transform* parent, gf::Vec2 pos, gf::Vec2 size,
                      const std::string& title, const Palette& ribbon);
+// A free-standing title over a full-screen panel: a round-ended pill in `p` fading to `bottom`,
+// with `title` in white outlined in the pill's rim colour.
+gf::GameObject* titlePill(const std::string& name, gf::Transform* parent, gf::Vec2 pos, gf::Vec2 size,
+                          const std::string& title, float textSize, const Palette& p, gf::Color bottom);
 // A rounded gradient button with a rim below it and the button behaviour.
 gf::GameObject* button(const std::string& name, gf::Transform* parent, gf::Vec2 pos, gf::Vec2 size, const Palette& p);
 // A caption over a button (white, with a soft drop shadow). `width` > 0: its box is that wide,

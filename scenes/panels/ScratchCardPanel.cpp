@@ -48,12 +48,7 @@ void buildScratchCardPanel(PanelContext& c) {
   gf::Transform* r = &root->transform();
   dim(r, 0.7f);
 
-  GameObject* title = element("ScratchTitle", r, {.pos = {0, 600}, .size = {760, 160}});
-  box(title, kBlue.top, 80, Color{0.6f, 0.75f, 0.95f, 1})->raycastTarget = false;
-  shadow(title, {0, -12}, kBlue.rim);
-  GameObject* titleText = fill("Text", &title->transform());
-  label(titleText, "SCRATCH & WIN", 76, Color::white());
-  shadow(titleText, {3, 3}, kBlue.rim, true);
+  titlePill("ScratchTitle", r, {0, 600}, {760, 160}, "SCRATCH & WIN", 76, kBlue, {0.6f, 0.75f, 0.95f, 1});
 
   // The card area slides out and in between the two cards.
   GameObject* area = element("Panel", r, {.pos = {0, 80}, .size = {kCard.x + 60, kCard.y + 60}});
