@@ -19,7 +19,7 @@ GameObject* element(const std::string& name, Transform* parent, const ElementDef
   return go;
 }
 
-RectTransform* rectOf(GameObject* go) { return static_cast<RectTransform*>(&go->transform()); }
+RectTransform* rectOf(GameObject* go) { return go ? static_cast<RectTransform*>(&go->transform()) : nullptr; }
 
 namespace {
 Button* buttonOn(GameObject* go) {

@@ -31,7 +31,8 @@ struct ElementDef {
 // A new element under `parent` (null: a root), placed by `def`.
 GameObject* element(const std::string& name, Transform* parent, const ElementDef& def);
 
-// The rectangle of an element made by `element` (or any object made with a RectTransform).
+// The rectangle of an element made by `element` (or any object made with a RectTransform); null
+// for a null object.
 RectTransform* rectOf(GameObject* go);
 
 // Adds `fn` to the click listeners of the button on `go`. A button is expected: without one the

@@ -16,6 +16,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTweens.h"
 #include "engine/ui/Text.h"
@@ -253,25 +254,19 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
       });
 }
 
-namespace {
-gf::RectTransform* rectOf(const gf::Ref<gf::GameObject>& go) {
-  return go ? dynamic_cast<gf::RectTransform*>(&go->transform()) : nullptr;
-}
-}  // namespace
-
 // The offer stands below the coin pill while the pill shows and moves up into the middle of the
 // room the two shared once the pill is gone (at once when no coins came), so the card keeps no
 // hole where the pill was.
 float LevelCompletePanelControl::offerAloneY() {
-  gf::RectTransform* offer = rectOf(RewardVideoButton);
-  gf::RectTransform* pill = rectOf(starCoinPanel);
+  gf::RectTransform* offer = gf::rectOf(RewardVideoButton.get());
+  gf::RectTransform* pill = gf::rectOf(starCoinPanel.get());
   if (!offer || !pill) return 0;
   if (!offerLowY_) offerLowY_ = offer->anchoredPosition().y;
   return (*offerLowY_ + pill->anchoredPosition().y) / 2;
 }
 
 void LevelCompletePanelControl::placeOffer(bool belowPill) {
-  gf::RectTransform* offer = rectOf(RewardVideoButton);
+  gf::RectTransform* offer = gf::rectOf(RewardVideoButton.get());
   if (!offer || !starCoinPanel) return;
   float alone = offerAloneY();
   gf::Tweens::killTarget(offer);
@@ -279,7 +274,7 @@ void LevelCompletePanelControl::placeOffer(bool belowPill) {
 }
 
 void LevelCompletePanelControl::closeUpOffer() {
-  gf::RectTransform* offer = rectOf(RewardVideoButton);
+  gf::RectTransform* offer = gf::rectOf(RewardVideoButton.get());
   if (!offer || !starCoinPanel || !isActiveAndEnabled()) return;
   gf::doAnchorPosY(*offer, offerAloneY(), 0.3f).setEase(gf::Ease::OutQuad);
 }
