@@ -269,9 +269,9 @@ void buildButtonPanel(gf::Transform* r, LevelCompletePanelControl& control) {
   control.LevelButton = levels;
 }
 
-// The extra-star offer. The reset puts every direct child at scale 0 and the offer scales
-// children 2 (the card with its title and the way out), 3 (the stars) and 4 (collect) back in;
-// 0 and 1 are the glow behind the stars, left for a scene animation.
+// The extra-star offer. The reset puts every direct child at scale 0 and the offer scales the card
+// (with its title and the way out), the stars and collect back in; the glow behind the stars is
+// left for a scene animation.
 void buildExtraStarOffer(gf::Transform* r, LevelCompletePanelControl& control) {
   GameObject* extra = fill("ExtraStarPanel", r);
   box(extra, Color::fromHex("#1c0f33").withAlpha(0.55f), 0);
