@@ -19,8 +19,9 @@ using gf::GameObject;
 using namespace PanelLayout;
 
 constexpr int kColumns = 3;
+}  // namespace
 
-void build(PanelContext& c) {
+void buildLanguagePanel(PanelContext& c) {
   GameObject* root = fill("LanguagePanel", c.canvas);
   root->setActive(false);  // opened by the settings' language button, which finds it by name
   auto* control = root->addComponent<LanguagePanelControl>();
@@ -44,20 +45,16 @@ void build(PanelContext& c) {
     gf::Text* name = caption(b, "", 44, {}, 225);
     name->text = l.name;  // each language in its own words, never looked up
     name->horizontalOverflow = gf::Text::HorizontalOverflow::Wrap;  // "Bahasa Indonesia" takes two lines
-    b->getComponent<gf::Button>()->onClick.addListener([self, b, code = l.code] {
+    onClick(b, [self, b, code = l.code] {
       if (self) self->OnLanguageButtonPressed(b, code);
     });
   }
   control->Card = panelCard;
   control->CloseButton = close;
-  close->getComponent<gf::Button>()->onClick.addListener([self] {
+  onClick(close, [self] {
     if (self) self->OnCloseButtonPressed();
   });
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, close);
 }
-
-PanelRegistrar registrar{52, "Language", build};
-
-}  // namespace
 
 }  // namespace glassfall

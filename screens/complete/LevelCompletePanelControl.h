@@ -35,6 +35,9 @@ class LevelCompletePanelControl : public gf::Behaviour {
   // scene builder hands over how to tell it the level's offer kind and how to pay it its advert.
   std::function<void(int kind)> setOfferKind;
   std::function<void()> payOffer;
+  // The parts the extra-star offer scales back in (with StarCollectButon); the store button's
+  // badge, shown while something can be bought; the coin counter's icon the coins fly to.
+  gf::Ref<gf::GameObject> ExtraStarCard, ExtraStars, StoreBadge, CoinIcon;
 
   static constexpr float kStarCoinHoldTimes[6] = {0.15f, 0.30f, 0.45f, 0.60f, 0.75f, 0.90f};
   static constexpr float kGiftCoinHoldTimes[6] = {0.10f, 0.20f, 0.30f, 0.40f, 0.50f, 0.60f};

@@ -13,12 +13,6 @@ namespace glassfall {
 
 namespace {
 
-gf::GameObject* firstChild(const gf::Ref<gf::GameObject>& go) {
-  if (!go) return nullptr;
-  gf::Transform* c = go->transform().child(0);
-  return c ? c->gameObject() : nullptr;
-}
-
 void show(const gf::Ref<gf::GameObject>& go) {
   if (go) go->setActive(true);
 }
@@ -40,11 +34,11 @@ void HomePanelControl::onEnable() {
     SpecialBadgeAnimationPlayed = true;
   }
   Instance = this;
-  if (gf::GameObject* badge = firstChild(StoreButton)) badge->setActive(false);
+  if (StoreBadge) StoreBadge->setActive(false);
 }
 
 void HomePanelControl::update() {
-  gf::GameObject* badge = firstChild(StoreButton);
+  gf::GameObject* badge = StoreBadge.get();
   if (!badge) return;
   ThemeManager* themes = ThemeManager::Instance.get();
   bool buyable = themes && (themes->BallCanBeBought || themes->WineCanBeBought || themes->ThemeCanBeBought);

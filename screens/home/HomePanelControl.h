@@ -18,6 +18,7 @@ class HomePanelControl : public gf::Behaviour {
   bool HomeButtonsLocked = false;
   gf::Ref<gf::GameObject> Coin;
   gf::Ref<gf::GameObject> SpecialBadge;
+  gf::Ref<gf::GameObject> StoreBadge;  // on the store button while something can be bought
   bool SpecialBadgeAnimationPlayed = false;
   gf::Ref<gf::GameObject> FortuneWheelPanel;
   // Tells the wheel (a reward screen, above this one) that its first spin from here is paid by an

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -39,13 +40,8 @@ class UiFixture : public ::testing::Test {
   // An element with its anchors and pivot at `anchor` of the parent, offset by `pos`.
   gf::GameObject* element(const std::string& name, gf::Vec2 anchor, gf::Vec2 pos, gf::Vec2 size,
                           gf::GameObject* parent = nullptr) {
-    gf::GameObject* go =
-        gf::GameObject::createWith<gf::RectTransform>(name, &(parent ? parent : canvasObject)->transform());
-    rt(go)->setAnchors(anchor, anchor);
-    rt(go)->setPivot(anchor);
-    rt(go)->setSizeDelta(size);
-    rt(go)->setAnchoredPosition(pos);
-    return go;
+    return gf::element(name, &(parent ? parent : canvasObject)->transform(),
+                       {.anchor = anchor, .pos = pos, .size = size});
   }
   gf::GameObject* imageElement(const std::string& name, gf::Vec2 anchor, gf::Vec2 pos, gf::Vec2 size,
                                gf::GameObject* parent = nullptr) {
