@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "core/GameManager.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Engine.h"
@@ -42,9 +43,9 @@ void installGame() {
   LevelPrefabs::install();
   auto& scenes = gf::Engine::get().scenes();
   scenes.setProvider(0, 0, [](int) { StartScene::build(); }, [](int) { return std::string("Start"); });
-  scenes.setProvider(1, 400, [](int level) { LevelLoader::load(level); },
+  scenes.setProvider(1, kLevelCount, [](int level) { LevelLoader::load(level); },
                      [](int level) { return "Level" + std::to_string(level); }, LevelLoader::exists);
-  scenes.setSceneCount(401);
+  scenes.setSceneCount(kSceneCount);
   // A level that cannot be built is reported and the player goes back home; the game goes on.
   scenes.setLoadErrorHandler([](int index, const std::exception& error) {
     std::fprintf(stderr, "glassfall: %s\n", error.what());

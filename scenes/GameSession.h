@@ -1,6 +1,6 @@
 #pragma once
 // One run of the game: the engine, the data folder and store, the renderer and audio back ends,
-// the scenes (start scene at 0, levels 1..400) and every component level files may name. The
+// the scenes (start scene at 0, levels 1..kLevelCount) and every component level files may name. The
 // window, the headless tools and the test harness all start the game through it.
 #include <functional>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "scenes/LevelSchema.h"
 
+#include "core/GameFacts.h"
 #include "engine/serial/ComponentTypes.h"
 #include "scenes/LevelLoader.h"
 
@@ -94,7 +95,7 @@ json levelSchema() {
           {"required", {"level", "levelControl", "objects"}},
           {"properties",
            {{"$schema", {{"type", "string"}}},
-            {"level", {{"type", "integer"}, {"minimum", 1}, {"maximum", 400}}},
+            {"level", {{"type", "integer"}, {"minimum", 1}, {"maximum", kLevelCount}}},
             {"title", {{"type", "string"}}},
             {"levelControl", levelControl},
             {"objects", {{"type", "array"}, {"items", schemaRef("object")}}},

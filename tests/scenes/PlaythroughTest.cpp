@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "core/LevelProgress.h"
 #include "core/Level_json_manager.h"
 #include "core/PrefKeys.h"
@@ -75,7 +76,7 @@ TEST_F(WholeGameReplayTest, EveryShippedLevelIsWonWithThreeStarsFromLevelOneOn) 
   for (const auto& l : report.levels)
     if (l.attempts > 1) std::printf("level %d was won only on try %d: its drops do not always win\n", l.level, l.attempts);
   EXPECT_EQ(starsOnDisk(*game), 3 * shipped) << "Level_Info.json";
-  if (shipped == glassfall::LevelProgress::kTotalLevel) {
+  if (shipped == glassfall::kLevelCount) {
     EXPECT_TRUE(report.finishedGame);
     EXPECT_EQ(Keys::CurrentLevel.get(), 1);
     EXPECT_EQ(allLevelCompletedRecords(*game), 1);
@@ -89,7 +90,7 @@ TEST_F(WholeGameReplayTest, EveryShippedLevelIsWonWithThreeStarsFromLevelOneOn) 
 }
 
 TEST_F(PlaythroughTest, TheLastLevelEndsTheGameAndPlayStartsAgainAtLevelOne) {
-  LevelFixture levels(glassfall::LevelProgress::kTotalLevel);
+  LevelFixture levels(glassfall::kLevelCount);
   auto game = boot();
   Playthrough::startAt(399);
   glassfall::PlaythroughReport report = Playthrough::run();
@@ -112,7 +113,7 @@ TEST_F(PlaythroughTest, TheLastLevelEndsTheGameAndPlayStartsAgainAtLevelOne) {
 }
 
 TEST_F(PlaythroughTest, RetryAfterTheLastLevelReplaysIt) {
-  LevelFixture levels(glassfall::LevelProgress::kTotalLevel);
+  LevelFixture levels(glassfall::kLevelCount);
   auto game = boot();
   Playthrough::startAt(400);
   ASSERT_TRUE(Playthrough::run().finishedGame);
