@@ -12,6 +12,7 @@ using namespace gf;
 namespace {
 
 struct ScreenCase {
+  const char* name;
   int w, h;
   Vec2 cameraAt;
   float minWidth;
@@ -58,10 +59,13 @@ TEST_P(RenderCameraTest, ScreenAndWorldMapBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RenderCameraTest,
-                         ::testing::Values(ScreenCase{540, 960, {0, 0}, 0}, ScreenCase{1080, 1920, {1.5f, -2}, 0},
-                                           ScreenCase{1080, 2340, {0, 0}, 0}, ScreenCase{1080, 2340, {0, 3}, 5.625f},
-                                           ScreenCase{1440, 3200, {-4, 0}, 5.625f},
-                                           ScreenCase{1920, 1080, {0, 0}, 5.625f}));
+                         ::testing::Values(ScreenCase{"SmallPhone", 540, 960, {0, 0}, 0},
+                                           ScreenCase{"FullHdPhoneCameraOffCentre", 1080, 1920, {1.5f, -2}, 0},
+                                           ScreenCase{"TallPhone", 1080, 2340, {0, 0}, 0},
+                                           ScreenCase{"TallPhoneKeepingTheWidth", 1080, 2340, {0, 3}, 5.625f},
+                                           ScreenCase{"TallerPhoneKeepingTheWidth", 1440, 3200, {-4, 0}, 5.625f},
+                                           ScreenCase{"LandscapeKeepingTheWidth", 1920, 1080, {0, 0}, 5.625f}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
 
 TEST(RenderCameraMainTest, MainCameraIsTheTaggedOneElseTheFirstOnScreen) {
   Engine engine{gftest::headlessConfig(540, 960)};
