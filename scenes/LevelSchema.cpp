@@ -50,11 +50,8 @@ json levelSchema() {
     defs["component_" + name] = componentSchema(*gf::ComponentTypes::find(name));
     components[name] = schemaRef("component_" + name);
   }
-  const std::pair<const char*, const char*> shapes[] = {{"box", "BoxCollider2D"}, {"circle", "CircleCollider2D"},
-                                                         {"polygon", "PolygonCollider2D"}, {"capsule", "CapsuleCollider2D"},
-                                                         {"edge", "EdgeCollider2D"}};
   json colliderChoices = json::array();
-  for (const auto& [shape, type] : shapes) {
+  for (const auto& [shape, type] : LevelLoader::colliderShapes()) {
     const gf::ComponentType* t = gf::ComponentTypes::find(type);
     if (!t) continue;
     json c = componentSchema(*t);
