@@ -14,5 +14,6 @@ inline constexpr int kCanvasWidth = 1080, kCanvasHeight = 1920;
 inline constexpr const char* kDataFolderName = "glassfall";
 // What starts every line the game and its engine write to stderr ("glassfall: ...").
 inline constexpr const char* kLogName = "glassfall";
+inline constexpr const char* kWindowTitle = "Glassfall";
 
 }  // namespace glassfall

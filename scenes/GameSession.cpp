@@ -60,17 +60,24 @@ void installGame() {
   });
 }
 
-GameSession::GameSession(const SessionOptions& options) {
+gf::EngineConfig gameEngineConfig(int width, int height) {
   gf::EngineConfig config;
+  config.canvasSize = {float(kCanvasWidth), float(kCanvasHeight)};
+  config.logName = kLogName;
+  config.screenWidth = width;
+  config.screenHeight = height;
+  return config;
+}
+
+GameSession::GameSession(const SessionOptions& options) {
+  gf::EngineConfig config = gameEngineConfig(options.width, options.height);
   config.headless = options.headless;
-  config.screenWidth = options.width;
-  config.screenHeight = options.height;
   config.screenFit = kPortraitFit;
   // The game starts whatever state its saved data is in; the start scene tells the player.
   std::filesystem::path dir;
   std::string folderProblem;
   try {
-    dir = gf::DataDir::ensure(options.dataDir);
+    dir = gf::DataDir::ensure(kDataFolderName, options.dataDir);
   } catch (const gf::StorageError& e) {
     folderProblem = e.what();
   }
@@ -98,6 +105,7 @@ GameSession::GameSession(const SessionOptions& options) {
   if (options.render || !options.headless) {
     gf::RenderSettings render;
     render.window = !options.headless;
+    render.title = kWindowTitle;
     if (render.window) configureDesktopWindow(render, options.width, options.height, options.sizeAsked);
     gf::RenderSystem::install(*engine_, render);
     decorateDesktopWindow();

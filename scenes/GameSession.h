@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Engine.h"
+
 
 namespace gf {
 class DataFolderLock;
-class Engine;
 }
 
 namespace glassfall {
@@ -48,6 +49,10 @@ class GameSession {
   std::unique_ptr<gf::DataFolderLock> folderLock_;  // first member: released after everything else
   std::unique_ptr<gf::Engine> engine_;
 };
+
+// What the engine is told of the game (its canvas size and the name its messages open with), with
+// a headless screen of `width` x `height`; the session starts its engine with this.
+gf::EngineConfig gameEngineConfig(int width, int height);
 
 // Registers level components, prefabs and scene providers on the running engine (once per engine).
 void installGame();

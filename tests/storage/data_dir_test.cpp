@@ -22,24 +22,24 @@ TEST(DataDirTest, ResolutionOrder) {
   const Case cases[] = {
       {"override wins", "/srv/gf", "/xdg", "/home/ann", "/srv/gf"},
       {"relative override is made absolute", "saves/run1", "/xdg", "/home/ann", cwd / "saves/run1"},
-      {"xdg data home", "", "/xdg/data", "/home/ann", "/xdg/data/glassfall"},
-      {"xdg trailing slash", "", "/xdg/data/", "/home/ann", "/xdg/data/glassfall"},
-      {"home default", "", "", "/home/ann", "/home/ann/.local/share/glassfall"},
-      {"relative xdg is ignored", "", "data", "/home/ann", "/home/ann/.local/share/glassfall"},
+      {"xdg data home", "", "/xdg/data", "/home/ann", "/xdg/data/game"},
+      {"xdg trailing slash", "", "/xdg/data/", "/home/ann", "/xdg/data/game"},
+      {"home default", "", "", "/home/ann", "/home/ann/.local/share/game"},
+      {"relative xdg is ignored", "", "data", "/home/ann", "/home/ann/.local/share/game"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DataDir::resolve(c.overrideDir, {c.xdg, c.home}), c.expected) << c.name;
+    EXPECT_EQ(DataDir::resolve("game", c.overrideDir, {c.xdg, c.home}), c.expected) << c.name;
 
-  EXPECT_THROW(DataDir::resolve("", {"", ""}), gf::StorageError);
-  EXPECT_EQ(DataDir::resolve("/srv/gf", {"", ""}), "/srv/gf");
+  EXPECT_THROW(DataDir::resolve("game", "", {"", ""}), gf::StorageError);
+  EXPECT_EQ(DataDir::resolve("game", "/srv/gf", {"", ""}), "/srv/gf");
 }
 
 TEST(DataDirTest, CreatesTheFolderOrSaysWhyNot) {
   gftest::TempFolder tmp;
   const fs::path nested = tmp / "a" / "b" / "glassfall";
-  EXPECT_EQ(DataDir::ensure(nested.string()), nested);
+  EXPECT_EQ(DataDir::ensure("game", nested.string()), nested);
   EXPECT_TRUE(fs::is_directory(nested));
-  EXPECT_EQ(DataDir::ensure(nested.string()), nested);  // already there is fine
+  EXPECT_EQ(DataDir::ensure("game", nested.string()), nested);  // already there is fine
 
   std::ofstream(tmp / "file") << "x";
   for (const fs::path& bad : {tmp / "file", tmp / "file" / "sub"}) {

@@ -19,6 +19,7 @@ namespace gftest {
 inline gf::EngineConfig uiConfig(int w, int h) {
   gf::EngineConfig c;
   c.headless = true;
+  c.canvasSize = {1080, 1920};  // the portrait reference these tests lay out in
   c.screenWidth = w;
   c.screenHeight = h;
   return c;
