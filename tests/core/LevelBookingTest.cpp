@@ -16,7 +16,7 @@
 #include "core/PrefKeys.h"
 #include "engine/storage/FaultPoint.h"
 #include "engine/storage/KeyValueStore.h"
-#include "storage/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
