@@ -8,21 +8,13 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HeadlessConfig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace gftest {
-
-inline gf::EngineConfig headlessConfig(int w, int h) {
-  gf::EngineConfig c;
-  c.headless = true;
-  c.canvasSize = {1080, 1920};  // the portrait reference these tests lay out in
-  c.screenWidth = w;
-  c.screenHeight = h;
-  return c;
-}
 
 constexpr gf::Pixel kRed{230, 30, 40, 255}, kBlue{30, 60, 220, 255}, kGreen{40, 200, 60, 255};
 constexpr gf::Pixel kSky{20, 20, 20, 255};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HeadlessConfig.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -16,18 +17,9 @@
 
 namespace gftest {
 
-inline gf::EngineConfig uiConfig(int w, int h) {
-  gf::EngineConfig c;
-  c.headless = true;
-  c.canvasSize = {1080, 1920};  // the portrait reference these tests lay out in
-  c.screenWidth = w;
-  c.screenHeight = h;
-  return c;
-}
-
 class UiFixture : public ::testing::Test {
  protected:
-  explicit UiFixture(int w = 1080, int h = 1920) : engine(uiConfig(w, h)) {
+  explicit UiFixture(int w = 1080, int h = 1920) : engine(headlessConfig(w, h)) {
     gf::Input::reset();
     events = gf::EventSystem::install(engine);
     canvasObject = gf::GameObject::createWith<gf::RectTransform>("Canvas");
