@@ -1,5 +1,6 @@
 #include "canvas/GameCanvasControl.h"
 
+#include "core/GameFacts.h"
 #include "core/PersistentInstance.h"
 #include <chrono>
 #include <cstdint>
@@ -185,7 +186,7 @@ void GameCanvasControl::OnPlayButtonClicked() {
 
 int GameCanvasControl::LoadStoredLevel() {
   const int stored = Keys::CurrentLevel.get();
-  const int total = GameManager::Instance ? GameManager::Instance->TotalLevel : LevelProgress::kTotalLevel;
+  const int total = GameManager::Instance ? GameManager::Instance->TotalLevel : kLevelCount;
   const int level = GameManager::levelOfStored(stored, total);
   if (level != stored) Keys::CurrentLevel.set(level);
   auto& scenes = gf::Engine::get().scenes();

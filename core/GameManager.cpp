@@ -28,7 +28,7 @@ void GameManager::awake() {
     Keys::CurrentLevel.set(1);
     Keys::Skip.set(1);
   }
-  TotalLevel = 400;
+  TotalLevel = kLevelCount;
 }
 
 void GameManager::onEnable() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "engine/scene/GameObject.h"
 #include "core/LevelProgress.h"
 #include "engine/text/Translations.h"
@@ -225,7 +226,7 @@ void buildLevelSelectPanel(PanelContext& c) {
 
   // Pictures load as their cards come into view (LevelSetPanelControl::picture).
   const int sets = (LevelLoader::levelCount() + 9) / 10;
-  const int cards = LevelSetPanelControl::cardCount(sets, LevelProgress::kTotalLevel / 10);
+  const int cards = LevelSetPanelControl::cardCount(sets, kLevelCount / 10);
   holder->LevelSS.assign(cards, std::nullopt);
   holder->Grid = setScroll;
   for (int set = 0; set < cards; ++set)

@@ -4,6 +4,7 @@
 
 #include "canvas/GameCanvasControl.h"
 #include "core/AudioManager.h"
+#include "core/GameFacts.h"
 #include "core/GameManager.h"
 #include "core/LevelBooking.h"
 #include "core/Level_json_manager.h"
@@ -378,7 +379,7 @@ void LevelCompletePanelControl::decide(const std::string& action) {
     if (c) c->OnNextButtonCliked();
   } else if (action == "Retry") {
     currentLevelNumber = Keys::CurrentLevel.get() - 1;
-    if (currentLevelNumber == 0) currentLevelNumber = game() ? game()->TotalLevel : LevelProgress::kTotalLevel;
+    if (currentLevelNumber == 0) currentLevelNumber = game() ? game()->TotalLevel : kLevelCount;
     Keys::CurrentLevel.set(currentLevelNumber);
     if (c) c->ReloadLevel(false);
   } else if (action == "Home") {

@@ -1,6 +1,7 @@
 #include "screens/hud/GamePlayPanelControl.h"
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "core/GameManager.h"
 #include "core/Level_json_manager.h"
 #include "core/PrefKeys.h"
@@ -50,7 +51,7 @@ void GamePlayPanelControl::onDisable() {
 }
 
 int GamePlayPanelControl::levelAfterCurrent() {
-  int total = manager() ? manager()->TotalLevel : LevelProgress::kTotalLevel;
+  int total = manager() ? manager()->TotalLevel : kLevelCount;
   int next = Keys::CurrentLevel.get() + 1;
   return next > total ? 1 : next;
 }
