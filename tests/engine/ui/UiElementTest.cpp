@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/PopIn.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace {
 
