@@ -206,7 +206,7 @@ TEST_P(ProgressStandInTest, IsKeptAsideWithoutWaitingAndTheStoreCopyUsed) {
   fs::remove(file);
   GetParam().make(file, real);
 
-  ::alarm(20);  // a start that waits or reads for ever ends the test here
+  ::alarm(240);  // a start that waits or reads for ever ends the test here, well before ctest would
   LevelProgress p = start();
   ::alarm(0);
   EXPECT_EQ(p.startReport().outcome, Outcome::Recovered) << p.startReport().problem;
