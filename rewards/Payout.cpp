@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "platform/Haptics.h"
+#include "rewards/CoinLanding.h"
 #include "rewards/StorePanelControl.h"
 #include "screens/complete/CoinFlight.h"
 #include "screens/complete/LevelCompletePanelControl.h"
@@ -36,7 +37,7 @@ void Payout::fanfare() {
 
 void Payout::flyCoins(gf::Behaviour& owner, const gf::Prefab& coin, gf::Transform& from, gf::GameObject* counterButton,
                       int count) {
-  gf::Transform* icon = counterButton ? counterButton->transform().child(0) : nullptr;
+  gf::Transform* icon = CoinLanding::of(counterButton);
   if (!icon || !coin) return;
   gf::Ref<gf::Behaviour> self(&owner);
   gf::Ref<gf::GameObject> target(counterButton);

@@ -22,10 +22,10 @@ class Payout {
   static void refreshCoinCounters();
   // "SpinWheelPrize" and, with vibration on, a medium pulse.
   static void fanfare();
-  // Six coins from `from` to the first child of `counterButton`, each popping out up to 100
-  // canvas units aside and waiting its gift hold time. On arrival, while `owner` is still active,
-  // the counter counts up (a routine of `owner`) and "Coin" sounds; a coin whose panel closed just
-  // goes.
+  // Six coins from `from` to the icon its CoinLanding names on `counterButton`, each popping out
+  // up to 100 canvas units aside and waiting its gift hold time. On arrival, while `owner` is still
+  // active, the counter counts up (a routine of `owner`) and "Coin" sounds; a coin whose panel
+  // closed just goes.
   static void flyCoins(gf::Behaviour& owner, const gf::Prefab& coin, gf::Transform& from, gf::GameObject* counterButton,
                        int count = 6);
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "rewards/CoinLanding.h"
 #include "screens/complete/ShowCoin.h"
 
 namespace glassfall {
@@ -23,7 +24,7 @@ CoinCounterLayout::Parts CoinCounterLayout::build(gf::Transform* parent, const s
   rim->effectColor = {0.1f, 0.05f, 0.2f, 0.35f};
   pill->addComponent<gf::Button>();
 
-  // First child: the icon the coins fly to.
+  // The icon the coins fly to.
   gf::GameObject* icon = element("CoinIcon", &pill->transform(),
                                  {.anchor = {0, 0.5f}, .pos = {-14, 0}, .size = {124, 124}});
   auto* coin = icon->addComponent<gf::Image>();
@@ -46,6 +47,7 @@ CoinCounterLayout::Parts CoinCounterLayout::build(gf::Transform* parent, const s
 
   auto* counter = pill->addComponent<ShowCoin>();
   counter->CoinText = gf::Ref<gf::Text>(text);
+  pill->addComponent<CoinLanding>()->icon = icon;
   return {pill, icon};
 }
 

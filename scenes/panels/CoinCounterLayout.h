@@ -1,6 +1,6 @@
 #pragma once
-// The coin button every coin-showing screen carries: a pill with the coin icon as its first child
-// (where flying coins land) and the balance beside it, counted by ShowCoin.
+// The coin button every coin-showing screen carries: a pill with the coin icon (where flying coins
+// land, named by its CoinLanding) and the balance beside it, counted by ShowCoin.
 //   gf::GameObject* coins = CoinCounterLayout::build(top, "HomeCoinButton", {1, 1}, {-50, -60});
 #include <string>
 

@@ -3,6 +3,7 @@
 // store and the wheel; the free-coins video offer sits by the coin counter.
 #include "canvas/GameCanvasControl.h"
 #include "engine/scene/GameObject.h"
+#include "rewards/CoinLanding.h"
 #include "rewards/FortuneWheelPanelControl.h"
 #include "scenes/PanelBuilders.h"
 #include "screens/complete/ShowCoin.h"
@@ -110,6 +111,7 @@ void buildTopBar(gf::Transform* root, HomePanelControl* control) {
                              {.anchor = {1, 0.5f}, .pos = {-44, 0}, .size = {68, 68}, .pivot = {0.5f, 0.5f}});
   box(plus, green().top, 34, green().bottom)->raycastTarget = false;
   caption(fill("Text", &plus->transform()), "+", 56, green().rim);
+  coin->addComponent<CoinLanding>()->icon = icon;
   control->CoinButtton = coin;
   control->Coin = icon;
   onPress(coin, control, &HomePanelControl::OnCoinButttonPressed);
