@@ -177,10 +177,8 @@ void FortuneWheelPanelControl::SpinFortuneWheel() {
 }
 
 void FortuneWheelPanelControl::revealPrize(int i) {
-  gf::GameObject* text = GiftPanel && GiftPanel->transform().child(0) ? GiftPanel->transform().child(0)->gameObject() : nullptr;
-  gf::GameObject* icon = GiftPanel && GiftPanel->transform().child(1) ? GiftPanel->transform().child(1)->gameObject() : nullptr;
-  auto say = [text](const std::string& s) {
-    if (auto* t = text ? text->getComponent<gf::Text>() : nullptr) t->text = s;
+  auto say = [this](const std::string& s) {
+    if (GiftText) GiftText->text = s;
   };
   const bool skip = kSkipPrize[size_t(i)] > 0;
   if (skip) {
@@ -191,7 +189,7 @@ void FortuneWheelPanelControl::revealPrize(int i) {
     UpdateCoinButtons();
     say(gf::Translations::current().format("+{0}", {kCoinPrize[size_t(i)]}));
   }
-  if (icon) icon->setActive(!skip);
+  if (GiftCoin) GiftCoin->setActive(!skip);
   gf::Ref<FortuneWheelPanelControl> self(this);
   scaleTo(GiftPanel, 1, 0.25f).setEase(gf::Ease::OutBack).onComplete([self, skip] {
     if (!self) return;

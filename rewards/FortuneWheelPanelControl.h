@@ -24,11 +24,13 @@ class FortuneWheelPanelControl : public gf::Behaviour {
   static inline gf::Ref<FortuneWheelPanelControl> Instance;
 
   gf::Ref<gf::GameObject> FortuneWheel;  // the disc that turns
-  gf::Ref<gf::GameObject> coinPanel;     // the panel's coin counter; its first child is where coins land
+  gf::Ref<gf::GameObject> coinPanel;     // the panel's coin counter, where the coins land
   gf::Prefab Coin;
   gf::Ref<gf::GameObject> SpinButton, SpinAgainButton, NoThanksButton;
   float previousRotation = 0;
-  gf::Ref<gf::GameObject> GiftPanel;  // child 0 the prize text, child 1 the coin icon
+  gf::Ref<gf::GameObject> GiftPanel;  // the prize pop-up
+  gf::Ref<gf::Text> GiftText;         // its "+100" or "+1 SKIP"
+  gf::Ref<gf::GameObject> GiftCoin;   // its coin, hidden for a skip prize
   gf::Ref<gf::Text> SkipPanel;        // the player's skip tokens
   int chanceCount = 0;
   bool BONUSSPIN = false;

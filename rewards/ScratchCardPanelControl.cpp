@@ -17,6 +17,7 @@
 #include "engine/text/Translations.h"
 #include "rewards/Payout.h"
 #include "rewards/ScratchCardManager.h"
+#include "rewards/ScratchCell.h"
 #include "services/AdvertRequest.h"
 
 namespace glassfall {
@@ -25,10 +26,6 @@ namespace {
 
 constexpr const char* kNoThanksId = "NoThanksAnim";
 
-gf::GameObject* child(const gf::Ref<gf::GameObject>& go, size_t i) {
-  gf::Transform* c = go ? go->transform().child(i) : nullptr;
-  return c ? c->gameObject() : nullptr;
-}
 void show(const gf::Ref<gf::GameObject>& go, bool on) {
   if (go) go->setActive(on);
 }
@@ -38,9 +35,6 @@ void scaleNow(const gf::Ref<gf::GameObject>& go, float s) {
 gf::Tween scaleTo(const gf::Ref<gf::GameObject>& go, float s, float duration) {
   if (!go) return {};
   return gf::doScale(go->transform(), gf::Vec3{s, s, 1}, duration);
-}
-void setText(gf::GameObject* go, const std::string& s) {
-  if (auto* t = go ? go->getComponent<gf::Text>() : nullptr) t->text = s;
 }
 
 }  // namespace
@@ -80,6 +74,7 @@ void ScratchCardPanelControl::InitiateScratchCard() {
       cell->name += std::to_string(i);
       cell->transform().setLocalScale({1, 1, 1});
       cell->setActive(true);
+      cells_.emplace_back(cell->getComponent<ScratchCell>());
     }
   AssignPrize();
   permitScratch = true;
@@ -107,14 +102,15 @@ void ScratchCardPanelControl::resetScratchCard() {
 
 // ---- The card ----
 
-void ScratchCardPanelControl::fillCell(int cell, int prize) {
-  gf::GameObject* c = child(ScratchCard, size_t(cell));
+ScratchCell* ScratchCardPanelControl::cell(int index) const {
+  return index >= 0 && size_t(index) < cells_.size() ? cells_[size_t(index)].get() : nullptr;
+}
+
+void ScratchCardPanelControl::fillCell(int index, int prize) {
+  ScratchCell* c = cell(index);
   if (!c) return;
   const bool skip = isSkipPrize(prize);
-  gf::Transform& t = c->transform();
-  if (t.child(0)) setText(t.child(0)->gameObject(), gf::Translations::current().number(skip ? prizeSkip[size_t(prize)] : prizeMoney[size_t(prize)]));
-  if (t.child(1)) t.child(1)->gameObject()->setActive(!skip);
-  if (t.child(2)) t.child(2)->gameObject()->setActive(skip);
+  c->show(gf::Translations::current().number(skip ? prizeSkip[size_t(prize)] : prizeMoney[size_t(prize)]), skip);
 }
 
 void ScratchCardPanelControl::AssignPrize() {
@@ -133,10 +129,10 @@ void ScratchCardPanelControl::AssignPrize() {
     if (cell == firstPlace_ || cell == secondPlace_) continue;
     fillCell(cell, decoys[next++]);
   }
-  if (ScratchCard)
-    for (gf::GameObject* c : ScratchCard->childObjects()) {
-      c->transform().setLocalRotation(0);
-      c->transform().setLocalScale({1, 1, 1});
+  for (const gf::Ref<ScratchCell>& c : cells_)
+    if (c) {
+      c->transform()->setLocalRotation(0);
+      c->transform()->setLocalScale({1, 1, 1});
     }
 }
 
@@ -157,13 +153,13 @@ void ScratchCardPanelControl::RevealScratchCard() {
   highlight(secondPlace_, true);
 }
 
-void ScratchCardPanelControl::highlight(int cell, bool last) {
-  gf::GameObject* c = child(ScratchCard, size_t(cell));
+void ScratchCardPanelControl::highlight(int index, bool last) {
+  ScratchCell* c = cell(index);
   if (!c) {
     if (last) GiveGift();
     return;
   }
-  gf::Transform& t = c->transform();
+  gf::Transform& t = *c->transform();
   gf::Sequence wiggle = gf::sequence();
   for (float z : {10.0f, -10.0f, 10.0f, -10.0f, 0.0f}) wiggle.append(gf::doLocalRotate(t, z, 0.15f));
   gf::Sequence pulse = gf::sequence();
@@ -181,18 +177,19 @@ void ScratchCardPanelControl::highlight(int cell, bool last) {
 // ---- The prize ----
 
 void ScratchCardPanelControl::GiveGift() {
-  gf::GameObject* text = child(GiftGivingPanel, 0);
-  gf::GameObject* coin = child(GiftGivingPanel, 1);
+  auto say = [this](const std::string& s) {
+    if (GiftGivingText) GiftGivingText->text = s;
+  };
   const bool skip = isSkipPrize(prizeIndex);
   if (skip) {
     Keys::Skip.set(Keys::Skip.get() + prizeSkip[size_t(prizeIndex)]);
-    setText(text, gf::Translations::current().count("+{0} SKIP", "+{0} SKIP", prizeSkip[size_t(prizeIndex)]));
+    say(gf::Translations::current().count("+{0} SKIP", "+{0} SKIP", prizeSkip[size_t(prizeIndex)]));
   } else {
     Keys::Coin.set(saturatingAdd(Keys::Coin.get(), prizeMoney[size_t(prizeIndex)]));
     UpdateCoinButtons();
-    setText(text, gf::Translations::current().format("+{0}", {prizeMoney[size_t(prizeIndex)]}));
+    say(gf::Translations::current().format("+{0}", {prizeMoney[size_t(prizeIndex)]}));
   }
-  if (coin) coin->setActive(!skip);
+  if (GiftGivingCoin) GiftGivingCoin->setActive(!skip);
   gf::Ref<ScratchCardPanelControl> self(this);
   scaleTo(GiftGivingPanel, 1, 0.25f).setEase(gf::Ease::OutBack).onComplete([self, skip] {
     if (!self) return;

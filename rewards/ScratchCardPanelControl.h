@@ -4,6 +4,7 @@
 // and shown, coins flying into the panel's counter. Then a fresh card slides in, locked until an
 // advert buys it; after the second card the panel closes by itself.
 #include <array>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -16,14 +17,15 @@ class Text;
 namespace glassfall {
 
 class ScratchCardManager;
+class ScratchCell;
 
 class ScratchCardPanelControl : public gf::Behaviour {
  public:
   static inline gf::Ref<ScratchCardPanelControl> Instance;
 
   gf::Ref<gf::GameObject> ScratchSurface;  // the cover
-  gf::Ref<gf::GameObject> ScratchCard;     // parent of the six cells, and of nothing else
-  gf::Prefab GiftPanel;                    // one cell: child 0 the amount, 1 a coin, 2 a skip token
+  gf::Ref<gf::GameObject> ScratchCard;     // the grid the six cells are made in
+  gf::Prefab GiftPanel;                    // one cell, with its ScratchCell
   gf::Ref<ScratchCardManager> SCM;
   bool permitScratch = true;
   bool Initiated = false;
@@ -31,7 +33,9 @@ class ScratchCardPanelControl : public gf::Behaviour {
   float progress = 0;  // percent of the cover rubbed away
   int prizeIndex = 0;
   gf::Prefab Coin;
-  gf::Ref<gf::GameObject> GiftGivingPanel;  // child 0 the text, child 1 the coin icon
+  gf::Ref<gf::GameObject> GiftGivingPanel;  // the prize pop-up
+  gf::Ref<gf::Text> GiftGivingText;         // its "+100" or "+1 SKIP"
+  gf::Ref<gf::GameObject> GiftGivingCoin;   // its coin, hidden for a skip prize
   gf::Ref<gf::GameObject> CoinPanel;        // the panel's coin counter
   gf::Ref<gf::Text> SkipPanel;
   gf::Ref<gf::GameObject> Panel;            // the card area that slides between the cards
@@ -66,9 +70,11 @@ class ScratchCardPanelControl : public gf::Behaviour {
   int secondPlace() const { return secondPlace_; }
 
  private:
-  void fillCell(int cell, int prize);
-  void highlight(int cell, bool last);
+  ScratchCell* cell(int index) const;  // null before the cells are made
+  void fillCell(int index, int prize);
+  void highlight(int index, bool last);
   int firstPlace_ = 0, secondPlace_ = 3;
+  std::vector<gf::Ref<ScratchCell>> cells_;  // in the grid's order, made by the first opening
   bool panelPlaced_ = false;
   gf::Vec3 panelHome_{};  // where the card area rests between its slides
 };

@@ -101,7 +101,7 @@ void buildFortuneWheelPanel(PanelContext& c) {
   gf::Text* skipLabel = PrizeLayout::skipCounter(r);
   GameObject* coins = CoinCounterLayout::build(r, "WheelCoinButton", {1, 1}, {-44, -56}).button;
 
-  GameObject* gift = PrizeLayout::prizePopUp("GiftPanel", r, {0, kWheelY});
+  const PrizeLayout::PrizePopUp gift = PrizeLayout::prizePopUp("GiftPanel", r, {0, kWheelY});
 
   auto* control = root->addComponent<FortuneWheelPanelControl>();
   control->FortuneWheel = wheel;
@@ -110,7 +110,9 @@ void buildFortuneWheelPanel(PanelContext& c) {
   control->SpinButton = spin;
   control->SpinAgainButton = again;
   control->NoThanksButton = noThanks;
-  control->GiftPanel = gift;
+  control->GiftPanel = gift.panel;
+  control->GiftText = gf::Ref<gf::Text>(gift.text);
+  control->GiftCoin = gift.coin;
   control->SkipPanel = gf::Ref<gf::Text>(skipLabel);
   control->SpinAgainText = gf::Ref<gf::Text>(againText);
   control->CirclePanel = dots;

@@ -23,16 +23,17 @@ gf::Text* skipCounter(gf::Transform* parent) {
   return label(element("Count", &skips->transform(), {.pos = {40, 0}, .size = {170, 110}}), "0", 58, Color::white());
 }
 
-GameObject* prizePopUp(const std::string& name, gf::Transform* parent, gf::Vec2 pos) {
+PrizePopUp prizePopUp(const std::string& name, gf::Transform* parent, gf::Vec2 pos) {
   // Room for a skip prize's longest name ("+1 POMINIĘCIE") beside the coin.
   GameObject* gift = element(name, parent, {.pos = pos, .size = {580, 200}});
   box(gift, Color::fromHex("#fff0c2"), 100, Color::fromHex("#ffe08a"))->raycastTarget = false;
   shadow(gift, {0, -12}, kShade);
-  label(element("Text", &gift->transform(), {.pos = {60, 0}, .size = {410, 200}}), "+0", 92, Color::fromHex("#b8701a"));
-  icon(gift, "UI/coin", {-205, 0}, 130);
+  gf::Text* text = label(element("Text", &gift->transform(), {.pos = {60, 0}, .size = {410, 200}}), "+0", 92,
+                         Color::fromHex("#b8701a"));
+  GameObject* coin = icon(gift, "UI/coin", {-205, 0}, 130);
   gift->transform().setLocalScale({0, 0, 1});
   gift->setActive(false);
-  return gift;
+  return {gift, text, coin};
 }
 
 gf::Prefab flyingCoin() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "rewards/ScratchCardManager.h"
 #include "rewards/ScratchCardPanelControl.h"
+#include "rewards/ScratchCell.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/CoinCounterLayout.h"
 #include "scenes/panels/PanelLayout.h"
@@ -33,9 +34,13 @@ gf::Prefab cell() {
             GameObject* go = GameObject::createWith<gf::RectTransform>("PrizeCell");
             box(go, kCream, 30, Color::fromHex("#f6ecff"))->raycastTarget = false;
             shadow(go, {0, -6}, Color{0.2f, 0.1f, 0.35f, 0.2f});
-            label(element("Amount", &go->transform(), {.pos = {0, -62}, .size = {250, 80}}), "0", 64, kInk);
-            picture(element("Coin", &go->transform(), {.pos = {0, 38}, .size = {120, 120}}), "UI/coin");
-            picture(element("Skip", &go->transform(), {.pos = {0, 38}, .size = {120, 120}}), "UI/skip_token");
+            auto* parts = go->addComponent<ScratchCell>();
+            GameObject* amount = element("Amount", &go->transform(), {.pos = {0, -62}, .size = {250, 80}});
+            parts->amount = gf::Ref<gf::Text>(label(amount, "0", 64, kInk));
+            parts->coin = element("Coin", &go->transform(), {.pos = {0, 38}, .size = {120, 120}});
+            picture(parts->coin.get(), "UI/coin");
+            parts->skip = element("Skip", &go->transform(), {.pos = {0, 38}, .size = {120, 120}});
+            picture(parts->skip.get(), "UI/skip_token");
             return go;
           }};
 }
@@ -80,7 +85,7 @@ void buildScratchCardPanel(PanelContext& c) {
   gf::Text* skipLabel = PrizeLayout::skipCounter(r);
   GameObject* coins = CoinCounterLayout::build(r, "ScratchCoinButton", {1, 1}, {-44, -56}).button;
 
-  GameObject* gift = PrizeLayout::prizePopUp("GiftGivingPanel", r, {0, 80});
+  const PrizeLayout::PrizePopUp gift = PrizeLayout::prizePopUp("GiftGivingPanel", r, {0, 80});
 
   auto* control = root->addComponent<ScratchCardPanelControl>();
   control->ScratchSurface = cover;
@@ -88,7 +93,9 @@ void buildScratchCardPanel(PanelContext& c) {
   control->GiftPanel = cell();
   control->SCM = gf::Ref<ScratchCardManager>(scm);
   control->Coin = PrizeLayout::flyingCoin();
-  control->GiftGivingPanel = gift;
+  control->GiftGivingPanel = gift.panel;
+  control->GiftGivingText = gf::Ref<gf::Text>(gift.text);
+  control->GiftGivingCoin = gift.coin;
   control->CoinPanel = coins;
   control->SkipPanel = gf::Ref<gf::Text>(skipLabel);
   control->Panel = area;
