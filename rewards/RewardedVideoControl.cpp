@@ -18,13 +18,6 @@ namespace {
 void show(const gf::Ref<gf::GameObject>& go, bool on) {
   if (go) go->setActive(on);
 }
-gf::GameObject* child(const gf::Ref<gf::GameObject>& go, size_t i) {
-  gf::Transform* c = go ? go->transform().child(i) : nullptr;
-  return c ? c->gameObject() : nullptr;
-}
-void showChild(const gf::Ref<gf::GameObject>& go, size_t i, bool on) {
-  if (gf::GameObject* c = child(go, i)) c->setActive(on);
-}
 }  // namespace
 
 gf::Transform& RewardedVideoControl::wobbleTarget() { return wobble ? wobble->transform() : *transform(); }
@@ -33,17 +26,16 @@ std::string RewardedVideoControl::animationId() const { return gameObject()->nam
 void RewardedVideoControl::onEnable() {
   Instance = this;
   if (type != WheelOffer && type != CoinsOffer) {
-    if (gf::GameObject* face = child(ScratchCard, 0))
-      if (auto* image = face->getComponent<gf::Image>())
-        image->color = scratchCardColor[size_t(gf::Random::range(0, int(scratchCardColor.size())))];
+    if (ScratchCardTint)
+      ScratchCardTint->color = scratchCardColor[size_t(gf::Random::range(0, int(scratchCardColor.size())))];
     show(SpinAndCoinPanel, false);
     show(ScratchCard, true);
   } else {
     if (auto* image = SpinAndCoinPanel ? SpinAndCoinPanel->getComponent<gf::Image>() : nullptr)
       image->color = SpinPanelColor[size_t(type)];
     if (prizeText) prizeText->text = type == WheelOffer ? gf::tr("FREE \nPRIZE") : gf::Translations::current().count("+{0} \nCOIN", "+{0} \nCOINS", 150);
-    showChild(SpinAndCoinPanel, 0, type == WheelOffer);
-    showChild(SpinAndCoinPanel, 1, type == CoinsOffer);
+    show(WheelPicture, type == WheelOffer);
+    show(CoinsPicture, type == CoinsOffer);
     show(SpinAndCoinPanel, true);
     show(ScratchCard, false);
   }

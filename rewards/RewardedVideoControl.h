@@ -9,8 +9,9 @@
 #include "engine/scene/Component.h"
 
 namespace gf {
+class Image;
 class Text;
-}
+}  // namespace gf
 
 namespace glassfall {
 
@@ -22,8 +23,11 @@ class RewardedVideoControl : public gf::Behaviour {
   static constexpr int kGiftCoins = 150;
 
   gf::Ref<gf::GameObject> FortuneWheelPanel, ScratchCardPanel;
-  gf::Ref<gf::GameObject> SpinAndCoinPanel;  // face of kinds 0 and 1: child 0 the wheel, child 1 the coins
-  gf::Ref<gf::GameObject> ScratchCard;       // face of kind 2: child 0 is tinted
+  gf::Ref<gf::GameObject> SpinAndCoinPanel;  // face of kinds 0 and 1, tinted by the kind
+  gf::Ref<gf::GameObject> WheelPicture;      // on that face for kind 0
+  gf::Ref<gf::GameObject> CoinsPicture;      // on that face for kind 1
+  gf::Ref<gf::GameObject> ScratchCard;       // face of kind 2
+  gf::Ref<gf::Image> ScratchCardTint;        // under its ticket, a colour drawn each time
   gf::Ref<gf::Text> prizeText;
   int type = WheelOffer;
   std::array<gf::Color, 3> SpinPanelColor{};

@@ -37,10 +37,11 @@ void dressOffer(GameObject* button, LevelCompletePanelControl* complete, GameObj
   box(spinAndCoin, Color::white(), 65);
   GameObject* wheel = element("Wheel", &spinAndCoin->transform(), {.size = {112, 112}});
   picture(wheel, "UI/wheel_disc");
-  picture(element("Coins", &spinAndCoin->transform(), {.size = {104, 104}}), "UI/coin");
+  GameObject* coins = element("Coins", &spinAndCoin->transform(), {.size = {104, 104}});
+  picture(coins, "UI/coin");
   GameObject* ticket = element("ScratchCard", &face->transform(),
                                {.anchor = {0, 0.5f}, .pos = {90, 0}, .size = {150, 110}, .pivot = {0.5f, 0.5f}});
-  box(element("Tint", &ticket->transform(), {.size = {150, 110}}), Color::white(), 20);
+  gf::Image* tint = box(element("Tint", &ticket->transform(), {.size = {150, 110}}), Color::white(), 20);
   picture(element("Ticket", &ticket->transform(), {.size = {130, 96}}), "UI/scratch_ticket");
   // Between the prize picture and the camera, so that a longer word shrinks before it reaches either.
   GameObject* text = element("PrizeText", &face->transform(), {.pos = {70, 0}, .size = {200, 130}});
@@ -54,7 +55,10 @@ void dressOffer(GameObject* button, LevelCompletePanelControl* complete, GameObj
 
   auto* offer = button->addComponent<RewardedVideoControl>();
   offer->SpinAndCoinPanel = spinAndCoin;
+  offer->WheelPicture = wheel;
+  offer->CoinsPicture = coins;
   offer->ScratchCard = ticket;
+  offer->ScratchCardTint = gf::Ref<gf::Image>(tint);
   offer->prizeText = gf::Ref<gf::Text>(prize);
   offer->wheelToRotate = wheel;
   offer->wobble = face;
