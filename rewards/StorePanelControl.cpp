@@ -16,10 +16,8 @@ namespace glassfall {
 
 namespace {
 
-void showBadge(const gf::Ref<gf::GameObject>& tab, bool on) {
-  if (!tab) return;
-  gf::Transform* badge = tab->transform().child(0);
-  if (badge && badge->gameObject()->activeSelf() != on) badge->gameObject()->setActive(on);
+void showBadge(const gf::Ref<gf::GameObject>& badge, bool on) {
+  if (badge && badge->activeSelf() != on) badge->setActive(on);
 }
 
 void tint(const gf::Ref<gf::GameObject>& tab, gf::Color c) {
@@ -40,9 +38,9 @@ void StorePanelControl::onEnable() {
 
 void StorePanelControl::update() {
   ThemeManager* themes = ThemeManager::Instance.get();
-  showBadge(BallSelectButton, themes && themes->BallCanBeBought);
-  showBadge(WineSelectButton, themes && themes->WineCanBeBought);
-  showBadge(ThemeButton, themes && themes->ThemeCanBeBought);
+  showBadge(BallSelectBadge, themes && themes->BallCanBeBought);
+  showBadge(WineSelectBadge, themes && themes->WineCanBeBought);
+  showBadge(ThemeBadge, themes && themes->ThemeCanBeBought);
 }
 
 void StorePanelControl::UpdateButtonPanel() {

@@ -14,8 +14,9 @@ class StorePanelControl : public gf::Behaviour {
   static inline gf::Ref<StorePanelControl> Instance;
 
   gf::Ref<gf::GameObject> HomePanel, levelCompletePanel, shopPanel;
-  // Tab buttons; the first child of each is its badge.
+  // Tab buttons, and the badge on each.
   gf::Ref<gf::GameObject> BallSelectButton, WineSelectButton, ThemeButton;
+  gf::Ref<gf::GameObject> BallSelectBadge, WineSelectBadge, ThemeBadge;
   gf::Ref<gf::GameObject> BackButton, CoinButton;
   gf::Ref<gf::GameObject> BallSelectPanel, WineColorSelectPanel, ThemeSelecPanel;
   gf::Color SelectionButtonColor = gf::Color::fromHex("#ffd54a");

@@ -229,13 +229,17 @@ GameObject* page(const std::string& name, gf::Transform* parent, Vec2 cell, int 
   return content;
 }
 
-GameObject* tab(const std::string& name, gf::Transform* parent, float x, const std::string& text) {
+struct Tab {
+  GameObject* button;
+  GameObject* badge;  // shown while something of the tab's kind can be bought
+};
+
+Tab tab(const std::string& name, gf::Transform* parent, float x, const std::string& text) {
   GameObject* t = element(name, parent,
                           {.anchor = {0.5f, 1}, .pos = {x, -430}, .size = {300, 170}, .pivot = {0.5f, 0.5f}});
   box(t, Color::white(), 40, Color::fromHex("#efe3ff"));
   shadow(t, {0, -10}, kShade);
   t->addComponent<gf::Button>();
-  // First child: the badge.
   GameObject* badge = element("Badge", &t->transform(),
                               {.anchor = {1, 1}, .pos = {-16, -16}, .size = {60, 60}, .pivot = {0.5f, 0.5f}});
   box(badge, kPink.top, 30, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
@@ -243,7 +247,7 @@ GameObject* tab(const std::string& name, gf::Transform* parent, float x, const s
   badge->setActive(false);
   label(element("Caption", &t->transform(),
                 {.anchor = {0.5f, 0}, .pos = {0, 34}, .size = {280, 50}, .pivot = {0.5f, 0.5f}}), text, 40, kInk);
-  return t;
+  return {t, badge};
 }
 
 }  // namespace
@@ -269,13 +273,16 @@ void buildStorePanel(PanelContext& c) {
   arrow->transform().setLocalRotation(180);
   GameObject* coins = CoinCounterLayout::build(r, "StoreCoinButton", {1, 1}, {-44, -48}).button;
 
-  GameObject* balls = tab("BallSelectButton", r, -330, "BALLS");
+  const Tab ballTab = tab("BallSelectButton", r, -330, "BALLS");
+  GameObject* balls = ballTab.button;
   picture(element("Icon", &balls->transform(), {.pos = {0, 22}, .size = {92, 92}}), "Balls/20");
-  GameObject* glasses = tab("WineSelectButton", r, 0, "GLASSES");
+  const Tab glassTab = tab("WineSelectButton", r, 0, "GLASSES");
+  GameObject* glasses = glassTab.button;
   GameObject* glassIcon = element("Icon", &glasses->transform(), {.pos = {0, 24}, .size = {60, 112}});
   picture(glassIcon, "Glass/wine_glass");
   picture(fill("Wine", &glassIcon->transform()), "Glass/wine_fill")->color = Color::fromHex("#c0143c");
-  GameObject* themes = tab("ThemeButton", r, 330, "THEMES");
+  const Tab themeTab = tab("ThemeButton", r, 330, "THEMES");
+  GameObject* themes = themeTab.button;
   GameObject* mini = element("Icon", &themes->transform(), {.pos = {0, 24}, .size = {130, 92}});
   box(mini, Color::white(), 16);
   mini->addComponent<gf::Mask>()->showMaskGraphic = true;
@@ -299,6 +306,9 @@ void buildStorePanel(PanelContext& c) {
   control->BallSelectButton = balls;
   control->WineSelectButton = glasses;
   control->ThemeButton = themes;
+  control->BallSelectBadge = ballTab.badge;
+  control->WineSelectBadge = glassTab.badge;
+  control->ThemeBadge = themeTab.badge;
   control->BackButton = backButton;
   control->CoinButton = coins;
   control->BallSelectPanel = ballPage->transform().parent()->gameObject();
