@@ -42,15 +42,15 @@ void BallSelectButtonControl::UpdateBallSelectButton() {
   }
   ItemKind kind = ItemRules::ballSets();
   ItemState state = ItemRules::state(kind, n);
-  ItemRules::draw({coinImage.get(), UseIndicator.get(), useText.get(), priceText.get()}, state, kind.price(n),
+  ItemRules::draw({CoinImage.get(), SelectIndicator.get(), usingText.get(), pricetext.get()}, state, kind.price(n),
                   SpecialBallSet);
   const bool locked = InstaBall && state == ItemState::NotOwned;
   show(InstagramImage, locked);
   if (locked) {
-    show(coinImage, false);
-    show(UseIndicator, false);
-    if (priceText) priceText->gameObject()->setActive(false);
-    if (useText) useText->gameObject()->setActive(false);
+    show(CoinImage, false);
+    show(SelectIndicator, false);
+    if (pricetext) pricetext->gameObject()->setActive(false);
+    if (usingText) usingText->gameObject()->setActive(false);
   }
   if (SpecialBallSet) {
     if (auto* image = getComponent<gf::Image>()) image->color = SpecialBGColor;

@@ -15,8 +15,8 @@ class BallSelectButtonControl : public gf::Behaviour {
  public:
   int BallSetNumber = 0;
   gf::Ref<gf::GameObject> BallsPanel;  // its children show the set's balls
-  gf::Ref<gf::GameObject> coinImage, UseIndicator, InstagramImage, SpecialOverLayImage, SpecialImage;
-  gf::Ref<gf::Text> priceText, useText;
+  gf::Ref<gf::GameObject> CoinImage, SelectIndicator, InstagramImage, SpecialOverLayImage, SpecialImage;
+  gf::Ref<gf::Text> pricetext, usingText;
   gf::Ref<gf::GameObject> StorePanel;
   bool InstaBall = false;
   bool SpecialBallSet = false;

@@ -82,6 +82,26 @@ CardParts cardParts(GameObject* card, float bottom, bool forBall) {
   return p;
 }
 
+// Hands an item card's control its shared parts, the store and the coin shop it opens when the
+// coins fall short, the special item's colour, and its press. The three item controls name these
+// fields alike.
+template <class Control>
+void wireCard(GameObject* card, Control* control, const CardParts& p, const gf::Ref<GameObject>& store,
+              const gf::Ref<GameObject>& shop, void (Control::*press)()) {
+  control->CoinImage = p.coin;
+  control->SelectIndicator = p.check;
+  control->usingText = gf::Ref<gf::Text>(p.use);
+  control->pricetext = gf::Ref<gf::Text>(p.price);
+  control->SpecialImage = p.badge;
+  control->StorePanel = store;
+  control->shopPanel = shop;
+  control->SpecialBGColor = kGold;
+  gf::Ref<Control> ref(control);
+  onClick(card, [ref, press] {
+    if (ref) (ref.get()->*press)();
+  });
+}
+
 GameObject* cardBase(const std::string& name) {
   GameObject* card = GameObject::createWith<gf::RectTransform>(name);
   box(card, kCard, 44, Color::fromHex("#f1e6ff"));
@@ -115,18 +135,9 @@ gf::Prefab ballCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
                           {.pos = {28, 0}, .size = {190, 84}}), "FOLLOW", 40, Color::white());
             insta->setActive(false);
             control->BallsPanel = balls;
-            control->coinImage = p.coin;
-            control->UseIndicator = p.check;
             control->InstagramImage = insta;
             control->SpecialOverLayImage = overlay;
-            control->SpecialImage = p.badge;
-            control->priceText = gf::Ref<gf::Text>(p.price);
-            control->useText = gf::Ref<gf::Text>(p.use);
-            control->StorePanel = store;
-            control->shopPanel = shop;
-            control->SpecialBGColor = kGold;
-            gf::Ref<BallSelectButtonControl> ref(control);
-            onClick(card, [ref] { if (ref) ref->OnBallSelectButtonPressed(); });
+            wireCard(card, control, p, store, shop, &BallSelectButtonControl::OnBallSelectButtonPressed);
             return card;
           }};
 }
@@ -151,19 +162,10 @@ gf::Prefab glassCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
             p.badge->transform().setLocalScale({0.8f, 0.8f, 1});
             control->WineGlass = gf::Ref<gf::Image>(glassImage);
             control->Wine = gf::Ref<gf::Image>(wine);
-            control->CoinImage = p.coin;
-            control->SelectIndicator = p.check;
-            control->usingText = gf::Ref<gf::Text>(p.use);
-            control->pricetext = gf::Ref<gf::Text>(p.price);
-            control->StorePanel = store;
-            control->shopPanel = shop;
-            control->SpecialImage = p.badge;
             control->straw = straw;
             control->shadow = shade;
-            control->SpecialBGColor = kGold;
             control->WineGlassPanel = stage;
-            gf::Ref<WineColorButtonControl> ref(control);
-            onClick(card, [ref] { if (ref) ref->OnWineColorSelectButtonPressed(); });
+            wireCard(card, control, p, store, shop, &WineColorButtonControl::OnWineColorSelectButtonPressed);
             return card;
           }};
 }
@@ -190,16 +192,7 @@ gf::Prefab themeCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
             CardParts p = cardParts(card, 62, false);
             control->BG = gf::Ref<gf::Image>(bgImage);
             control->Floor = gf::Ref<gf::Image>(floorImage);
-            control->CoinImage = p.coin;
-            control->SelectIndicator = p.check;
-            control->usingText = gf::Ref<gf::Text>(p.use);
-            control->pricetext = gf::Ref<gf::Text>(p.price);
-            control->StorePanel = store;
-            control->shopPanel = shop;
-            control->SpecialImage = p.badge;
-            control->SpecialBGColor = kGold;
-            gf::Ref<ThemeButtonControl> ref(control);
-            onClick(card, [ref] { if (ref) ref->OnThemeButtonButtonPressed(); });
+            wireCard(card, control, p, store, shop, &ThemeButtonControl::OnThemeButtonButtonPressed);
             return card;
           }};
 }
