@@ -82,26 +82,6 @@ CardParts cardParts(GameObject* card, float bottom, bool forBall) {
   return p;
 }
 
-// Hands an item card's control its shared parts, the store and the coin shop it opens when the
-// coins fall short, the special item's colour, and its press. The three item controls name these
-// fields alike.
-template <class Control>
-void wireCard(GameObject* card, Control* control, const CardParts& p, const gf::Ref<GameObject>& store,
-              const gf::Ref<GameObject>& shop, void (Control::*press)()) {
-  control->CoinImage = p.coin;
-  control->SelectIndicator = p.check;
-  control->usingText = gf::Ref<gf::Text>(p.use);
-  control->pricetext = gf::Ref<gf::Text>(p.price);
-  control->SpecialImage = p.badge;
-  control->StorePanel = store;
-  control->shopPanel = shop;
-  control->SpecialBGColor = kGold;
-  gf::Ref<Control> ref(control);
-  onClick(card, [ref, press] {
-    if (ref) (ref.get()->*press)();
-  });
-}
-
 GameObject* cardBase(const std::string& name) {
   GameObject* card = GameObject::createWith<gf::RectTransform>(name);
   box(card, kCard, 44, Color::fromHex("#f1e6ff"));
@@ -110,89 +90,97 @@ GameObject* cardBase(const std::string& name) {
   return card;
 }
 
-gf::Prefab ballCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
-  return {"BallButton", [store, shop] {
-            GameObject* card = cardBase("BallButton");
-            auto* control = card->addComponent<BallSelectButtonControl>();
-            GameObject* balls = element("BallsPanel", &card->transform(),
-                                        {.anchor = {0.5f, 1}, .pos = {0, -130}, .size = {400, 100},
-                                         .pivot = {0.5f, 0.5f}});
-            for (int k = 0; k < 5; ++k)
-              picture(element("Ball", &balls->transform(),
-                              {.pos = {(k - 2) * 78.0f, (k % 2) * 14.0f - 7}, .size = {84, 84}}),
-                      "Balls/0" + std::to_string(k));
-            GameObject* overlay = element("SpecialOverLayImage", &card->transform(), {.size = {440, 300}});
-            box(overlay, Color::fromHex("#ffd54a").withAlpha(0.0f), 44)->raycastTarget = false;
-            shadow(overlay, {0, 0}, Color::fromHex("#f5b014"), true);
-            overlay->setActive(false);
-            CardParts p = cardParts(card, 62, true);
-            GameObject* insta = element("InstagramImage", &card->transform(),
-                                        {.anchor = {0.5f, 0}, .pos = {0, 62}, .size = {290, 84},
-                                         .pivot = {0.5f, 0.5f}});
-            box(insta, kPink.top, 42, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
-            icon(insta, "UI/icon_camera", {-100, 0}, 60);
-            label(element("Text", &insta->transform(),
-                          {.pos = {28, 0}, .size = {190, 84}}), "FOLLOW", 40, Color::white());
-            insta->setActive(false);
-            control->BallsPanel = balls;
-            control->InstagramImage = insta;
-            control->SpecialOverLayImage = overlay;
-            wireCard(card, control, p, store, shop, &BallSelectButtonControl::OnBallSelectButtonPressed);
-            return card;
-          }};
+// The ball-set card: the set's five balls, the special set's glow and the photo page's FOLLOW.
+CardParts dressBallCard(GameObject* card, BallSelectButtonControl* control) {
+  GameObject* balls = element("BallsPanel", &card->transform(),
+                              {.anchor = {0.5f, 1}, .pos = {0, -130}, .size = {400, 100}, .pivot = {0.5f, 0.5f}});
+  for (int k = 0; k < 5; ++k)
+    picture(element("Ball", &balls->transform(),
+                    {.pos = {(k - 2) * 78.0f, (k % 2) * 14.0f - 7}, .size = {84, 84}}),
+            "Balls/0" + std::to_string(k));
+  GameObject* overlay = element("SpecialOverLayImage", &card->transform(), {.size = {440, 300}});
+  box(overlay, Color::fromHex("#ffd54a").withAlpha(0.0f), 44)->raycastTarget = false;
+  shadow(overlay, {0, 0}, Color::fromHex("#f5b014"), true);
+  overlay->setActive(false);
+  CardParts p = cardParts(card, 62, true);
+  GameObject* insta = element("InstagramImage", &card->transform(),
+                              {.anchor = {0.5f, 0}, .pos = {0, 62}, .size = {290, 84}, .pivot = {0.5f, 0.5f}});
+  box(insta, kPink.top, 42, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
+  icon(insta, "UI/icon_camera", {-100, 0}, 60);
+  label(element("Text", &insta->transform(), {.pos = {28, 0}, .size = {190, 84}}), "FOLLOW", 40, Color::white());
+  insta->setActive(false);
+  control->BallsPanel = balls;
+  control->InstagramImage = insta;
+  control->SpecialOverLayImage = overlay;
+  return p;
 }
 
-gf::Prefab glassCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
-  return {"WineButton", [store, shop] {
-            GameObject* card = cardBase("WineButton");
-            auto* control = card->addComponent<WineColorButtonControl>();
-            GameObject* stage = element("WineGlassPanel", &card->transform(), {.pos = {0, 40}, .size = {150, 260}});
-            GameObject* shade = element("Shadow", &stage->transform(),
-                                        {.anchor = {0.5f, 0}, .pos = {0, 6}, .size = {130, 34}, .pivot = {0.5f, 0.5f}});
-            picture(shade, "UI/shadow");
-            shade->setActive(false);
-            GameObject* glass = element("WineGlass", &stage->transform(), {.size = {130, 260}});
-            auto* glassImage = picture(glass, "Glass/wine_glass");
-            auto* wine = picture(fill("Wine", &glass->transform()), "Glass/wine_fill");
-            GameObject* straw = element("Straw", &glass->transform(), {.pos = {15, 80}, .size = {52, 165}});
-            picture(straw, "Glass/straw");
-            straw->setActive(false);
-            CardParts p = cardParts(card, 56, false);
-            rectOf(p.badge)->setAnchoredPosition({52, -52});
-            p.badge->transform().setLocalScale({0.8f, 0.8f, 1});
-            control->WineGlass = gf::Ref<gf::Image>(glassImage);
-            control->Wine = gf::Ref<gf::Image>(wine);
-            control->straw = straw;
-            control->shadow = shade;
-            control->WineGlassPanel = stage;
-            wireCard(card, control, p, store, shop, &WineColorButtonControl::OnWineColorSelectButtonPressed);
-            return card;
-          }};
+// The glass-colour card: the glass with its wine, and the special glass's straw and shadow.
+CardParts dressGlassCard(GameObject* card, WineColorButtonControl* control) {
+  GameObject* stage = element("WineGlassPanel", &card->transform(), {.pos = {0, 40}, .size = {150, 260}});
+  GameObject* shade = element("Shadow", &stage->transform(),
+                              {.anchor = {0.5f, 0}, .pos = {0, 6}, .size = {130, 34}, .pivot = {0.5f, 0.5f}});
+  picture(shade, "UI/shadow");
+  shade->setActive(false);
+  GameObject* glass = element("WineGlass", &stage->transform(), {.size = {130, 260}});
+  auto* glassImage = picture(glass, "Glass/wine_glass");
+  auto* wine = picture(fill("Wine", &glass->transform()), "Glass/wine_fill");
+  GameObject* straw = element("Straw", &glass->transform(), {.pos = {15, 80}, .size = {52, 165}});
+  picture(straw, "Glass/straw");
+  straw->setActive(false);
+  CardParts p = cardParts(card, 56, false);
+  rectOf(p.badge)->setAnchoredPosition({52, -52});
+  p.badge->transform().setLocalScale({0.8f, 0.8f, 1});
+  control->WineGlass = gf::Ref<gf::Image>(glassImage);
+  control->Wine = gf::Ref<gf::Image>(wine);
+  control->straw = straw;
+  control->shadow = shade;
+  control->WineGlassPanel = stage;
+  return p;
 }
 
-gf::Prefab themeCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
-  return {"ThemeButton", [store, shop] {
-            GameObject* card = cardBase("ThemeButton");
-            auto* control = card->addComponent<ThemeButtonControl>();
-            // The background's lower part with its floor, framed.
-            GameObject* frame = element("Preview", &card->transform(),
-                                        {.anchor = {0.5f, 1}, .pos = {0, -205}, .size = {380, 360},
-                                         .pivot = {0.5f, 0.5f}});
-            box(frame, Color::white(), 30);
-            frame->addComponent<gf::Mask>()->showMaskGraphic = true;
-            GameObject* bg = element("BG", &frame->transform(),
-                                     {.anchor = {0.5f, 0}, .pos = {0, 430}, .size = {380, 730}, .pivot = {0.5f, 0.5f}});
-            auto* bgImage = picture(bg, "Themes/bg_0");
-            bgImage->preserveAspect = false;
-            GameObject* floor = element("Floor", &frame->transform(),
-                                        {.anchor = {0.5f, 0}, .pos = {0, 35}, .size = {400, 70},
-                                         .pivot = {0.5f, 0.5f}});
-            auto* floorImage = picture(floor, "Themes/floor_0");
-            floorImage->preserveAspect = false;
-            CardParts p = cardParts(card, 62, false);
-            control->BG = gf::Ref<gf::Image>(bgImage);
-            control->Floor = gf::Ref<gf::Image>(floorImage);
-            wireCard(card, control, p, store, shop, &ThemeButtonControl::OnThemeButtonButtonPressed);
+// The theme card: the background's lower part with its floor, framed.
+CardParts dressThemeCard(GameObject* card, ThemeButtonControl* control) {
+  GameObject* frame = element("Preview", &card->transform(),
+                              {.anchor = {0.5f, 1}, .pos = {0, -205}, .size = {380, 360}, .pivot = {0.5f, 0.5f}});
+  box(frame, Color::white(), 30);
+  frame->addComponent<gf::Mask>()->showMaskGraphic = true;
+  GameObject* bg = element("BG", &frame->transform(),
+                           {.anchor = {0.5f, 0}, .pos = {0, 430}, .size = {380, 730}, .pivot = {0.5f, 0.5f}});
+  auto* bgImage = picture(bg, "Themes/bg_0");
+  bgImage->preserveAspect = false;
+  GameObject* floor = element("Floor", &frame->transform(),
+                              {.anchor = {0.5f, 0}, .pos = {0, 35}, .size = {400, 70}, .pivot = {0.5f, 0.5f}});
+  auto* floorImage = picture(floor, "Themes/floor_0");
+  floorImage->preserveAspect = false;
+  CardParts p = cardParts(card, 62, false);
+  control->BG = gf::Ref<gf::Image>(bgImage);
+  control->Floor = gf::Ref<gf::Image>(floorImage);
+  return p;
+}
+
+// An item card of `Control`: the common card, the preview and parts `dress` adds, and the wiring
+// every card shares: its parts, the store, the coin shop it opens when the coins fall short, the
+// special item's colour and its press. The three item controls name these fields alike.
+template <class Control>
+gf::Prefab itemCard(const std::string& name, CardParts (*dress)(GameObject*, Control*), void (Control::*press)(),
+                    gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
+  return {name, [=] {
+            GameObject* card = cardBase(name);
+            auto* control = card->addComponent<Control>();
+            const CardParts p = dress(card, control);
+            control->CoinImage = p.coin;
+            control->SelectIndicator = p.check;
+            control->usingText = gf::Ref<gf::Text>(p.use);
+            control->pricetext = gf::Ref<gf::Text>(p.price);
+            control->SpecialImage = p.badge;
+            control->StorePanel = store;
+            control->shopPanel = shop;
+            control->SpecialBGColor = kGold;
+            gf::Ref<Control> ref(control);
+            onClick(card, [ref, press] {
+              if (ref) (ref.get()->*press)();
+            });
             return card;
           }};
 }
@@ -329,9 +317,15 @@ void linkStorePanel(PanelContext& c) {
     if (child->name == "ShopPanel") shop = child;
   control->shopPanel = shop;
   gf::Ref<GameObject> store(root);
-  if (auto* g = control->BallSelectPanel->getComponentInChildren<GenerateBallSetButtons>(true)) g->BallButton = ballCard(store, shop);
-  if (auto* g = control->WineColorSelectPanel->getComponentInChildren<GenerateWineButton>(true)) g->WineButton = glassCard(store, shop);
-  if (auto* g = control->ThemeSelecPanel->getComponentInChildren<GenerateThemeButton>(true)) g->ThemeButton = themeCard(store, shop);
+  if (auto* g = control->BallSelectPanel->getComponentInChildren<GenerateBallSetButtons>(true))
+    g->BallButton =
+        itemCard("BallButton", dressBallCard, &BallSelectButtonControl::OnBallSelectButtonPressed, store, shop);
+  if (auto* g = control->WineColorSelectPanel->getComponentInChildren<GenerateWineButton>(true))
+    g->WineButton =
+        itemCard("WineButton", dressGlassCard, &WineColorButtonControl::OnWineColorSelectButtonPressed, store, shop);
+  if (auto* g = control->ThemeSelecPanel->getComponentInChildren<GenerateThemeButton>(true))
+    g->ThemeButton =
+        itemCard("ThemeButton", dressThemeCard, &ThemeButtonControl::OnThemeButtonButtonPressed, store, shop);
 }
 
 }  // namespace glassfall
