@@ -2,6 +2,9 @@
 // each grants once; the coin shop's 100 coins flying into the counter of the screen underneath.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/FortuneWheelPanelControl.h"
 #include "services/AdController.h"
@@ -48,6 +51,14 @@ TEST_P(OfferTest, TheKindDecidesTheFaceAndThePrizeIsGrantedOnce) {
   EXPECT_EQ(offer->prizeText->text, o.face.empty() ? offer->prizeText->text : o.face);
   EXPECT_EQ(offer->ScratchCard->activeSelf(), o.face.empty());
   EXPECT_EQ(offer->SpinAndCoinPanel->activeSelf(), !o.face.empty());
+  ASSERT_TRUE(offer->WheelPicture && offer->CoinsPicture && offer->ScratchCardTint) << "the builder named the pictures";
+  if (o.face.empty()) {
+    const auto& tints = offer->scratchCardColor;
+    EXPECT_NE(std::find(tints.begin(), tints.end(), offer->ScratchCardTint->color), tints.end()) << "a tint of the set";
+  } else {
+    EXPECT_EQ(offer->WheelPicture->activeSelf(), o.kind == RewardedVideoControl::WheelOffer);
+    EXPECT_EQ(offer->CoinsPicture->activeSelf(), o.kind == RewardedVideoControl::CoinsOffer);
+  }
 
   // The attention wobble runs on the face, so the button itself still takes a press; watched
   // to its end, the advert's reward is the offer's prize.
