@@ -61,24 +61,26 @@ void payFromTheShop() { shop()->CoinShowAnimation(shop()->Coins100Button.get(), 
 
 INSTANTIATE_TEST_SUITE_P(
     Payout, CoinLandingTest,
-    testing::Values(
-        Counter{"Wheel", [](auto& t) { t.show("FortuneWheelPanel"); }, [] { return wheel()->coinPanel.get(); },
-                [] {
-                  Payout::flyCoins(*wheel(), wheel()->Coin, wheel()->GiftPanel->transform(), wheel()->coinPanel.get());
-                }},
-        Counter{"ScratchCard", [](auto& t) { t.show("ScratchCardPanel"); }, [] { return scratch()->CoinPanel.get(); },
-                [] {
-                  Payout::flyCoins(*scratch(), scratch()->Coin, scratch()->GiftGivingPanel->transform(),
-                                   scratch()->CoinPanel.get());
-                }},
-        Counter{"StoreUnderTheShop",
-                [](auto& t) {
-                  t.tapAndWait("StoreButton");
-                  t.tapAndWait("StoreCoinButton", 0.8);
-                },
-                [] { return StorePanelControl::Instance->CoinButton.get(); }, payFromTheShop},
-        Counter{"HomeUnderTheShop", [](auto& t) { t.tapAndWait("CoinButtton", 0.8); },
-                [] { return HomePanelControl::Instance->CoinButtton.get(); }, payFromTheShop}),
+    testing::Values(Counter{"Wheel", [](auto& screen) { screen.show("FortuneWheelPanel"); },
+                            [] { return wheel()->coinPanel.get(); },
+                            [] {
+                              Payout::flyCoins(*wheel(), wheel()->Coin, wheel()->GiftPanel->transform(),
+                                               wheel()->coinPanel.get());
+                            }},
+                    Counter{"ScratchCard", [](auto& screen) { screen.show("ScratchCardPanel"); },
+                            [] { return scratch()->CoinPanel.get(); },
+                            [] {
+                              Payout::flyCoins(*scratch(), scratch()->Coin, scratch()->GiftGivingPanel->transform(),
+                                               scratch()->CoinPanel.get());
+                            }},
+                    Counter{"StoreUnderTheShop",
+                            [](auto& screen) {
+                              screen.tapAndWait("StoreButton");
+                              screen.tapAndWait("StoreCoinButton", 0.8);
+                            },
+                            [] { return StorePanelControl::Instance->CoinButton.get(); }, payFromTheShop},
+                    Counter{"HomeUnderTheShop", [](auto& screen) { screen.tapAndWait("CoinButtton", 0.8); },
+                            [] { return HomePanelControl::Instance->CoinButtton.get(); }, payFromTheShop}),
     [](const testing::TestParamInfo<Counter>& i) { return i.param.name; });
 
 }  // namespace
