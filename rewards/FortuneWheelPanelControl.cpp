@@ -177,19 +177,7 @@ void FortuneWheelPanelControl::SpinFortuneWheel() {
 }
 
 void FortuneWheelPanelControl::revealPrize(int i) {
-  auto say = [this](const std::string& s) {
-    if (GiftText) GiftText->text = s;
-  };
-  const bool skip = kSkipPrize[size_t(i)] > 0;
-  if (skip) {
-    Keys::Skip.set(Keys::Skip.get() + kSkipPrize[size_t(i)]);
-    say(gf::Translations::current().count("+{0} SKIP", "+{0} SKIP", kSkipPrize[size_t(i)]));
-  } else {
-    Keys::Coin.set(saturatingAdd(Keys::Coin.get(), kCoinPrize[size_t(i)]));
-    UpdateCoinButtons();
-    say(gf::Translations::current().format("+{0}", {kCoinPrize[size_t(i)]}));
-  }
-  if (GiftCoin) GiftCoin->setActive(!skip);
+  const bool skip = Payout::storePrize(kCoinPrize[size_t(i)], kSkipPrize[size_t(i)], GiftText.get(), GiftCoin.get());
   gf::Ref<FortuneWheelPanelControl> self(this);
   scaleTo(GiftPanel, 1, 0.25f).setEase(gf::Ease::OutBack).onComplete([self, skip] {
     if (!self) return;

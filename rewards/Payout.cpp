@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/AudioManager.h"
+#include "core/PrefKeys.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Translations.h"
+#include "engine/ui/Text.h"
 #include "platform/Haptics.h"
 #include "rewards/CoinLanding.h"
 #include "rewards/StorePanelControl.h"
@@ -26,6 +29,22 @@ void Payout::refreshCoinCounters() {
   if (auto* store = StorePanelControl::Instance.get()) showNow(store->CoinButton.get());
   if (auto* home = HomePanelControl::Instance.get()) showNow(home->CoinButtton.get());
   if (auto* complete = LevelCompletePanelControl::Instance.get()) showNow(complete->CoinButton.get());
+}
+
+bool Payout::storePrize(int coins, int skips, gf::Text* text, gf::GameObject* coin) {
+  const bool skip = skips > 0;
+  std::string said;
+  if (skip) {
+    Keys::Skip.set(Keys::Skip.get() + skips);
+    said = gf::Translations::current().count("+{0} SKIP", "+{0} SKIP", skips);
+  } else {
+    Keys::Coin.set(saturatingAdd(Keys::Coin.get(), coins));
+    refreshCoinCounters();
+    said = gf::Translations::current().format("+{0}", {coins});
+  }
+  if (text) text->text = said;
+  if (coin) coin->setActive(!skip);
+  return skip;
 }
 
 void Payout::fanfare() {

@@ -8,6 +8,7 @@
 namespace gf {
 class Behaviour;
 class GameObject;
+class Text;
 class Transform;
 }  // namespace gf
 
@@ -20,6 +21,10 @@ class Payout {
   // ShowImmediate on the counters of the store, the home screen and the level-complete panel
   // (those that exist), in that order.
   static void refreshCoinCounters();
+  // Stores a prize of `skips` skip tokens, or else of `coins` coins (bringing the counters in line),
+  // and writes it on the prize pop-up: "+1 SKIP" with the pop-up's coin hidden, or "+100" with it
+  // shown. Answers whether it was a skip prize.
+  static bool storePrize(int coins, int skips, gf::Text* text, gf::GameObject* coin);
   // "SpinWheelPrize" and, with vibration on, a medium pulse.
   static void fanfare();
   // Six coins from `from` to the icon its CoinLanding names on `counterButton`, each popping out

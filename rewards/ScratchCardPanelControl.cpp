@@ -177,19 +177,8 @@ void ScratchCardPanelControl::highlight(int index, bool last) {
 // ---- The prize ----
 
 void ScratchCardPanelControl::GiveGift() {
-  auto say = [this](const std::string& s) {
-    if (GiftGivingText) GiftGivingText->text = s;
-  };
-  const bool skip = isSkipPrize(prizeIndex);
-  if (skip) {
-    Keys::Skip.set(Keys::Skip.get() + prizeSkip[size_t(prizeIndex)]);
-    say(gf::Translations::current().count("+{0} SKIP", "+{0} SKIP", prizeSkip[size_t(prizeIndex)]));
-  } else {
-    Keys::Coin.set(saturatingAdd(Keys::Coin.get(), prizeMoney[size_t(prizeIndex)]));
-    UpdateCoinButtons();
-    say(gf::Translations::current().format("+{0}", {prizeMoney[size_t(prizeIndex)]}));
-  }
-  if (GiftGivingCoin) GiftGivingCoin->setActive(!skip);
+  const size_t prize = size_t(prizeIndex);
+  const bool skip = Payout::storePrize(prizeMoney[prize], prizeSkip[prize], GiftGivingText.get(), GiftGivingCoin.get());
   gf::Ref<ScratchCardPanelControl> self(this);
   scaleTo(GiftGivingPanel, 1, 0.25f).setEase(gf::Ease::OutBack).onComplete([self, skip] {
     if (!self) return;
