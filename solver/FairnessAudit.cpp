@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "solver/LevelLab.h"
+#include "solver/ObjectUse.h"
 #include "solver/SeedTally.h"
 #include "solver/Solver.h"
 
@@ -139,6 +140,7 @@ std::string AuditReport::json() const {
   j["finePointsFailed"] = finePointsFailed;
   if (!shortcut.empty()) j["shortcut"] = {{"drops", shortcut}, {"wins", shortcutWins}};
   if (!withoutPiece.empty()) j["withoutPiece"] = withoutPiece;
+  if (!idleObjects.empty()) j["idleObjects"] = idleObjects;
   j["attempts"] = attempts;
   j["seconds"] = std::round(seconds * 10) / 10;
   return j.dump();
@@ -257,6 +259,16 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
       }
       finishPhase(lab.attemptsRun() - before);
     }
+
+    const long before = lab.attemptsRun();
+    for (const ObjectUse& u : objectUse(lab, levelJson, recorded, options.jobs)) {
+      if (u.earnsPlace()) continue;
+      report.idleObjects.push_back(u.name);
+      report.failures.push_back(u.name + " does not earn its place: the winning balls touch it on " + std::to_string(u.wonTouched) +
+                                " of " + std::to_string(u.won) + " seeds and " + std::to_string(u.lostTouched) + " of " +
+                                std::to_string(u.lost) + " losing random tries hit it");
+    }
+    finishPhase(lab.attemptsRun() - before);
   }
   if (!options.withoutPiece.empty()) {
     LevelLab bare(options.withoutPiece, fileName + " (its piece taken out)");

@@ -12,6 +12,7 @@
 
 #include "solver/FairnessAudit.h"
 #include "solver/LevelLab.h"
+#include "solver/ObjectUse.h"
 #include "solver/SeedTally.h"
 
 namespace glassfall {
@@ -592,6 +593,7 @@ std::string SolveReport::json() const {
   j["robust"] = robust;
   if (outOfTime) j["outOfTime"] = true;
   if (!shortcut.empty()) j["shortcut"] = shortcut;
+  if (!idleObjects.empty()) j["idleObjects"] = idleObjects;
   if (!problem.empty()) j["problem"] = problem;
   return j.dump();
 }
@@ -657,6 +659,11 @@ SolveReport solveLevel(const std::string& levelJson, const std::string& fileName
       report.shortcut = shortcut.drops;
       report.problem = "won with a ball fewer on " + std::to_string(shortcut.wins) + " of 20 seeds or more: " + shortcut.drops;
     }
+  }
+  // Every object earns its place: the winning balls use it, or losing tries meet it.
+  if (report.robust) {
+    search.phase("objects in play");
+    report.idleObjects = idleObjects(objectUse(lab, levelJson, report.solution, options.jobs));
   }
   // A robust win is written with its share even when the proof took the budget: a file's share
   // of 0 would say the level is as hard as can be.
