@@ -195,7 +195,7 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
     ballRequired = lab.info().ballRequired;
     Drops recorded;
     for (const AutoplayDrop& d : lab.info().solution) recorded.push_back({d.x, d.wait});
-    if (windows.size() != recorded.size()) report.failures.push_back("the rating has no window for every recorded drop");
+    if (windows.size() != recorded.size() && !options.objectsOnly) report.failures.push_back("the rating has no window for every recorded drop");
 
     // What each question is for.
     struct Purpose {
@@ -211,7 +211,7 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
     };
     bool anyTimed = false;
     for (size_t i = 0; i < recorded.size(); ++i) anyTimed = anyTimed || recorded[i].wait > 0;
-    if (!recorded.empty()) {
+    if (!recorded.empty() && !options.objectsOnly) {
       std::vector<float> delays = HumanRule::delays();
       delays.push_back(1.5f);  // one of the three quick figures
       bool anyTimeFree = false;
@@ -285,7 +285,7 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
     }
     finishPhase(lab.attemptsRun());
 
-    if (ballRequired > 1) {
+    if (ballRequired > 1 && !options.objectsOnly) {
       const long before = lab.attemptsRun();
       auto [drops, wins] = oftenWonWith(lab, ballRequired - 1, options.jobs, progress("a ball fewer"));
       if (!drops.empty()) {

@@ -24,6 +24,7 @@ struct AuditOptions {
   int jobs = 0;  // 0: all cores
   // The level with its chapter's piece taken out (a teaching level), or "" for no such check.
   std::string withoutPiece;
+  bool objectsOnly = false;  // ask only whether every object earns its place
   std::function<void(const std::string& phase, long attempts)> onProgress;
 };
 
