@@ -63,16 +63,20 @@ std::vector<std::string> objectsInPlay(const std::string& levelJson) {
   const json doc = json::parse(levelJson, nullptr, false);
   std::vector<std::string> out;
   if (doc.is_discarded() || !doc.contains("objects")) return out;
-  std::vector<Spot> held;  // glasses and crates
+  std::vector<Spot> held;  // glasses, crates and pads
+  // Where something beside the balls collects stars (a crate), the stars are its goal, not theirs.
+  bool othersCollect = false;
   for (const json& o : doc["objects"]) {
     const std::string prefab = o.value("prefab", "");
     Spot s;
-    if ((prefab == "WineGlass" || prefab == "Crate") && spotOf(o, s)) held.push_back(s);
+    if ((prefab == "WineGlass" || prefab == "Crate" || prefab == "BouncePad") && spotOf(o, s)) held.push_back(s);
+    othersCollect = othersCollect || (prefab != "Ball" && o.contains("components") && o["components"].contains("StarObjectControl"));
   }
   for (const json& o : doc["objects"]) {
     const std::string name = o.value("name", ""), prefab = o.value("prefab", "");
     Spot at;
     if (name.empty() || framePrefab(prefab) || holderKind(kindOf(name)) || !spotOf(o, at)) continue;
+    if (prefab == "Star" && othersCollect) continue;
     if (std::any_of(held.begin(), held.end(), [&](const Spot& h) { return (h.x != at.x || h.y != at.y) && holdsUp(o, at, h); })) continue;
     out.push_back(name);
   }

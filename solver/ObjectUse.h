@@ -1,8 +1,9 @@
 #pragma once
 // Whether every object of a level earns its place: the winning balls touch it on most of the
 // seeds they win, or it is a decoy (or a guard against a shortcut) that a fair share of losing
-// tries hit. Objects that hold others up (a glass's shelf, a rope, a post under a plank) earn
-// theirs by holding and are not asked; neither are the balls, the ground and the glasses.
+// tries hit. Objects that hold others up (a glass's shelf, a rope, a post under a plank, the
+// ledge a pad stands on) earn theirs by holding and are not asked; neither are the balls, the
+// ground, the glasses, nor the stars of a level where a crate collects them.
 //
 //   LevelLab lab(text, "levels/level_168.json");
 //   for (const ObjectUse& u : objectUse(lab, text, recordedDrops, 0))

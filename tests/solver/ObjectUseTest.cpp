@@ -29,6 +29,13 @@ const char* kLevel = R"({"level": 1, "levelControl": {"numberOfBall": 1, "ballRe
 
 TEST(ObjectUseTest, AsksOnlyWhatABallIsMeantToMeet) {
   EXPECT_EQ(glassfall::objectsInPlay(kLevel), (std::vector<std::string>{"Slope", "Crate1", "Tucked1"}));
+  // A star the balls collect is asked; where a crate collects it, the crate is.
+  const char* stars = R"({"objects": [{"name": "Star1", "prefab": "Star", "position": [0, 1]},
+    {"name": "Ledge1", "prefab": "Platform", "position": [1, -1]}, {"name": "Pad1", "prefab": "BouncePad", "position": [1, -0.7]}]})";
+  EXPECT_EQ(glassfall::objectsInPlay(stars), (std::vector<std::string>{"Star1", "Pad1"}));
+  const char* crateStars = R"({"objects": [{"name": "Star1", "prefab": "Star", "position": [0, 1]},
+    {"name": "Crate1", "prefab": "Crate", "position": [1, 1], "components": {"StarObjectControl": {}}}]})";
+  EXPECT_EQ(glassfall::objectsInPlay(crateStars), (std::vector<std::string>{"Crate1"}));
 }
 
 struct EarnsCase {
