@@ -264,7 +264,8 @@ TimeWindow timeWindowOf(Search& search, const Drops& drops, size_t i, int seeds,
 // unless `centre` is false), then proves the win by the human rule: the drops win let go at every
 // delay of the rule (a timed drop at its wait: its time window is proven around it instead),
 // 19 of 20 at the middle delay; every point of each window, 0.025 apart, and its ends win 18 of
-// 20; so does the centre with a small phone's wine. A window with a point that fails is
+// 20, the ends let go at the first and last delays too; so does the centre with a small phone's
+// wine. A window with a point that fails is
 // narrowed to the points inside it that held. The windows are proven as they are written (a
 // whole number of steps either side), so a replay of the level file plays the very points proven.
 Verdict verify(Search& search, Drops drops, int seeds, bool centre = true) {
@@ -321,6 +322,33 @@ Verdict verify(Search& search, Drops drops, int seeds, bool centre = true) {
     // The window shrinks to the points nearer the centre than this one.
     int& half = halfSteps[what[q].drop];
     half = std::min(half, std::abs(what[q].offset) - 1);
+  }
+  // A window's ends let go at either end of the delays too (where a moving piece shifts the path
+  // with the moment, the edges move first): an end that loses there narrows its window by a
+  // step, and the new end is asked in turn.
+  for (bool open = true; open;) {
+    open = false;
+    std::vector<SeedQuestion> ends;
+    std::vector<size_t> of;
+    for (size_t i = 0; i < drops.size(); ++i) {
+      if (halfSteps[i] <= 0) continue;
+      for (float delay : {HumanRule::kFirstDelay, HumanRule::kLastDelay})
+        for (int side : {-1, 1}) {
+          Drops moved = released(drops, delay);
+          moved[i].x = drops[i].x + float(side * halfSteps[i]) * step;
+          ends.push_back({moved, edgeNeed});
+          of.push_back(i);
+        }
+    }
+    const auto held = tallySeeds(search.lab(), ends, seeds, search.options().jobs);
+    search.counted(held);
+    std::vector<bool> lost(drops.size(), false);
+    for (size_t q = 0; q < ends.size(); ++q) lost[of[q]] = lost[of[q]] || !held[q].yes;
+    for (size_t i = 0; i < drops.size(); ++i)
+      if (lost[i]) {
+        --halfSteps[i];
+        open = true;
+      }
   }
   v.windows.clear();
   for (int h : halfSteps) v.windows.push_back(widthOf(std::max(0, h)));
