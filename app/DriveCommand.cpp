@@ -23,6 +23,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -66,7 +67,6 @@ std::string upper(std::string s) {
   return s;
 }
 
-gf::RectTransform* rectOf(gf::GameObject* go) { return dynamic_cast<gf::RectTransform*>(&go->transform()); }
 
 float groupAlpha(gf::GameObject* go) {
   float a = 1;
@@ -174,7 +174,7 @@ class Driver {
   std::string whyNotPressable(gf::Button* b) {
     gf::GameObject* go = b->gameObject();
     if (!b->isInteractable()) return "it is not interactable";
-    gf::RectTransform* rt = rectOf(go);
+    gf::RectTransform* rt = gf::rectOf(go);
     if (!rt) return "it is not a UI element";
     gf::Rect r = rt->worldRect();
     if (r.w < 1 || r.h < 1) return "it is shrunk to nothing";
@@ -214,7 +214,7 @@ class Driver {
     }
     gf::GameObject* go = pressable.front()->gameObject();
     gf::Ref<gf::GameObject> target(go);
-    tapAt(rectOf(go)->worldRect().center());
+    tapAt(gf::rectOf(go)->worldRect().center());
     // A press acts when its animation ends; wait for it (never more than a second).
     for (int i = 0; i < 60 && target && gf::Tweens::isTweening(&target->transform()); ++i) frames(1);
     frames(1);
@@ -260,7 +260,7 @@ class Driver {
     for (gf::Text* t : gf::GameObject::findObjectsOfType<gf::Text>()) {
       if (!t->isActiveAndEnabled() || t->text.empty()) continue;
       if (t->color.a * groupAlpha(t->gameObject()) < 0.05f) continue;
-      gf::RectTransform* rt = rectOf(t->gameObject());
+      gf::RectTransform* rt = gf::rectOf(t->gameObject());
       if (!rt) continue;
       gf::Vec3 s = rt->lossyScale();
       if (std::abs(s.x) < 0.01f || std::abs(s.y) < 0.01f) continue;

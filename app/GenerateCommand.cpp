@@ -9,6 +9,7 @@
 
 #include "app/Command.h"
 #include "app/GameRunner.h"
+#include "core/GameFacts.h"
 #include "engine/storage/AtomicFileWriter.h"
 #include "generator/CandidateBuilder.h"
 #include "generator/ChapterPlan.h"
@@ -27,8 +28,10 @@ namespace glassfall {
 
 namespace {
 
+static_assert(gen::ChapterPlan::kLevels == kLevelCount, "the chapter plan gives every level a slot");
+
 struct GenerateArgs {
-  std::string levels = "11-400";
+  std::string levels = "11-" + std::to_string(kLevelCount);
   int jobs = 6;
   double slotSeconds = 420, solveSeconds = 240;
   std::string out = std::string(GLASSFALL_SOURCE_ASSETS) + "/levels";
@@ -90,16 +93,16 @@ int runDifficulties(const GenerateArgs& args) {
   return 0;
 }
 
-// "A-B" or "A", whole numbers inside 1-400 and nothing else ("1.5", "1e308" and "1,2" are not).
+// "A-B" or "A", whole numbers inside 1-kLevelCount and nothing else ("1.5", "1e308" and "1,2" are not).
 std::pair<int, int> parseRange(const std::string& text) {
   static const std::regex pattern{R"(([0-9]{1,3})(-([0-9]{1,3}))?)"};
   std::smatch m;
   if (std::regex_match(text, m, pattern)) {
     const int a = std::stoi(m[1]);
     const int b = m[3].matched ? std::stoi(m[3]) : a;
-    if (a >= 1 && b <= 400 && a <= b) return {a, b};
+    if (a >= 1 && b <= kLevelCount && a <= b) return {a, b};
   }
-  throw BadInput("--levels wants A-B inside 1-400, not \"" + text + "\"");
+  throw BadInput("--levels wants A-B inside 1-" + std::to_string(kLevelCount) + ", not \"" + text + "\"");
 }
 
 // How often the builder turns out a candidate for one piece kind, and how fast.
@@ -201,7 +204,7 @@ int runGenerate(const GenerateArgs& args) {
 GLASSFALL_COMMAND("generate", "Make levels with the level generator, prove and rate them",
                   [](CLI::App& sub, CommonOptions&) -> std::function<int()> {
                     auto args = std::make_shared<GenerateArgs>();
-                    sub.add_option("--levels", args->levels, "Levels to make, A-B (default 11-400)");
+                    sub.add_option("--levels", args->levels, "Levels to make, A-B (default " + args->levels + ")");
                     sub.add_option("--jobs", args->jobs, "Worker processes (default 6)");
                     sub.add_option("--slot-seconds", args->slotSeconds, "Time to spend on one level (default 420)");
                     sub.add_option("--solve-seconds", args->solveSeconds, "Solver budget per candidate (default 240)");

@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "app/Command.h"
+#include "core/GameFacts.h"
 #include "engine/render/PictureFile.h"
 #include "app/GameRunner.h"
 #include "app/ScratchFolder.h"
@@ -130,13 +131,13 @@ class PictureCache {
 
 int runPictures(const PicturesArgs& args, const CommonOptions& common) {
   const int perSet = LevelPictures::kColumns * LevelPictures::kRows;
-  const int totalSets = LevelProgress::kTotalLevel / perSet;
+  const int totalSets = kLevelCount / perSet;
   std::set<int> sets(args.sets.begin(), args.sets.end());
   for (int set : sets)
     if (set < 0 || set >= totalSets)
       throw BadInput("--set " + std::to_string(set) + ": the game has sets 0.." + std::to_string(totalSets - 1));
   if (sets.empty())  // every set with a level file
-    for (int level = 1; level <= LevelProgress::kTotalLevel; ++level)
+    for (int level = 1; level <= kLevelCount; ++level)
       if (LevelLoader::exists(level)) sets.insert((level - 1) / perSet);
   std::string fingerprint;
   if (!args.fingerprint.empty()) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/Command.h"
+#include "core/GameFacts.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/KeyValueStore.h"
@@ -36,7 +37,7 @@ int badInput(const std::string& message) {
 int runPrefs(CLI::App& list, CLI::App& get, CLI::App& set, CLI::App& del, const PrefsArgs& args,
              const CommonOptions& common) {
   try {
-    const auto dir = gf::DataDir::ensure(common.dataDir);
+    const auto dir = gf::DataDir::ensure(kDataFolderName, common.dataDir);
     const auto file = gf::KeyValueStore::fileIn(dir);
     // A change waits for a running game to let go of the folder: it would write its own values
     // over this one. Reading needs no turn, the store shows every reader a whole state.

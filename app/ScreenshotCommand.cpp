@@ -76,11 +76,7 @@ int runScreenshot(const ScreenshotArgs& args, const CommonOptions& common) {
 
   if (!args.screen.empty()) return shootScreen(args, common, frames);
 
-  gf::EngineConfig config;
-  config.headless = true;
-  config.screenWidth = w;
-  config.screenHeight = h;
-  gf::Engine engine{std::move(config)};
+  gf::Engine engine{gameEngineConfig(w, h)};
   // Same picture every time unless a seed is asked for.
   gf::Random::seed(common.seed >= 0 ? static_cast<uint64_t>(common.seed) : 1);
   gf::RenderSystem* render = gf::RenderSystem::install(engine);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -23,19 +24,6 @@ namespace glassfall {
 namespace {
 
 using namespace gf;
-
-RectTransform* rectOf(GameObject* go) { return static_cast<RectTransform*>(&go->transform()); }
-
-// An element anchored at `anchor` of its parent, its pivot there too, offset by `pos`.
-GameObject* element(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-  GameObject* go = GameObject::createWith<RectTransform>(name, parent);
-  RectTransform* rt = rectOf(go);
-  rt->setAnchors(anchor, anchor);
-  rt->setPivot(anchor);
-  rt->setSizeDelta(size);
-  rt->setAnchoredPosition(pos);
-  return go;
-}
 
 Image* box(GameObject* go, Color color, float radius, Color bottom = Color::white()) {
   Image* img = go->addComponent<Image>();
@@ -72,7 +60,7 @@ const Color kInk = Color::fromHex("#4a3b66");
 const Color kWhite = Color::white();
 
 Button* button(Transform* parent, const std::string& caption, Vec2 pos, Color top, Color bottom, bool enabled) {
-  GameObject* go = element(caption + "Button", parent, {0.5f, 1}, pos, {270, 120});
+  GameObject* go = element(caption + "Button", parent, {.anchor = {0.5f, 1}, .pos = pos, .size = {270, 120}});
   box(go, top, 60, bottom);
   shadow(go, {0, -8}, Color(0.15f, 0.08f, 0.3f, 0.35f));
   Button* b = go->addComponent<Button>();
@@ -88,12 +76,12 @@ Button* button(Transform* parent, const std::string& caption, Vec2 pos, Color to
 
 void languageRow(Transform* parent, float y, const std::string& language, const std::string& sample, Color tag,
                  Text::Anchor align) {
-  GameObject* row = element(language + "Row", parent, {0.5f, 1}, {0, y}, {820, 96});
+  GameObject* row = element(language + "Row", parent, {.anchor = {0.5f, 1}, .pos = {0, y}, .size = {820, 96}});
   box(row, Color::fromHex("#f3eefb"), 48);
-  GameObject* pill = element("Tag", &row->transform(), {0, 0.5f}, {12, 0}, {200, 72});
+  GameObject* pill = element("Tag", &row->transform(), {.anchor = {0, 0.5f}, .pos = {12, 0}, .size = {200, 72}});
   box(pill, tag, 36);
   label(fill("Name", &pill->transform()), language, 30, kWhite, Text::Anchor::MiddleCenter, true);
-  GameObject* text = element("Sample", &row->transform(), {1, 0.5f}, {-30, 0}, {570, 80});
+  GameObject* text = element("Sample", &row->transform(), {.anchor = {1, 0.5f}, .pos = {-30, 0}, .size = {570, 80}});
   label(text, sample, 44, kInk, align);
 }
 
@@ -107,13 +95,13 @@ void buildUiDemo() {
   box(bg, Color::fromHex("#7ec8f0"), 0, Color::fromHex("#8a63d2"));
 
   // The panel.
-  GameObject* panel = element("Panel", root, {0.5f, 0.5f}, {0, -40}, {960, 1640});
+  GameObject* panel = element("Panel", root, {.pos = {0, -40}, .size = {960, 1640}});
   box(panel, Color::fromHex("#fffaf2"), 64, Color::fromHex("#f1e6ff"));
   shadow(panel, {0, -16}, {0.2f, 0.1f, 0.35f, 0.35f});
   Transform* p = &panel->transform();
 
   // Title ribbon over the top edge.
-  GameObject* ribbon = element("Ribbon", p, {0.5f, 1}, {0, 60}, {720, 150});
+  GameObject* ribbon = element("Ribbon", p, {.anchor = {0.5f, 1}, .pos = {0, 60}, .size = {720, 150}});
   box(ribbon, Color::fromHex("#ff8a5c"), 75, Color::fromHex("#f0546e"));
   shadow(ribbon, {0, -10}, {0.45f, 0.1f, 0.2f, 0.35f});
   GameObject* title = fill("Title", &ribbon->transform());
@@ -123,7 +111,7 @@ void buildUiDemo() {
   titleRim->effectColor = Color::fromHex("#b8324c");
   titleRim->outline = true;
 
-  GameObject* sub = element("Subtitle", p, {0.5f, 1}, {0, -120}, {820, 70});
+  GameObject* sub = element("Subtitle", p, {.anchor = {0.5f, 1}, .pos = {0, -120}, .size = {820, 70}});
   label(sub, "Every glass must break!", 46, kInk, Text::Anchor::MiddleCenter);
 
   // Buttons; the third is not interactable and shows the disabled tint.
@@ -140,7 +128,7 @@ void buildUiDemo() {
   languageRow(p, y -= 108, "Thai", "แตะเพื่อปล่อยลูกบอล", Color::fromHex("#3fae3a"), Text::Anchor::MiddleLeft);
 
   // Progress: a filled bar and a radial timer.
-  GameObject* barBack = element("ProgressBack", p, {0.5f, 1}, {-70, -960}, {660, 64});
+  GameObject* barBack = element("ProgressBack", p, {.anchor = {0.5f, 1}, .pos = {-70, -960}, .size = {660, 64}});
   box(barBack, Color::fromHex("#e4dcf2"), 32);
   GameObject* barFill = fill("ProgressFill", &barBack->transform());
   Image* bar = box(barFill, Color::fromHex("#7ddc5a"), 32, Color::fromHex("#3fae3a"));
@@ -149,7 +137,7 @@ void buildUiDemo() {
   bar->fillAmount = 0.65f;
   label(fill("Percent", &barBack->transform()), "7 / 10", 36, kInk, Text::Anchor::MiddleCenter, true);
 
-  GameObject* timerBack = element("TimerBack", p, {0.5f, 1}, {340, -930}, {124, 124});
+  GameObject* timerBack = element("TimerBack", p, {.anchor = {0.5f, 1}, .pos = {340, -930}, .size = {124, 124}});
   box(timerBack, Color::fromHex("#e4dcf2"), 62);
   GameObject* timerFill = fill("TimerFill", &timerBack->transform());
   Image* timer = box(timerFill, Color::fromHex("#ff8a5c"), 62);
@@ -157,12 +145,12 @@ void buildUiDemo() {
   timer->fillMethod = Image::FillMethod::Radial360;
   timer->fillOrigin = 2;
   timer->fillAmount = 0.7f;
-  GameObject* timerHole = element("TimerHole", &timerBack->transform(), {0.5f, 0.5f}, {}, {84, 84});
+  GameObject* timerHole = element("TimerHole", &timerBack->transform(), {.size = {84, 84}});
   box(timerHole, Color::fromHex("#fffaf2"), 42);
   label(fill("Seconds", &timerHole->transform()), "7", 44, kInk, Text::Anchor::MiddleCenter, true);
 
   // A scroll view of level rows.
-  GameObject* view = element("ScrollView", p, {0.5f, 0}, {0, 50}, {840, 500});
+  GameObject* view = element("ScrollView", p, {.anchor = {0.5f, 0}, .pos = {0, 50}, .size = {840, 500}});
   box(view, Color::fromHex("#efe7fa"), 40);
   view->addComponent<Mask>();
   ScrollRect* scroll = view->addComponent<ScrollRect>();
@@ -182,12 +170,12 @@ void buildUiDemo() {
     GameObject* item = GameObject::createWith<RectTransform>("Item" + std::to_string(i), &content->transform());
     rectOf(item)->setSizeDelta({800, 96});
     box(item, i % 2 ? kWhite : Color::fromHex("#fbf7ff"), 30);
-    GameObject* badge = element("Number", &item->transform(), {0, 0.5f}, {14, 0}, {72, 72});
+    GameObject* badge = element("Number", &item->transform(), {.anchor = {0, 0.5f}, .pos = {14, 0}, .size = {72, 72}});
     box(badge, i <= 7 ? Color::fromHex("#8a63d2") : Color::fromHex("#c9bfdc"), 36);
     label(fill("N", &badge->transform()), std::to_string(i), 36, kWhite, Text::Anchor::MiddleCenter, true);
-    GameObject* name = element("Name", &item->transform(), {0, 0.5f}, {110, 0}, {420, 80});
+    GameObject* name = element("Name", &item->transform(), {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {420, 80}});
     label(name, "Level " + std::to_string(i), 40, kInk, Text::Anchor::MiddleLeft);
-    GameObject* stars = element("Stars", &item->transform(), {1, 0.5f}, {-24, 0}, {200, 80});
+    GameObject* stars = element("Stars", &item->transform(), {.anchor = {1, 0.5f}, .pos = {-24, 0}, .size = {200, 80}});
     int got = i <= 7 ? (i * 7) % 3 + 1 : 0;
     std::string s;
     for (int k = 0; k < 3; ++k) s += k < got ? "\u2605" : "\u2606";

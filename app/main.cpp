@@ -10,6 +10,7 @@
 #include "app/Command.h"
 #include "app/GameRunner.h"
 #include "app/LaunchClock.h"
+#include "core/GameFacts.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "services/AppVersion.h"
@@ -27,7 +28,7 @@ namespace {
 std::string helpFooter() {
   std::string out = "Saved games: ";
   try {
-    out += gf::DataDir::resolve("", gf::DataDir::Environment::fromProcess()).string();
+    out += gf::DataDir::resolve(glassfall::kDataFolderName, "", gf::DataDir::Environment::fromProcess()).string();
   } catch (const std::exception& e) {
     out += e.what();
   }

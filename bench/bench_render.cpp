@@ -22,6 +22,7 @@ using namespace gf;
 EngineConfig config(int w, int h) {
   EngineConfig c;
   c.headless = true;
+  c.canvasSize = {1080, 1920};
   c.screenWidth = w;
   c.screenHeight = h;
   return c;

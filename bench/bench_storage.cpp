@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/LevelBooking.h"
+#include "core/GameFacts.h"
 #include "core/LevelProgress.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -51,7 +52,7 @@ void BM_LevelBooking(benchmark::State& state) {
     progress.CreateLevelInfoJson();
     int level = 1;
     for (auto _ : state) {
-      glassfall::LevelBooking::book(&progress, store, level, 3, 401, 400);
+      glassfall::LevelBooking::book(&progress, store, level, 3, glassfall::kSceneCount, glassfall::kLevelCount);
       level = level % 399 + 1;
       if (level == 1) progress.ResetAllLevels();
     }

@@ -26,6 +26,7 @@ using namespace gf;
 EngineConfig config() {
   EngineConfig c;
   c.headless = true;
+  c.canvasSize = {1080, 1920};
   c.screenWidth = 540;
   c.screenHeight = 960;
   return c;

@@ -1,5 +1,6 @@
 #include "canvas/GameCanvasControl.h"
 
+#include "core/GameFacts.h"
 #include "core/PersistentInstance.h"
 #include <chrono>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/LevelControl.h"
+#include "core/LevelEvents.h"
 #include "core/LevelProgress.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
@@ -21,7 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/text/Translations.h"
-#include "services/SDKManager.h"
 #include "canvas/DateTicks.h"
 
 namespace glassfall {
@@ -49,6 +50,12 @@ void GameCanvasControl::awake() {
   duplicate_ = !claimPersistentInstance(Instance, this);
   if (duplicate_) return;
   FitCamera();
+  LevelEvents::lost.subscribe(this, [this] { OpenRetryButton(); });
+  LevelEvents::won.subscribe(this, [this](int stars) { currentStarCount = stars; });
+  LevelEvents::completeDue.subscribe(this, [this] { ShowLevelCompletePanel(); });
+  ThemeManager::canvasShowsStartScene = [] {
+    return Instance ? Instance->startScene : gf::Engine::get().scenes().activeSceneIndex() == 0;
+  };
 }
 
 void GameCanvasControl::onEnable() {
@@ -179,7 +186,7 @@ void GameCanvasControl::OnPlayButtonClicked() {
 
 int GameCanvasControl::LoadStoredLevel() {
   const int stored = Keys::CurrentLevel.get();
-  const int total = GameManager::Instance ? GameManager::Instance->TotalLevel : LevelProgress::kTotalLevel;
+  const int total = GameManager::Instance ? GameManager::Instance->TotalLevel : kLevelCount;
   const int level = GameManager::levelOfStored(stored, total);
   if (level != stored) Keys::CurrentLevel.set(level);
   auto& scenes = gf::Engine::get().scenes();
@@ -201,7 +208,7 @@ void GameCanvasControl::OpenRetryButton() {
   setActive(RetryButtonSmall, false);
   if (RetryButtonBig)
     gf::doScale(RetryButtonBig->transform(), gf::Vec3{1, 1, 1}, 0.25f).setEase(gf::Ease::OutBack).setId("RetryOpen");
-  if (SDKManager::Instance) SDKManager::Instance->levelFailedEvent(activeScene());
+  LevelEvents::failed.emit(activeScene());
 }
 
 void GameCanvasControl::CloseRetryButton(bool) {
@@ -215,13 +222,11 @@ void GameCanvasControl::OnRetryButtonClicked() { ReloadLevel(false); }
 
 void GameCanvasControl::ReloadLevel(bool fromButton) {
   int current = Keys::CurrentLevel.get();
-  if (SDKManager::Instance) {
-    if (fromButton) {
-      if (!(GameManager::Instance && GameManager::Instance->LevelOver)) SDKManager::Instance->levelFailedEvent(current);
-      SDKManager::Instance->levelSratEvent(current);
-    } else {
-      SDKManager::Instance->levelSratEvent(activeScene());
-    }
+  if (fromButton) {
+    if (!(GameManager::Instance && GameManager::Instance->LevelOver)) LevelEvents::failed.emit(current);
+    LevelEvents::started.emit(current);
+  } else {
+    LevelEvents::started.emit(activeScene());
   }
   // A level scene is up, so a level that cannot load sends the player home.
   if (LoadStoredLevel() == 0) gf::Engine::get().scenes().loadScene(0);
@@ -230,7 +235,17 @@ void GameCanvasControl::ReloadLevel(bool fromButton) {
 }
 
 void GameCanvasControl::OnNextButtonCliked() {
-  if (GameManager::Instance) GameManager::Instance->OnNextButtonPressed();
+  GameManager* manager = GameManager::Instance.get();
+  if (!manager) return;
+  manager->permitDrop = true;
+  int level = LoadStoredLevel();
+  if (level == 0) {
+    // The next level has not shipped yet: home, where the message waits, and the progress stays
+    // on that level for when it comes.
+    gf::Engine::get().scenes().loadScene(0);
+    return;
+  }
+  LevelEvents::started.emit(level);
 }
 
 void GameCanvasControl::BallPanelActivity() {

@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
-#include "services/AdController.h"
 
 namespace glassfall {
 
@@ -88,7 +87,7 @@ gf::AudioClipPtr AudioManager::clipFor(const std::string& name) const {
 }
 
 void AudioManager::playSFX(const std::string& SFXName, float volume) {
-  if (AdController::advertShowing()) return;
+  if (advertShowing && advertShowing()) return;
   if (!ASSFX || ASSFX->mute()) return;
   if (auto clip = clipFor(SFXName)) ASSFX->playOneShot(clip, volume);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Music, the named sound effects, the scratch-card loop, and whether vibration is on.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ namespace glassfall {
 class AudioManager : public gf::Behaviour {
  public:
   static inline gf::Ref<AudioManager> Instance;
+  // True while a full-screen advert is up, when effects stay silent; the advert controller, a
+  // service above this folder, sets it.
+  static inline std::function<bool()> advertShowing;
 
   bool vibrationOn = true;
   gf::Ref<gf::AudioSource> ASMusic, ASSFX, ASSC;

@@ -3,15 +3,14 @@
 #include "core/PersistentInstance.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace glassfall {
 
 namespace {
-gf::RectTransform* rectOf(const gf::Ref<gf::GameObject>& go) {
-  return go ? dynamic_cast<gf::RectTransform*>(&go->transform()) : nullptr;
-}
+gf::RectTransform* rectOf(const gf::Ref<gf::GameObject>& go) { return gf::rectOf(go.get()); }
 void scaleTo(const gf::Ref<gf::GameObject>& go, float s) {
   if (go) go->transform().setLocalScale({s, s, s});
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "canvas/GameCanvasControl.h"
 #include "core/LevelControl.h"
+#include "core/LevelEvents.h"
+#include "core/LevelPieces.h"
 #include "core/Level_json_manager.h"
+#include "core/PersistentInstance.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
 #include "engine/core/Engine.h"
@@ -12,21 +14,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "pieces/WineGlassControl.h"
-#include "pieces/WineGlassHeadControl.h"
-#include "services/SDKManager.h"
 
 namespace glassfall {
 
 void GameManager::awake() {
   gf::Engine::get().setTargetFrameRate(60);
   gf::Input::multiTouchEnabled = false;
-  if (!Instance) Instance = this;
-  else if (Instance.get() != this) {
-    duplicate_ = true;
-    gf::destroy(gameObject());
-  }
-  gf::dontDestroyOnLoad(gameObject());
+  duplicate_ = !claimPersistentInstance(Instance, this);
   if (duplicate_) return;
   permitDrop = true;
   if (Keys::FirstTime.get() == 0) {
@@ -34,7 +28,7 @@ void GameManager::awake() {
     Keys::CurrentLevel.set(1);
     Keys::Skip.set(1);
   }
-  TotalLevel = 400;
+  TotalLevel = kLevelCount;
 }
 
 void GameManager::onEnable() {
@@ -70,7 +64,7 @@ void GameManager::CheckGameOver() {
   size_t resting = 0;
   for (gf::GameObject* g : glasses) {
     auto* body = g->getComponent<gf::Rigidbody2D>();
-    auto* control = g->getComponent<WineGlassControl>();
+    auto* control = g->getComponent<GlassPiece>();
     float speed = body ? body->velocity().length() : 0;
     bool walled = control && control->walled;
     if (speed < 0.75f && !walled) ++resting;
@@ -79,7 +73,7 @@ void GameManager::CheckGameOver() {
   bool special = !(level && level->checkForSpecialGameOver) || level->SpecialLevelOver;
   if (resting == glasses.size() && special) {
     LevelOver = true;
-    if (GameCanvasControl::Instance) GameCanvasControl::Instance->OpenRetryButton();
+    LevelEvents::lost.emit();
   }
 }
 
@@ -89,9 +83,8 @@ bool GameManager::allGlassesTaken() {
   auto glasses = gf::GameObject::findGameObjectsWithTag("WineGlass");
   if (glasses.empty()) return false;
   for (gf::GameObject* g : glasses) {
-    gf::Transform* rim = g->transform().child(0);
-    auto* head = rim ? rim->gameObject()->getComponent<WineGlassHeadControl>() : nullptr;
-    if (!head || !head->taken) return false;
+    auto* glass = g->getComponent<GlassPiece>();
+    if (!glass || !glass->broken()) return false;
   }
   return true;
 }
@@ -101,26 +94,12 @@ void GameManager::checkNextLevel() {
   permitDrop = false;
   LevelOver = true;
   LevelControl* level = LevelControl::Instance.get();
-  if (GameCanvasControl::Instance && level)
-    GameCanvasControl::Instance->currentStarCount = starsFor(level->ballRequired, level->ballDropped);
+  if (level) LevelEvents::won.emit(starsFor(level->ballRequired, level->ballDropped));
   invoke("OpenLevelCommpletePanel", 1.5f, [this] { OpenLevelCommpletePanel(); });
 }
 
 void GameManager::OpenLevelCommpletePanel() {
-  if (LevelOver && GameCanvasControl::Instance) GameCanvasControl::Instance->ShowLevelCompletePanel();
-}
-
-void GameManager::OnNextButtonPressed() {
-  permitDrop = true;
-  GameCanvasControl* canvas = GameCanvasControl::Instance.get();
-  int level = canvas ? canvas->LoadStoredLevel() : 0;
-  if (level == 0) {
-    // The next level has not shipped yet: home, where the message waits, and the progress stays
-    // on that level for when it comes.
-    gf::Engine::get().scenes().loadScene(0);
-    return;
-  }
-  if (SDKManager::Instance) SDKManager::Instance->levelSratEvent(level);
+  if (LevelOver) LevelEvents::completeDue.emit();
 }
 
 int GameManager::levelOfStored(int stored, int totalLevel) { return stored >= 1 && stored <= totalLevel ? stored : 1; }

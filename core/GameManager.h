@@ -1,6 +1,7 @@
 #pragma once
 // The run-wide game manager: the flags every level consults, the win and loss rules, the spawning
 // of further balls and the first-run defaults. One instance lives for the whole run.
+#include "core/GameFacts.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
@@ -23,7 +24,7 @@ class GameManager : public gf::Behaviour {
   bool forLevel = false;  // not used
   bool permitDrop = true;
   bool LevelOver = false;
-  int TotalLevel = 400;
+  int TotalLevel = kLevelCount;
   int currentLevelRetryNumber = 0;
   bool skipHandShown = false;
   bool levelCompletePanelNotActive = true;
@@ -38,7 +39,6 @@ class GameManager : public gf::Behaviour {
   void CheckGameOver();
   void checkNextLevel();
   void OpenLevelCommpletePanel();
-  void OnNextButtonPressed();
 
   // The star count a win gives: min(3, 3 + required - dropped), not clamped from below.
   static int starsFor(int ballRequired, int ballDropped);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/LevelPieces.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
 #include "engine/core/Engine.h"
@@ -12,9 +13,6 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
 #include "engine/serial/ComponentTypes.h"
-#include "pieces/BallControl.h"
-#include "pieces/MoveableObjectControl.h"
-#include "pieces/WineGlassControl.h"
 
 namespace glassfall {
 
@@ -43,7 +41,7 @@ void LevelControl::swapInFaceGlasses() {
       // The face glass wakes a face glass: its look (sprite and face) is chosen when it wakes.
       gf::ConstructionScope flagFirst;
       face = gf::instantiate(FaceGlass, glass->transform().position());
-      if (auto* control = face->getComponent<WineGlassControl>()) control->BossGlass = true;
+      if (auto* control = face->getComponent<GlassPiece>()) control->BossGlass = true;
     }
     face->setActive(true);
   }
@@ -85,13 +83,9 @@ bool LevelControl::atRest(gf::GameObject* o) const {
     auto* body = g->getComponent<gf::Rigidbody2D>();
     return body ? body->velocity().length() : 0.0f;
   };
-  if (o->compareTag("Ball")) {
-    auto* ball = o->getComponent<BallControl>();
-    return (ball && ball->Grounded) || speedOf(o) < 0.25f;
-  }
-  if (o->compareTag("MoveObject") || o->compareTag("Platform")) {
-    auto* move = o->getComponent<MoveableObjectControl>();
-    return (move && move->Grounded) || speedOf(o) < 0.25f;
+  if (o->compareTag("Ball") || o->compareTag("MoveObject") || o->compareTag("Platform")) {
+    auto* piece = o->getComponent<GroundedPiece>();
+    return (piece && piece->Grounded) || speedOf(o) < 0.25f;
   }
   return false;
 }

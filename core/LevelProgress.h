@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameFacts.h"
+
 namespace gf {
 class KeyValueStore;
 }
@@ -45,8 +47,7 @@ struct MainObjectData {
 class LevelProgress {
  public:
   static constexpr const char* kFileName = "Level_Info.json";
-  static constexpr int kTotalLevel = 400;
-  // Far above what a file of the game's levels takes (about 30 kB for 400): more is not a
+  // Far above what a file of the game's levels takes (about 30 kB for all of them): more is not a
   // progress file, and is never read whole.
   static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
@@ -78,7 +79,7 @@ class LevelProgress {
 
   // Without a data folder nothing is read or written: the progress lives in memory only.
   LevelProgress() = default;
-  LevelProgress(std::filesystem::path dataFolder, gf::KeyValueStore* store, int totalLevel = kTotalLevel);
+  LevelProgress(std::filesystem::path dataFolder, gf::KeyValueStore* store, int totalLevel = kLevelCount);
 
   // The data folder and the key/value store that keeps the crash-safe copy; before CreateLevelInfoJson.
   void setLocation(std::filesystem::path dataFolder, gf::KeyValueStore* store);
@@ -86,7 +87,7 @@ class LevelProgress {
   bool hasLocation() const { return !dataFolder_.empty(); }
   std::filesystem::path filePath() const;
 
-  int totalLevel = kTotalLevel;  // the game manager's number of levels
+  int totalLevel = kLevelCount;  // the game manager's number of levels
 
   MainObjectData mainObject;             // empty until CreateLevelInfoJson
   InnerObjectData innerObject;           // not used
@@ -137,10 +138,10 @@ class LevelProgress {
   // each noted in `corrections`; entries beyond `levelCount` are left out (`dropped`). Text that is
   // not JSON, or has no (or an empty) "Level_Info" array, gives the entries that can still be read
   // one by one (`salvaged`), or none.
-  static ReadResult read(std::string_view text, int levelCount = kTotalLevel);
+  static ReadResult read(std::string_view text, int levelCount = kLevelCount);
   // The progress when read() found a whole file (corrections allowed), else null with the reason.
   static std::optional<MainObjectData> parse(std::string_view text, std::string* why = nullptr,
-                                             int levelCount = kTotalLevel);
+                                             int levelCount = kLevelCount);
 
  private:
   InnerObjectData* entry(int levelNumber);

@@ -1,17 +1,13 @@
 #include "core/Level_json_manager.h"
 
+#include "core/PersistentInstance.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 
 namespace glassfall {
 
 void Level_json_manager::awake() {
-  if (Instance && Instance.get() != this) {
-    gf::destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  gf::dontDestroyOnLoad(gameObject());
+  claimPersistentInstance(Instance, this);
 }
 
 void Level_json_manager::start() {

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameFacts.h"
+
 namespace gf {
 class KeyValueStore;
 }
@@ -139,8 +141,8 @@ namespace Keys {
 // A value outside a key's range is one no run of the game can store (a damaged or hand-edited
 // store): it reads as the key's default, and the store's check at start-up takes it out.
 inline constexpr IntPref FirstTime{"FirstTime", 0, 0, 1};  // 1 once the first-run defaults were stored
-// Level to play next (1..400) = its scene index; a stored value outside 0..400 reads as 0 (absent).
-inline constexpr IntPref CurrentLevel{"CurrentLevel", 0, 0, 400};
+// Level to play next (1..kLevelCount) = its scene index; a stored value outside 0..kLevelCount reads as 0 (absent).
+inline constexpr IntPref CurrentLevel{"CurrentLevel", 0, 0, kLevelCount};
 inline constexpr IntPref Skip{"Skip", 0, 0, INT_MAX};   // skip tokens
 inline constexpr IntPref Coin{"Coin", 0, 0, INT_MAX};   // coin balance
 inline constexpr IntPrefFamily Level{"Level"};          // older layout: best stars of level N (read once)
@@ -171,7 +173,7 @@ inline constexpr StringPref Language{"Language"};
 // Screens, prompts and timing.
 inline constexpr StringPref sysString{"sysString"};  // last free wheel spin, date-time ticks in decimal
 inline constexpr IntPref LCStoreButtonPressed{"LCStoreButtonPressed", 0, 0, 1};
-inline constexpr IntPref ReviewLevel{"ReviewLevel", 0, 0, 400};
+inline constexpr IntPref ReviewLevel{"ReviewLevel", 0, 0, kLevelCount};
 inline constexpr IntPrefFamily ReviewShown{"ReviewShown", 0, 0, 1};
 inline constexpr IntPref AndroidReviewShown{"AndroidReviewShown", 0, 0, INT_MAX};
 inline constexpr IntPref AndroiodReviewGiven{"AndroiodReviewGiven", 0, 0, 1};

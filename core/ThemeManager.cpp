@@ -1,7 +1,6 @@
 #include "core/ThemeManager.h"
 
 #include "core/PersistentInstance.h"
-#include "canvas/GameCanvasControl.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -77,8 +76,8 @@ void ThemeManager::Update_BG_and_Floor() {
     NewBackGround->setActive(true);
     backGroundSpawned = true;
   }
-  bool startScene = GameCanvasControl::Instance ? GameCanvasControl::Instance->startScene
-                                                : gf::Engine::get().scenes().activeSceneIndex() == 0;
+  bool startScene = canvasShowsStartScene ? canvasShowsStartScene()
+                                          : gf::Engine::get().scenes().activeSceneIndex() == 0;
   if (!startScene && !NewFloor && floor) {
     NewFloor = gf::instantiate(floor, transform());
     NewFloor->transform().setLocalScale({0.6f, 0.6f, 0});

@@ -2,6 +2,7 @@
 // The catalogue of cosmetic items and the player's choices applied: six background themes with
 // their floors, thirteen ball sets of five balls, twelve glass colours with their wine colours.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct WineMaterial {
 class ThemeManager : public gf::Behaviour {
  public:
   static inline gf::Ref<ThemeManager> Instance;
+  // Whether the game canvas (a folder above, which sets this) shows the start scene; without a
+  // canvas the active scene says.
+  static inline std::function<bool()> canvasShowsStartScene;
 
   gf::Prefab backGround, floor;
   bool backGroundSpawned = false, floorSpawned = false;

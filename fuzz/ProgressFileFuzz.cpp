@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/GameFacts.h"
 #include "core/LevelProgress.h"
 
 using glassfall::LevelProgress;
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   // No more entries than levels, whatever the names say: the read costs at most the game's levels.
-  if (r.data->Level_Info.size() > static_cast<size_t>(LevelProgress::kTotalLevel)) std::abort();
+  if (r.data->Level_Info.size() > static_cast<size_t>(glassfall::kLevelCount)) std::abort();
   for (const auto& e : r.data->Level_Info)
     if (e.Level_Progress_Status < 0 || e.Level_Progress_Status > 1 || e.Level_Star_Number < 0 || e.Level_Star_Number > 3)
       std::abort();

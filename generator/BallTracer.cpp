@@ -7,6 +7,7 @@
 #include <set>
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "core/GameManager.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Engine.h"
@@ -115,7 +116,7 @@ BallTracer::Session& BallTracer::session() {
   options.render = false;
   s->game = std::make_unique<GameSession>(options);
   // Every level index plays the draft in hand.
-  s->game->engine().scenes().setProvider(1, 400, [](int level) {
+  s->game->engine().scenes().setProvider(1, kLevelCount, [](int level) {
     LevelLoader::build(currentText(), "level " + std::to_string(level) + " (draft)");
   });
   s->game->bootToHome();

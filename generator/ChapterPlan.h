@@ -30,7 +30,7 @@ struct LevelSlot {
 
 class ChapterPlan {
  public:
-  static constexpr int kChapters = 20, kPerChapter = 20, kLevels = 400;
+  static constexpr int kChapters = 20, kPerChapter = 20, kLevels = kChapters * kPerChapter;
   static const std::vector<Chapter>& chapters();
   static const Chapter& chapterOf(int level);
   // The chapter a level file belongs to: the one its generated title names ("Bounce pads 4"), or

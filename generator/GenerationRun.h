@@ -11,7 +11,7 @@
 namespace glassfall::gen {
 
 struct RunOptions {
-  int first = 11, last = 400;
+  int first = 11, last = ChapterPlan::kLevels;
   int jobs = 6;
   std::filesystem::path levelsDir;  // where level files go
   std::filesystem::path workDir;    // claims and statistics

@@ -9,15 +9,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/GameSession.h"
 
 namespace glassfall::gen {
 
 PictureBoard::PictureBoard(int width, int height) : width_(width), height_(height) {
-  gf::EngineConfig config;
-  config.headless = true;
-  config.screenWidth = width;
-  config.screenHeight = height;
-  engine_ = std::make_unique<gf::Engine>(std::move(config));
+  engine_ = std::make_unique<gf::Engine>(gameEngineConfig(width, height));
   render_ = gf::RenderSystem::install(*engine_);
   gf::GameObject* canvasGo = gf::GameObject::createWith<gf::RectTransform>("Canvas");
   auto* canvas = canvasGo->addComponent<gf::Canvas>();

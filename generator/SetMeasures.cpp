@@ -219,7 +219,7 @@ std::string SetMeasures::markdown(const std::vector<LevelMeasure>& levels) {
     ++h.first;
     h.second += m.randomTryWon;
   }
-  out << "\nOne random try a level (every ball at a random x, seed 1) wins " << won << " of " << tried << " levels 21-400 ("
+  out << "\nOne random try a level (every ball at a random x, seed 1) wins " << won << " of " << tried << " levels 21-" << ChapterPlan::kLevels << " ("
       << percent(tried ? double(won) / tried : 0) << "): ";
   for (size_t h = 0; h < hundreds.size(); ++h)
     out << (h ? ", " : "") << hundreds[h].second << " of " << hundreds[h].first << " in " << (h == 0 ? 21 : 100 * h + 1) << "-" << 100 * (h + 1);

@@ -52,7 +52,7 @@ bool SetReport::ok() const {
 SetReport checkSet(const std::filesystem::path& dir, BallTracer& tracer, int sample) {
   SetReport r;
   std::vector<std::pair<int, json>> files;
-  for (int level = 1; level <= 400; ++level) {
+  for (int level = 1; level <= ChapterPlan::kLevels; ++level) {
     std::ifstream in(GenerationRun::levelPath(dir, level));
     if (!in) continue;
     json j = json::parse(in, nullptr, false);

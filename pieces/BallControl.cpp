@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "canvas/EscapeKeyControl.h"
 #include "canvas/GameCanvasControl.h"
 #include "core/GameManager.h"
 #include "core/LevelControl.h"
@@ -20,7 +21,6 @@
 #include "pieces/MoveableObjectControl.h"
 #include "pieces/ContactRules.h"
 #include "pieces/StarControl.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 
@@ -36,13 +36,13 @@ float screenEdgeX() {
   if (!cam) return 2.8f;
   return cam->screenToWorld({float(gf::Screen::width()), float(gf::Screen::height())}).x;
 }
+bool permitDrop(const gf::Ref<GameManager>& manager) { return manager && manager->permitDrop; }
 bool touchOnPlayArea() { return GameCanvasControl::Instance && GameCanvasControl::Instance->TouchDetected; }
-bool permitDrop() { return GameManager::Instance && GameManager::Instance->permitDrop; }
 }  // namespace
 
 void BallControl::onEnable() {
   rb = getComponent<gf::Rigidbody2D>();
-  if (GameManager::Instance) GameManager::Instance->permitDrop = true;
+  if (manager) manager->permitDrop = true;
   if (rb) currentRotation = rb->rotation();
 }
 
@@ -66,7 +66,7 @@ void BallControl::start() {
 
 void BallControl::update() {
   if (!SpriteSet) takeSprite();
-  if (gf::Input::getMouseButtonUp() && !ballDropped && permitDrop() && dragStarted) {
+  if (gf::Input::getMouseButtonUp() && !ballDropped && permitDrop(manager) && dragStarted) {
     ballDropped = true;
     DropTheBall();
   }
@@ -75,7 +75,7 @@ void BallControl::update() {
     dragStarted = true;
     recordedPosition = pointerWorldX();
   }
-  if (held && !ballDropped && permitDrop() && dragStarted && touchOnPlayArea()) {
+  if (held && !ballDropped && permitDrop(manager) && dragStarted && touchOnPlayArea()) {
     if (gf::Transform* guide = transform()->child(0)) guide->gameObject()->setActive(true);
     float p = pointerWorldX();
     moveAlongTop(transform()->position().x + 1.5f * (p - recordedPosition));
@@ -95,7 +95,7 @@ void BallControl::moveAlongTop(float x) {
 // ball a tenth of a unit, holding slides it, Space lets it go. A drag in progress keeps the ball
 // to the pointer.
 void BallControl::steerFromKeys() {
-  if (ballDropped || !permitDrop() || dragStarted || !EscapeKeyControl::levelHasKeys()) return;
+  if (ballDropped || !permitDrop(manager) || dragStarted || !EscapeKeyControl::levelHasKeys()) return;
   using gf::Input;
   auto held = [](const char* a, const char* b) { return Input::getKey(a) || Input::getKey(b); };
   auto pressed = [](const char* a, const char* b) { return Input::getKeyDown(a) || Input::getKeyDown(b); };
@@ -121,7 +121,7 @@ void BallControl::steerFromKeys() {
 }
 
 void BallControl::DropTheBall() {
-  if (GameManager::Instance) GameManager::Instance->permitDrop = false;
+  if (manager) manager->permitDrop = false;
   if (gf::Transform* guide = transform()->child(0)) guide->gameObject()->setActive(false);
   if (rb) rb->setBodyType(gf::RigidbodyType2D::Dynamic);
   LevelControl* level = LevelControl::Instance.get();
@@ -131,7 +131,7 @@ void BallControl::DropTheBall() {
 }
 
 void BallControl::LaunchAnotherBall() {
-  if (GameManager::Instance) GameManager::Instance->GenerateBall();
+  if (manager) manager->GenerateBall();
 }
 
 void BallControl::fixedUpdate() {

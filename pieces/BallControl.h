@@ -1,6 +1,7 @@
 #pragma once
 // The ball the player drags along the top and lets go: it falls, rolls, makes its hit sounds,
 // and remembers whether it has touched the ground (a grounded ball breaks glasses).
+#include "core/LevelPieces.h"
 #include "engine/scene/Component.h"
 #include "engine/serial/ComponentTypes.h"
 
@@ -10,14 +11,17 @@ class Rigidbody2D;
 
 namespace glassfall {
 
-class BallControl : public gf::Behaviour {
+class GameManager;
+
+class BallControl : public GroundedPiece {
  public:
   gf::Ref<gf::Rigidbody2D> rb;
+  // The run's game manager, handed over by whoever makes the piece.
+  gf::Ref<GameManager> manager;
   bool ballDropped = false;
   float recordedPosition = 0;
   bool dragStarted = false;
   bool doNotGrabStar = false;
-  bool Grounded = false;
   bool SpriteSet = false;
   float currentRotation = 0;
   float MaxVelocity = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // A free physical object of a level (a crate, a loose plank, a ball-like weight): it remembers
 // whether it has been grounded and, when it is ball-like, makes the ball's hit sounds.
+#include "core/LevelPieces.h"
 #include "engine/scene/Component.h"
 #include "engine/serial/ComponentTypes.h"
 
@@ -10,9 +11,8 @@ class Rigidbody2D;
 
 namespace glassfall {
 
-class MoveableObjectControl : public gf::Behaviour {
+class MoveableObjectControl : public GroundedPiece {
  public:
-  bool Grounded = false;
   gf::Ref<gf::Rigidbody2D> rb;
   bool Ball = false;
   float MaxVelocity = 0;

@@ -36,11 +36,18 @@ class UICamera : public gf::Behaviour {
     int mostInside = 0;          // the most particles seen inside: a full glass
     float phase = 0;
     bool seen = false;
+    void follow(gf::Vec2 velocity, float dt);  // one step of the surface after the glass's sideways speed
   };
   struct Drop {
     float still = 0;  // seconds no longer falling
     bool seen = false;
   };
+  struct GlassFrame;
+  struct Spilled;
+  // Counts the wine particles in each glass's bowl; the rest are drops in flight or puddles (only
+  // drops when no glass is drawn).
+  Spilled sortParticles(std::vector<GlassFrame>& frames, bool glassesShown, float dt);
+  void fillGlasses(WineLook& look, const std::vector<GlassFrame>& frames, float dt, float now);
   void applyColours();
   std::map<const gf::GameObject*, Slosh> glasses_;
   std::map<const gf::GameObject*, Drop> drops_;

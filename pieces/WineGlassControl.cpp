@@ -106,7 +106,7 @@ void WineGlassControl::update() {
   if (broken()) walled = false;
 
   LevelControl* level = LevelControl::Instance.get();
-  GameManager* gm = GameManager::Instance.get();
+  GameManager* gm = manager.get();
   if (level && level->ballDropped == level->numberOfBall && !(gm && gm->LevelOver)) {
     if (speed() < 0.75f && !walled) {
       staticTimer += dt;

@@ -4,6 +4,7 @@
 // timer that feeds the loss test after the last ball.
 #include <string>
 
+#include "core/LevelPieces.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
 #include "engine/serial/ComponentTypes.h"
@@ -14,19 +15,20 @@ class Rigidbody2D;
 
 namespace glassfall {
 
+class GameManager;
 class WineGlassHeadControl;
 
-class WineGlassControl : public gf::Behaviour {
+class WineGlassControl : public GlassPiece {
  public:
+  // The run's game manager, handed over by whoever makes the piece.
+  gf::Ref<GameManager> manager;
   float staticTimer = 0;
-  bool walled = false;
   float walledTime = 0;
   std::string SpecialGlassSprite = "Glass/Special";
   std::string RegularGlassSprite = "Glass/Regular";
   std::string BossGlassSprite = "Glass/Face";
   gf::Ref<gf::GameObject> Straw;
   bool GlassSet = false;
-  bool BossGlass = false;
   bool ballCollided = false;
   float ballCollidingTimer = 0;
   gf::Prefab Face;
@@ -40,7 +42,7 @@ class WineGlassControl : public gf::Behaviour {
 
   void UpdateWineGlass();
   WineGlassHeadControl* head() const;
-  bool broken() const;
+  bool broken() const override;
 
   static gf::ComponentType fieldTable();
 

@@ -17,7 +17,7 @@
 namespace glassfall {
 
 namespace {
-bool panelNotActive() { return !GameManager::Instance || GameManager::Instance->levelCompletePanelNotActive; }
+bool panelNotActive(const gf::Ref<GameManager>& manager) { return !manager || manager->levelCompletePanelNotActive; }
 void disableColliders(gf::GameObject* go) {
   if (!go) return;
   for (auto* c : go->getComponents<gf::Collider2D>()) c->setEnabled(false);
@@ -53,7 +53,7 @@ void WineGlassHeadControl::rimHit(gf::GameObject* other) {
   if (!other) return;
   // Messages from the glass body's own colliders reach the rim's parent, not here.
   AudioManager* audio = AudioManager::Instance.get();
-  if (availableToPlaySFX && audio && panelNotActive()) {
+  if (availableToPlaySFX && audio && panelNotActive(manager)) {
     availableToPlaySFX = false;
     audio->playSFX("BallHitGlass", 1);
     if (audio->vibrationOn) Haptics::current().pulse(HapticPulse::LightImpact);
@@ -69,7 +69,7 @@ void WineGlassHeadControl::rimHit(gf::GameObject* other) {
 
 void WineGlassHeadControl::DestroyWineGlass() {
   AudioManager* audio = AudioManager::Instance.get();
-  if (audio && panelNotActive()) {
+  if (audio && panelNotActive(manager)) {
     audio->playSFX("GlassBreak", 1);
     if (audio->vibrationOn) Haptics::current().pulse(HapticPulse::Success);
   }
@@ -94,11 +94,11 @@ void WineGlassHeadControl::DestroyWineGlass() {
   disableColliders(body);
   if (body && body->transform().child(1)) disableColliders(body->transform().child(1)->gameObject());
   taken = true;
-  if (GameManager::Instance) GameManager::Instance->checkNextLevel();
+  if (manager) manager->checkNextLevel();
 }
 
 void WineGlassHeadControl::CheckLevelOver() {
-  if (GameManager::Instance) GameManager::Instance->checkNextLevel();
+  if (manager) manager->checkNextLevel();
 }
 
 }  // namespace glassfall

@@ -8,8 +8,12 @@
 
 namespace glassfall {
 
+class GameManager;
+
 class WineGlassHeadControl : public gf::Behaviour {
  public:
+  // The run's game manager, handed over by whoever makes the piece.
+  gf::Ref<GameManager> manager;
   gf::Ref<gf::GameObject> GlassBreakParticle;  // not used
   bool taken = false;
   gf::Prefab liquidGenerator;

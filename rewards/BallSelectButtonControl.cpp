@@ -11,9 +11,9 @@
 #include "engine/ui/Text.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LinkOpener.h"
-#include "rewards/AdvertRequest.h"
 #include "rewards/GenerateBallSetButtons.h"
 #include "rewards/ItemRules.h"
+#include "services/AdvertRequest.h"
 #include "services/popup/LinkSettings.h"
 
 namespace glassfall {

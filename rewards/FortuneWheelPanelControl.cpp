@@ -15,9 +15,9 @@
 #include "engine/ui/Text.h"
 #include "engine/text/Translations.h"
 #include "platform/Haptics.h"
-#include "rewards/AdvertRequest.h"
 #include "rewards/Payout.h"
 #include "screens/home/HomePanelControl.h"
+#include "services/AdvertRequest.h"
 
 namespace glassfall {
 
@@ -143,7 +143,7 @@ void FortuneWheelPanelControl::AnimateButtonAndDecide(gf::GameObject* GivenButto
         scaleTo(*b, 0, 0.25f).setEase(gf::Ease::InBack);
       self->SpinFortuneWheel();
     } else if (action == "SpinAgain") {
-      AdvertRequest::ask("SpinAgain");
+      AdvertRequest::ask("SpinAgain", self.get(), [self] { if (self) self->GiveAnotherSpin(); });
     } else if (action == "NoThanks") {
       self->gameObject()->setActive(false);
     }

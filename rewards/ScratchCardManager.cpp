@@ -8,16 +8,13 @@
 #include "engine/render/ErasableLayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "rewards/ScratchCardPanelControl.h"
 
 namespace glassfall {
-
-namespace {
-const gf::RectTransform* rectOf(const gf::Component* c) { return dynamic_cast<const gf::RectTransform*>(c->transform()); }
-}  // namespace
 
 ScratchCardManager::ScratchCardManager() = default;
 ScratchCardManager::~ScratchCardManager() = default;
@@ -32,7 +29,7 @@ void ScratchCardManager::onDisable() {
 
 gf::ErasableLayer& ScratchCardManager::layer() {
   if (!layer_) {
-    const gf::RectTransform* rt = rectOf(this);
+    const gf::RectTransform* rt = gf::rectOf(gameObject());
     gf::Rect r = rt ? rt->rect() : gf::Rect{0, 0, 880, 560};
     layer_ = std::make_unique<gf::ErasableLayer>(std::max(1, int(r.w * PictureScale)), std::max(1, int(r.h * PictureScale)));
     layer_->setCover(CoverSprite);
@@ -47,7 +44,7 @@ void ScratchCardManager::ResetScratch() {
 }
 
 gf::Vec2 ScratchCardManager::toPicture(gf::Vec2 local) const {
-  const gf::RectTransform* rt = rectOf(this);
+  const gf::RectTransform* rt = gf::rectOf(gameObject());
   gf::Rect r = rt ? rt->rect() : gf::Rect{0, 0, 1, 1};
   return {(local.x - r.x) * PictureScale, (r.y + r.h - local.y) * PictureScale};
 }

@@ -15,9 +15,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/text/Translations.h"
-#include "rewards/AdvertRequest.h"
 #include "rewards/Payout.h"
 #include "rewards/ScratchCardManager.h"
+#include "services/AdvertRequest.h"
 
 namespace glassfall {
 
@@ -235,7 +235,8 @@ void ScratchCardPanelControl::AvailTheScratchCardAgain() {
 
 void ScratchCardPanelControl::OnScratchAgainButtonPressed() {
   if (AudioManager::Instance) AudioManager::Instance->PlayButtonSFX(false);
-  AdvertRequest::ask("ScratchAgain");
+  gf::Ref<ScratchCardPanelControl> self(this);
+  AdvertRequest::ask("ScratchAgain", this, [self] { if (self) self->GiveAnotherScratch(); });
 }
 
 void ScratchCardPanelControl::OnNoThanksButtonPressed() {

@@ -7,11 +7,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ScrollRect.h"
-#include "rewards/AdvertRequest.h"
 #include "rewards/Payout.h"
 #include "rewards/StorePanelControl.h"
 #include "screens/complete/LevelCompletePanelControl.h"
 #include "screens/home/HomePanelControl.h"
+#include "services/AdvertRequest.h"
 
 namespace glassfall {
 
@@ -32,7 +32,10 @@ void ShopPanelControl::OnCloseButtonPressed() {
 }
 
 void ShopPanelControl::On100CoinsButtonPressed() {
-  GameCanvasControl::AnimateButtonAndDecide(Coins100Button.get(), [] { AdvertRequest::ask("100Coins"); });
+  gf::Ref<ShopPanelControl> self(this);
+  GameCanvasControl::AnimateButtonAndDecide(Coins100Button.get(), [self] {
+    if (self) AdvertRequest::ask("100Coins", self.get(), [self] { if (self) self->Give100Coins(); });
+  });
 }
 
 void ShopPanelControl::Give100Coins() {

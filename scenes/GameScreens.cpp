@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "rewards/FortuneWheelPanelControl.h"
 #include "rewards/ScratchCardPanelControl.h"
+#include "rewards/ShopPanelControl.h"
 #include "rewards/StorePanelControl.h"
 #include "services/AdController.h"
 #include "services/consent/UserConsentManager.h"
@@ -28,6 +29,11 @@
 namespace glassfall {
 
 namespace {
+
+// The coin shop's advert as the shop asks for it, paid to whichever shop is open by then.
+void payTheShop() {
+  if (ShopPanelControl::Instance) ShopPanelControl::Instance->Give100Coins();
+}
 
 bool levelExists(int level) { return level >= 1 && level <= LevelLoader::levelCount(); }
 
@@ -234,7 +240,7 @@ const std::map<std::string, std::function<std::string(int)>>& screens() {
        [](int) {
          for (double t = 0; t < 5 && !(AdController::Instance && AdController::Instance->isRewardedAvailable()); t += 0.1)
            gf::Engine::get().advance(0.1);
-         if (!AdController::RequestRewardedVideo("100Coins")) return std::string("no advert was ready (offline?)");
+         if (!AdController::RequestRewardedVideo("100Coins", nullptr, payTheShop)) return std::string("no advert was ready (offline?)");
          gf::Engine::get().advance(6.5);  // past the countdown: the reward is earned
          return std::string();
        }},
@@ -249,7 +255,7 @@ const std::map<std::string, std::function<std::string(int)>>& screens() {
        [](int) {
          for (double t = 0; t < 5 && !(AdController::Instance && AdController::Instance->isRewardedAvailable()); t += 0.1)
            gf::Engine::get().advance(0.1);
-         if (!AdController::RequestRewardedVideo("100Coins")) return std::string("no advert was ready (offline?)");
+         if (!AdController::RequestRewardedVideo("100Coins", nullptr, payTheShop)) return std::string("no advert was ready (offline?)");
          gf::Engine::get().advance(2.2);  // the countdown well on its way
          return std::string();
        }},

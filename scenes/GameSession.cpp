@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "core/GameManager.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Engine.h"
@@ -42,9 +43,9 @@ void installGame() {
   LevelPrefabs::install();
   auto& scenes = gf::Engine::get().scenes();
   scenes.setProvider(0, 0, [](int) { StartScene::build(); }, [](int) { return std::string("Start"); });
-  scenes.setProvider(1, 400, [](int level) { LevelLoader::load(level); },
+  scenes.setProvider(1, kLevelCount, [](int level) { LevelLoader::load(level); },
                      [](int level) { return "Level" + std::to_string(level); }, LevelLoader::exists);
-  scenes.setSceneCount(401);
+  scenes.setSceneCount(kSceneCount);
   // A level that cannot be built is reported and the player goes back home; the game goes on.
   scenes.setLoadErrorHandler([](int index, const std::exception& error) {
     std::fprintf(stderr, "glassfall: %s\n", error.what());
@@ -59,17 +60,24 @@ void installGame() {
   });
 }
 
-GameSession::GameSession(const SessionOptions& options) {
+gf::EngineConfig gameEngineConfig(int width, int height) {
   gf::EngineConfig config;
+  config.canvasSize = {float(kCanvasWidth), float(kCanvasHeight)};
+  config.logName = kLogName;
+  config.screenWidth = width;
+  config.screenHeight = height;
+  return config;
+}
+
+GameSession::GameSession(const SessionOptions& options) {
+  gf::EngineConfig config = gameEngineConfig(options.width, options.height);
   config.headless = options.headless;
-  config.screenWidth = options.width;
-  config.screenHeight = options.height;
   config.screenFit = kPortraitFit;
   // The game starts whatever state its saved data is in; the start scene tells the player.
   std::filesystem::path dir;
   std::string folderProblem;
   try {
-    dir = gf::DataDir::ensure(options.dataDir);
+    dir = gf::DataDir::ensure(kDataFolderName, options.dataDir);
   } catch (const gf::StorageError& e) {
     folderProblem = e.what();
   }
@@ -97,6 +105,7 @@ GameSession::GameSession(const SessionOptions& options) {
   if (options.render || !options.headless) {
     gf::RenderSettings render;
     render.window = !options.headless;
+    render.title = kWindowTitle;
     if (render.window) configureDesktopWindow(render, options.width, options.height, options.sizeAsked);
     gf::RenderSystem::install(*engine_, render);
     decorateDesktopWindow();

@@ -1,15 +1,16 @@
 #pragma once
 // One run of the game: the engine, the data folder and store, the renderer and audio back ends,
-// the scenes (start scene at 0, levels 1..400) and every component level files may name. The
+// the scenes (start scene at 0, levels 1..kLevelCount) and every component level files may name. The
 // window, the headless tools and the test harness all start the game through it.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/Engine.h"
+
 
 namespace gf {
 class DataFolderLock;
-class Engine;
 }
 
 namespace glassfall {
@@ -48,6 +49,10 @@ class GameSession {
   std::unique_ptr<gf::DataFolderLock> folderLock_;  // first member: released after everything else
   std::unique_ptr<gf::Engine> engine_;
 };
+
+// What the engine is told of the game (its canvas size and the name its messages open with), with
+// a headless screen of `width` x `height`; the session starts its engine with this.
+gf::EngineConfig gameEngineConfig(int width, int height);
 
 // Registers level components, prefabs and scene providers on the running engine (once per engine).
 void installGame();

@@ -1,9 +1,11 @@
 #include "scenes/LevelLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <stdexcept>
+#include <optional>
 #include <set>
+#include <stdexcept>
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -26,13 +28,13 @@ std::map<std::string, gf::Prefab>& prefabs() {
   return list;
 }
 
-const std::map<std::string, std::string> kColliderShapes = {
+// The fields an object of a level file may have, in the order messages list them.
+constexpr const char* kObjectKeys[] = {"name",     "prefab",    "tag",      "layer",  "active",     "position", "rotation",
+                                       "scale",    "body",      "colliders", "material", "sprite", "components", "children"};
+constexpr LevelLoader::ColliderShape kColliderShapes[] = {
     {"box", "BoxCollider2D"},         {"circle", "CircleCollider2D"}, {"polygon", "PolygonCollider2D"},
     {"capsule", "CapsuleCollider2D"}, {"edge", "EdgeCollider2D"},
 };
-const std::set<std::string> kObjectKeys = {"name", "prefab", "tag", "layer", "active", "position", "rotation",
-                                           "scale", "body", "colliders", "material", "sprite", "components",
-                                           "children"};
 const std::set<std::string> kTopKeys = {"$schema", "level", "title", "levelControl", "objects", "solution",
                                         "rating"};
 
@@ -57,107 +59,15 @@ class Builder : public gf::ObjectDirectory {
   }
 
   void buildObject(const json& o, gf::Transform* parent, const std::string& where, int depth = 0) {
-    if (!o.is_object()) fail(where, "", "expected an object, got " + gf::brief(o));
-    if (++objectCount_ > kMaxObjects) fail(where, "", "a level holds at most " + std::to_string(kMaxObjects) + " objects");
-    if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
-      fail(where, "name", "every object needs a non-empty \"name\"");
-    const std::string name = o["name"];
-    if (byName_.count(name)) fail(name, "name", "two objects are named \"" + name + "\"");
-    for (const auto& [key, v] : o.items())
-      if (!kObjectKeys.count(key)) fail(name, key, "unknown field (known: name, prefab, tag, layer, active, position, rotation, scale, body, colliders, material, sprite, components, children)");
-
-    GameObject* go = nullptr;
-    if (o.contains("prefab")) {
-      const json& p = o["prefab"];
-      if (!p.is_string()) fail(name, "prefab", "expected a prefab name, got " + gf::brief(p));
-      const gf::Prefab* prefab = LevelLoader::prefab(p.get<std::string>());
-      if (!prefab) fail(name, "prefab", "unknown prefab \"" + p.get<std::string>() + "\" (known: " + known(LevelLoader::prefabNames()) + ")");
-      go = prefab->build();
-      if (parent) go->transform().setParent(parent, false);
-      go->name = name;
-    } else {
-      go = GameObject::create(name, parent);
-    }
-    byName_[name] = go;
-
-    if (o.contains("tag")) go->tag = expect<std::string>(o["tag"], name, "tag", gf::FieldType::String);
-    if (o.contains("layer")) {
-      check(o["layer"], gf::FieldType::Int, name, "layer", 0, 31);
-      go->layer = o["layer"].get<int>();
-    }
-    auto& t = go->transform();
-    if (o.contains("position")) {
-      check(o["position"], gf::FieldType::Vec3, name, "position", -kMaxCoordinate, kMaxCoordinate);
-      gf::Vec3 p = gf::jsonVec3(o["position"]);
-      t.setLocalPosition(p);
-    }
-    if (o.contains("rotation")) {
-      check(o["rotation"], gf::FieldType::Float, name, "rotation", -kMaxRotation, kMaxRotation);
-      t.setLocalRotation(o["rotation"].get<float>());
-    }
-    if (o.contains("scale")) {
-      const json& s = o["scale"];
-      check(s, s.is_number() ? gf::FieldType::Float : gf::FieldType::Vec2, name, "scale", -kMaxScale, kMaxScale);
-      const gf::Vec2 scale = s.is_number() ? gf::Vec2{s.get<float>(), s.get<float>()} : gf::jsonVec2(s);
-      // A flat object has no shape a body could take.
-      if (std::fabs(scale.x) < kMinScale || std::fabs(scale.y) < kMinScale)
-        fail(name, "scale", "each scale is at least 0.001 away from 0, got " + gf::brief(s));
-      t.setLocalScale({scale.x, scale.y, 1});
-    }
-    if (o.contains("body")) applyOrAdd(go, "Rigidbody2D", o["body"], name, "body");
-    std::vector<gf::Component*> colliders;
-    if (o.contains("colliders")) {
-      const json& list = o["colliders"];
-      if (!list.is_array()) fail(name, "colliders", "expected a list of colliders");
-      for (size_t i = 0; i < list.size(); ++i) {
-        const std::string field = "colliders[" + std::to_string(i) + "]";
-        const json& c = list[i];
-        if (!c.is_object() || !c.contains("shape") || !c["shape"].is_string())
-          fail(name, field + ".shape", "each collider needs a \"shape\": box, circle, polygon, capsule or edge");
-        auto shape = kColliderShapes.find(c["shape"].get<std::string>());
-        if (shape == kColliderShapes.end())
-          fail(name, field + ".shape", "unknown shape " + gf::brief(c["shape"]) + " (box, circle, polygon, capsule, edge)");
-        const ComponentType* type = componentType(shape->second, name, field);
-        json fields = c;
-        fields.erase("shape");
-        gf::Component* made = type->add(*go);
-        apply(*type, *made, fields, name, field);
-        colliders.push_back(made);
-      }
-    }
-    if (o.contains("material")) {
-      check(o["material"], gf::FieldType::Object, name, "material");
-      json m = json::object({{"material", o["material"]}});
-      // Applies to the colliders the object has, its own or its prefab's.
-      for (const char* shape : {"BoxCollider2D", "CircleCollider2D", "PolygonCollider2D", "CapsuleCollider2D", "EdgeCollider2D"}) {
-        const ComponentType* type = ComponentTypes::find(shape);
-        if (!type) continue;
-        if (gf::Component* c = type->find(*go)) apply(*type, *c, m, name, "");
-      }
-    }
-    if (o.contains("sprite")) applyOrAdd(go, "SpriteRenderer", o["sprite"], name, "sprite");
-    if (o.contains("components")) {
-      const json& comps = o["components"];
-      if (!comps.is_object()) fail(name, "components", "expected {\"ComponentName\": {fields}}");
-      for (const auto& [typeName, fields] : comps.items()) {
-        const ComponentType* type = componentType(typeName, name, "components." + typeName);
-        gf::Component* c = type->find(*go);
-        if (!c) c = type->add(*go);
-        // Fields wait until every object exists, for references by name.
-        later_.push_back({type, Ref(c), fields, name, "components." + typeName});
-      }
-    }
-    if (o.contains("active")) {
-      bool on = expect<bool>(o["active"], name, "active", gf::FieldType::Bool);
-      inactive_.push_back({go, on});
-    }
-    if (o.contains("children")) {
-      const json& kids = o["children"];
-      if (!kids.is_array()) fail(name, "children", "expected a list of objects");
+    const ObjectSpec spec = readObject(o, where);
+    GameObject* go = make(spec, parent);
+    place(go->transform(), spec);
+    attach(go, spec);
+    if (spec.children) {
       if (depth + 1 > kMaxChildDepth)
-        fail(name, "children", "children nest at most " + std::to_string(kMaxChildDepth) + " deep");
-      for (size_t i = 0; i < kids.size(); ++i)
-        buildObject(kids[i], &go->transform(), name + ".children[" + std::to_string(i) + "]", depth + 1);
+        fail(spec.name, "children", "children nest at most " + std::to_string(kMaxChildDepth) + " deep");
+      for (size_t i = 0; i < spec.children->size(); ++i)
+        buildObject((*spec.children)[i], &go->transform(), spec.name + ".children[" + std::to_string(i) + "]", depth + 1);
     }
   }
 
@@ -187,9 +97,182 @@ class Builder : public gf::ObjectDirectory {
     std::string object, field;
   };
 
-  static std::string known(const std::vector<std::string>& names) {
+  // A component the file gives fields for, its type already found.
+  struct ComponentSpec {
+    const ComponentType* type;
+    const json* fields;
+    std::string field;  // where the fields are in the object: "body", "colliders[1]", "components.Spinner"
+  };
+  struct ColliderSpec {
+    const ComponentType* type;
+    json fields;  // the collider's fields without its "shape"
+    std::string field;
+  };
+  // What one object of the file says, every value of its own checked; the fields of its
+  // components are checked as they are applied.
+  struct ObjectSpec {
+    std::string name;
+    const gf::Prefab* prefab = nullptr;
+    std::optional<std::string> tag;
+    std::optional<int> layer;
+    std::optional<gf::Vec3> position;
+    std::optional<float> rotation;
+    std::optional<gf::Vec2> scale;
+    std::optional<ComponentSpec> body, sprite;
+    std::vector<ColliderSpec> colliders;
+    std::optional<json> material;  // {"material": {...}}, for every collider the object ends up with
+    std::vector<ComponentSpec> components;
+    std::optional<bool> active;
+    const json* children = nullptr;
+  };
+
+  ObjectSpec readObject(const json& o, const std::string& where) {
+    if (!o.is_object()) fail(where, "", "expected an object, got " + gf::brief(o));
+    if (++objectCount_ > kMaxObjects) fail(where, "", "a level holds at most " + std::to_string(kMaxObjects) + " objects");
+    if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
+      fail(where, "name", "every object needs a non-empty \"name\"");
+    ObjectSpec spec;
+    spec.name = o["name"];
+    const std::string& name = spec.name;
+    if (byName_.count(name)) fail(name, "name", "two objects are named \"" + name + "\"");
+    for (const auto& [key, v] : o.items())
+      if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
+        fail(name, key, "unknown field (known: " + known(kObjectKeys) + ")");
+
+    if (o.contains("prefab")) spec.prefab = readPrefab(o["prefab"], name);
+    readPlacement(o, spec);
+    if (o.contains("body")) spec.body = ComponentSpec{componentType("Rigidbody2D", name, "body"), &o["body"], "body"};
+    if (o.contains("colliders")) readColliders(o["colliders"], spec);
+    if (o.contains("material")) {
+      check(o["material"], gf::FieldType::Object, name, "material");
+      spec.material = json::object({{"material", o["material"]}});
+    }
+    if (o.contains("sprite")) spec.sprite = ComponentSpec{componentType("SpriteRenderer", name, "sprite"), &o["sprite"], "sprite"};
+    if (o.contains("components")) {
+      const json& comps = o["components"];
+      if (!comps.is_object()) fail(name, "components", "expected {\"ComponentName\": {fields}}");
+      for (const auto& [typeName, fields] : comps.items()) {
+        const std::string field = "components." + typeName;
+        spec.components.push_back({componentType(typeName, name, field), &fields, field});
+      }
+    }
+    if (o.contains("active")) spec.active = expect<bool>(o["active"], name, "active", gf::FieldType::Bool);
+    if (o.contains("children")) {
+      if (!o["children"].is_array()) fail(name, "children", "expected a list of objects");
+      spec.children = &o["children"];
+    }
+    return spec;
+  }
+
+  const gf::Prefab* readPrefab(const json& p, const std::string& name) const {
+    if (!p.is_string()) fail(name, "prefab", "expected a prefab name, got " + gf::brief(p));
+    const gf::Prefab* prefab = LevelLoader::prefab(p.get<std::string>());
+    if (!prefab)
+      fail(name, "prefab", "unknown prefab \"" + p.get<std::string>() + "\" (known: " + known(LevelLoader::prefabNames()) + ")");
+    return prefab;
+  }
+
+  void readPlacement(const json& o, ObjectSpec& spec) const {
+    const std::string& name = spec.name;
+    if (o.contains("tag")) spec.tag = expect<std::string>(o["tag"], name, "tag", gf::FieldType::String);
+    if (o.contains("layer")) {
+      check(o["layer"], gf::FieldType::Int, name, "layer", 0, 31);
+      spec.layer = o["layer"].get<int>();
+    }
+    if (o.contains("position")) {
+      check(o["position"], gf::FieldType::Vec3, name, "position", -kMaxCoordinate, kMaxCoordinate);
+      spec.position = gf::jsonVec3(o["position"]);
+    }
+    if (o.contains("rotation")) {
+      check(o["rotation"], gf::FieldType::Float, name, "rotation", -kMaxRotation, kMaxRotation);
+      spec.rotation = o["rotation"].get<float>();
+    }
+    if (o.contains("scale")) {
+      const json& s = o["scale"];
+      check(s, s.is_number() ? gf::FieldType::Float : gf::FieldType::Vec2, name, "scale", -kMaxScale, kMaxScale);
+      const gf::Vec2 scale = s.is_number() ? gf::Vec2{s.get<float>(), s.get<float>()} : gf::jsonVec2(s);
+      // A flat object has no shape a body could take.
+      if (std::fabs(scale.x) < kMinScale || std::fabs(scale.y) < kMinScale)
+        fail(name, "scale", "each scale is at least 0.001 away from 0, got " + gf::brief(s));
+      spec.scale = scale;
+    }
+  }
+
+  void readColliders(const json& list, ObjectSpec& spec) const {
+    if (!list.is_array()) fail(spec.name, "colliders", "expected a list of colliders");
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string field = "colliders[" + std::to_string(i) + "]";
+      const json& c = list[i];
+      if (!c.is_object() || !c.contains("shape") || !c["shape"].is_string())
+        fail(spec.name, field + ".shape", "each collider needs a \"shape\": " + shapeNames(" or "));
+      const std::string shape = c["shape"];
+      auto row = std::find_if(std::begin(kColliderShapes), std::end(kColliderShapes),
+                              [&](const LevelLoader::ColliderShape& s) { return shape == s.shape; });
+      if (row == std::end(kColliderShapes))
+        fail(spec.name, field + ".shape", "unknown shape " + gf::brief(c["shape"]) + " (" + shapeNames(", ") + ")");
+      json fields = c;
+      fields.erase("shape");
+      spec.colliders.push_back({componentType(row->component, spec.name, field), std::move(fields), field});
+    }
+  }
+
+  // "box, circle, polygon, capsule" then `last` and "edge".
+  static std::string shapeNames(const std::string& last) {
     std::string s;
-    for (const auto& n : names) s += (s.empty() ? "" : ", ") + n;
+    for (const auto& row : kColliderShapes) {
+      if (!s.empty()) s += &row == std::end(kColliderShapes) - 1 ? last : ", ";
+      s += row.shape;
+    }
+    return s;
+  }
+
+  GameObject* make(const ObjectSpec& spec, gf::Transform* parent) {
+    GameObject* go = nullptr;
+    if (spec.prefab) {
+      go = spec.prefab->build();
+      if (parent) go->transform().setParent(parent, false);
+      go->name = spec.name;
+    } else {
+      go = GameObject::create(spec.name, parent);
+    }
+    byName_[spec.name] = go;
+    if (spec.tag) go->tag = *spec.tag;
+    if (spec.layer) go->layer = *spec.layer;
+    return go;
+  }
+
+  static void place(gf::Transform& t, const ObjectSpec& spec) {
+    if (spec.position) t.setLocalPosition(*spec.position);
+    if (spec.rotation) t.setLocalRotation(*spec.rotation);
+    if (spec.scale) t.setLocalScale({spec.scale->x, spec.scale->y, 1});
+  }
+
+  void attach(GameObject* go, const ObjectSpec& spec) {
+    const std::string& name = spec.name;
+    if (spec.body) applyOrAdd(go, *spec.body, name);
+    for (const ColliderSpec& c : spec.colliders) apply(*c.type, *c.type->add(*go), c.fields, name, c.field);
+    if (spec.material) {
+      // Applies to the colliders the object has, its own or its prefab's.
+      for (const auto& row : kColliderShapes) {
+        const ComponentType* type = ComponentTypes::find(row.component);
+        if (!type) continue;
+        if (gf::Component* c = type->find(*go)) apply(*type, *c, *spec.material, name, "");
+      }
+    }
+    if (spec.sprite) applyOrAdd(go, *spec.sprite, name);
+    for (const ComponentSpec& c : spec.components) {
+      gf::Component* made = c.type->find(*go);
+      if (!made) made = c.type->add(*go);
+      // Fields wait until every object exists, for references by name.
+      later_.push_back({c.type, Ref(made), *c.fields, name, c.field});
+    }
+    if (spec.active) inactive_.push_back({go, *spec.active});
+  }
+
+  template <class Names>
+  static std::string known(const Names& names) {
+    std::string s;
+    for (const auto& n : names) s += (s.empty() ? "" : ", ") + std::string(n);
     return s;
   }
 
@@ -230,12 +313,10 @@ class Builder : public gf::ObjectDirectory {
     ComponentTypes::apply(type, c, fields, ctx);
   }
 
-  void applyOrAdd(GameObject* go, const std::string& typeName, const json& fields, const std::string& object,
-                  const std::string& field) {
-    const ComponentType* type = componentType(typeName, object, field);
-    gf::Component* c = type->find(*go);
-    if (!c) c = type->add(*go);
-    apply(*type, *c, fields, object, field);
+  void applyOrAdd(GameObject* go, const ComponentSpec& spec, const std::string& object) {
+    gf::Component* c = spec.type->find(*go);
+    if (!c) c = spec.type->add(*go);
+    apply(*spec.type, *c, *spec.fields, object, spec.field);
   }
 
   std::string file_;
@@ -384,6 +465,9 @@ LevelInfo LevelLoader::readInfo(int level) {
   const std::string file = fileName(level);
   return readInfoFrom(parse(gf::Resources::readText(file), file), file);
 }
+
+std::span<const LevelLoader::ColliderShape> LevelLoader::colliderShapes() { return kColliderShapes; }
+std::span<const char* const> LevelLoader::objectKeys() { return kObjectKeys; }
 
 int LevelLoader::levelCount() {
   int n = 0;

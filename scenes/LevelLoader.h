@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,14 @@ class LevelLoader {
   static void addPrefab(gf::Prefab prefab);
   static const gf::Prefab* prefab(const std::string& name);
   static std::vector<std::string> prefabNames();
+  // The shapes a collider of a level file may take, each the component it builds ("box" is a
+  // BoxCollider2D), and the fields an object may have.
+  struct ColliderShape {
+    const char* shape;
+    const char* component;
+  };
+  static std::span<const ColliderShape> colliderShapes();
+  static std::span<const char* const> objectKeys();
 
   // Builds level `level` into the active scene. Throws gf::DataError.
   static LevelInfo load(int level);

@@ -1,5 +1,6 @@
 #include "scenes/LevelPrefabs.h"
 
+#include "core/GameManager.h"
 #include "core/LevelControl.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -75,7 +76,7 @@ GameObject* buildBall() {
   line->color = gf::Color{1, 1, 1, 0.55f};
   line->sortingOrder = kBallOrder - 1;
   guide->setActive(false);
-  go->addComponent<BallControl>();
+  go->addComponent<BallControl>()->manager = GameManager::Instance;
   return go;
 }
 
@@ -99,6 +100,7 @@ GameObject* buildGlass(bool face) {
   box(rim, {0.46f, 0.06f}, {0, 0.01f});
   sprite(rim, "Glass/wine_glass_head", kRimOrder);
   auto* head = rim->addComponent<WineGlassHeadControl>();
+  head->manager = GameManager::Instance;
   head->liquidGenerator = LevelPrefabs::liquidGenerator();
   head->GlassBreakAnimations[0] = LevelPrefabs::glassBreak(false);
   head->GlassBreakAnimations[1] = LevelPrefabs::glassBreak(true);
@@ -113,6 +115,7 @@ GameObject* buildGlass(bool face) {
   straw->setActive(false);
 
   auto* control = go->addComponent<WineGlassControl>();
+  control->manager = GameManager::Instance;
   control->RegularGlassSprite = "Glass/wine_glass";
   control->SpecialGlassSprite = "Glass/wine_glass_special";
   control->BossGlassSprite = "Glass/wine_glass_face";

@@ -1,5 +1,6 @@
 #include "scenes/LevelSchema.h"
 
+#include "core/GameFacts.h"
 #include "engine/serial/ComponentTypes.h"
 #include "scenes/LevelLoader.h"
 
@@ -49,11 +50,8 @@ json levelSchema() {
     defs["component_" + name] = componentSchema(*gf::ComponentTypes::find(name));
     components[name] = schemaRef("component_" + name);
   }
-  const std::pair<const char*, const char*> shapes[] = {{"box", "BoxCollider2D"}, {"circle", "CircleCollider2D"},
-                                                         {"polygon", "PolygonCollider2D"}, {"capsule", "CapsuleCollider2D"},
-                                                         {"edge", "EdgeCollider2D"}};
   json colliderChoices = json::array();
-  for (const auto& [shape, type] : shapes) {
+  for (const auto& [shape, type] : LevelLoader::colliderShapes()) {
     const gf::ComponentType* t = gf::ComponentTypes::find(type);
     if (!t) continue;
     json c = componentSchema(*t);
@@ -94,7 +92,7 @@ json levelSchema() {
           {"required", {"level", "levelControl", "objects"}},
           {"properties",
            {{"$schema", {{"type", "string"}}},
-            {"level", {{"type", "integer"}, {"minimum", 1}, {"maximum", 400}}},
+            {"level", {{"type", "integer"}, {"minimum", 1}, {"maximum", kLevelCount}}},
             {"title", {{"type", "string"}}},
             {"levelControl", levelControl},
             {"objects", {{"type", "array"}, {"items", schemaRef("object")}}},

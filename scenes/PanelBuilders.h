@@ -1,13 +1,9 @@
 #pragma once
-// The panels of the game canvas register their builders here; the start scene runs them in order
-// after the canvas exists. Each panel's layout lives in scenes/panels/, apart from its behaviour.
-//   static PanelRegistrar registrar{30, "Home", [](PanelContext& c) { ... }};
-#include <functional>
-#include <map>
-#include <string>
-
+// The builders of the game canvas's panels. The start scene runs them, in the order of its table
+// of panels, once the canvas exists; a later panel is drawn over the earlier ones, and the "link"
+// steps, built last, wire references to panels that did not exist yet. Each panel's layout lives
+// in scenes/panels/, apart from its behaviour.
 namespace gf {
-class GameObject;
 class Transform;
 }  // namespace gf
 
@@ -20,18 +16,29 @@ struct PanelContext {
   GameCanvasControl* control;  // wire the canvas's references here
 };
 
-using PanelBuilder = std::function<void(PanelContext&)>;
+using PanelBuilder = void (*)(PanelContext&);
 
-// Lower orders are built first and so drawn below later ones.
-inline std::multimap<int, std::pair<std::string, PanelBuilder>>& panelBuilders() {
-  static std::multimap<int, std::pair<std::string, PanelBuilder>> list;
-  return list;
-}
-
-struct PanelRegistrar {
-  PanelRegistrar(int order, std::string name, PanelBuilder build) {
-    panelBuilders().emplace(order, std::make_pair(std::move(name), std::move(build)));
-  }
-};
+void buildGameplayPanel(PanelContext& c);
+void buildHomePanel(PanelContext& c);
+void buildLevelCompletePanel(PanelContext& c);
+void buildPausePanel(PanelContext& c);
+void buildSettingsPanel(PanelContext& c);
+void buildLanguagePanel(PanelContext& c);
+void buildLevelSelectPanel(PanelContext& c);
+void buildLevelListPanel(PanelContext& c);
+void buildStorePanel(PanelContext& c);
+void buildCoinShopPanel(PanelContext& c);
+void buildFortuneWheelPanel(PanelContext& c);
+void buildScratchCardPanel(PanelContext& c);
+void buildControlsPanel(PanelContext& c);
+void buildPopUpPanel(PanelContext& c);
+void buildConsentCover(PanelContext& c);
+void linkHomePanel(PanelContext& c);
+void buildSavedStateNotice(PanelContext& c);
+void buildKeyboardPanel(PanelContext& c);
+void linkStorePanel(PanelContext& c);
+void linkRewardOffers(PanelContext& c);
+void buildAdvertPanel(PanelContext& c);
+void buildScreenFade(PanelContext& c);
 
 }  // namespace glassfall

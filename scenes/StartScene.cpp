@@ -107,6 +107,39 @@ gf::Prefab progressPrefab() {
           }};
 }
 
+struct PanelEntry {
+  const char* name;
+  PanelBuilder build;
+};
+
+// In the order they are built, and so drawn: each over the ones above it.
+const PanelEntry kPanels[] = {
+    {"Gameplay", buildGameplayPanel},
+    {"Home", buildHomePanel},
+    {"LevelComplete", buildLevelCompletePanel},
+    {"Pause", buildPausePanel},
+    {"Settings", buildSettingsPanel},
+    {"Language", buildLanguagePanel},
+    // Over the level-complete and pause panels, which open it too; under the store and the pop-up.
+    {"LevelSelection", buildLevelSelectPanel},
+    {"LevelList", buildLevelListPanel},  // needs the level selection's content
+    {"Store", buildStorePanel},
+    {"CoinShop", buildCoinShopPanel},
+    {"FortuneWheel", buildFortuneWheelPanel},
+    {"ScratchCard", buildScratchCardPanel},
+    {"Controls", buildControlsPanel},  // over the settings and the level, under the pop-up
+    {"PopUp", buildPopUpPanel},
+    {"ConsentCover", buildConsentCover},
+    {"HomeLinks", linkHomePanel},  // the store, settings, coin shop and wheel exist now
+    // Over every panel, the pop-up included: the warning stays readable whatever is open.
+    {"SavedStateNotice", buildSavedStateNotice},
+    {"Keyboard", buildKeyboardPanel},
+    {"StoreLinks", linkStorePanel},
+    {"RewardOffer", linkRewardOffers},
+    {"Advert", buildAdvertPanel},
+    {"ScreenFade", buildScreenFade},
+};
+
 GameObject* buildCanvas() {
   GameObject* go = GameObject::createWith<gf::RectTransform>("GameCanvas");
   go->addComponent<gf::Canvas>();
@@ -117,7 +150,7 @@ GameObject* buildCanvas() {
   hit->color = gf::Color::clear();  // invisible, but it takes the touches no button takes
   touch->addComponent<GameplayTouchArea>();
   PanelContext context{&go->transform(), control};
-  for (auto& [order, panel] : panelBuilders()) panel.second(context);
+  for (const PanelEntry& panel : kPanels) panel.build(context);
   return go;
 }
 

@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libcli11-dev libsqlite3-dev sqlite3 libfontconfig-dev
   librsvg2-bin fonts-comfortaa fonts-noto-core
-  libgtest-dev libgmock-dev libbenchmark-dev libqoi-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libqoi-dev clang-format
   xvfb xauth
   dpkg-dev lintian desktop-file-utils appstream man-db
   "$@"

@@ -7,6 +7,7 @@
 #include <random>
 #include <nlohmann/json.hpp>
 
+#include "core/PersistentInstance.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -54,12 +55,7 @@ std::vector<ABGroup> ABManager::groupsFromJson(const std::string& json) {
 }
 
 void ABManager::awake() {
-  if (Instance && Instance.get() != this) {
-    gf::destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  gf::dontDestroyOnLoad(gameObject());
+  if (!claimPersistentInstance(Instance, this)) return;
   if (abGroups_Android.empty() && gf::Resources::exists(kFile)) abGroups_Android = groupsFromJson(gf::Resources::readText(kFile));
   abGroups = abGroups_Android;
 }

@@ -11,13 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "platform/SettingsFile.h"
-#include "rewards/AdvertRequest.h"
-#include "rewards/FortuneWheelPanelControl.h"
-#include "rewards/RewardedVideoControl.h"
-#include "rewards/ScratchCardPanelControl.h"
-#include "rewards/ShopPanelControl.h"
-#include "screens/complete/LevelCompletePanelControl.h"
-#include "screens/hud/GamePlayPanelControl.h"
+#include "services/AdvertRequest.h"
 #include "services/SDKManager.h"
 #include "services/consent/GDPRConsentManager.h"
 #include "services/consent/UserConsentManager.h"
@@ -41,6 +35,7 @@ void music(bool on) {
 
 void AdController::awake() {
   if (!claimPersistentInstance(Instance, this)) return;
+  AudioManager::advertShowing = [] { return AdController::advertShowing(); };
   mediationSdkKey = serviceSettings().string("mediation.sdkKey");
   rewardedAdUnitId_Google = serviceSettings().string("mediation.rewardedAdUnitId");
 }
@@ -97,13 +92,15 @@ void AdController::ShowRewardedVideo() {
   mediation().showRewardedAd(rewardedAdUnitId);
 }
 
-bool AdController::RequestRewardedVideo(const std::string& rewardWord) {
+bool AdController::RequestRewardedVideo(const std::string& rewardWord, const gf::Object* owner,
+                                        std::function<void()> grant) {
   AdController* ads = Instance.get();
   if (!ads || !ads->isRewardedAvailable()) {
     AdvertRequest::sayNoInternet();
     return false;
   }
   RewardType = rewardWord;
+  grant_ = {owner ? owner->lifeToken() : nullptr, std::move(grant)};
   ads->ShowRewardedVideo();
   return true;
 }
@@ -172,26 +169,22 @@ void AdController::OnRewardedAdHiddenEvent(const std::string&, const AdInfo&) {
 }
 
 void AdController::OnRewardedAdReceivedRewardEvent(const std::string&, const AdReward&, const AdInfo&) {
-  grantReward(RewardType);
+  grantReward();
   report(AdAction::RewardReceived);
 }
 
 void AdController::OnRewardedAdRevenuePaidEvent(const std::string&, const AdInfo&) {}  // AdRevenueTracker books it
 
-void AdController::grantReward(const std::string& rewardWord) {
-  if (rewardWord == "SkipLevel") {
-    if (GamePlayPanelControl::Instance) GamePlayPanelControl::Instance->SkipTheLevel();
-  } else if (rewardWord == "CollectStar") {
-    if (LevelCompletePanelControl::Instance) LevelCompletePanelControl::Instance->RewardRestStars();
-  } else if (rewardWord == "RewardedVideoButton") {
-    if (RewardedVideoControl::Instance) RewardedVideoControl::Instance->ChooseAndShowOption();
-  } else if (rewardWord == "SpinAgain") {
-    if (FortuneWheelPanelControl::Instance) FortuneWheelPanelControl::Instance->GiveAnotherSpin();
-  } else if (rewardWord == "ScratchAgain") {
-    if (ScratchCardPanelControl::Instance) ScratchCardPanelControl::Instance->GiveAnotherScratch();
-  } else if (rewardWord == "100Coins") {
-    if (ShopPanelControl::Instance) ShopPanelControl::Instance->Give100Coins();
-  }
+void AdController::forgetRequest() {
+  RewardType.clear();
+  grant_ = {};
+}
+
+void AdController::grantReward() {
+  Grant grant = std::move(grant_);  // one payment per request, even if the grant asks again
+  grant_ = {};
+  if (!grant.fn || (grant.owner && !grant.owner->object)) return;
+  grant.fn();
 }
 
 void AdController::report(AdAction action, std::optional<AdErrorKind> error) const {

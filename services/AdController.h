@@ -1,12 +1,14 @@
 #pragma once
 // The rewarded-advert controller: it sets the mediation service up once consent is settled, keeps
 // one rewarded advert loaded (failed loads are retried after 2, 4, 8 ... 64 seconds of game time),
-// shows it on request with the game frozen and its music paused, and hands the reward to the
-// screen that asked for it, by reward word, on that screen's Instance.
+// shows it on request with the game frozen and its music paused, and once it has paid calls the
+// grant its requester handed over, unless that requester has been destroyed meanwhile.
 //
 // Requesting screens follow one protocol, which RequestRewardedVideo runs for them:
 //   if (!ads->isRewardedAvailable()) { "No Internet" message; stop }
-//   AdController::RewardType = "SkipLevel"; ads->ShowRewardedVideo();
+//   AdController::RewardType = "SkipLevel"; keep the grant; ads->ShowRewardedVideo();
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,8 @@ class AdController : public gf::Behaviour {
   static inline gf::Ref<AdController> Instance;
   // Reward word of the advert being shown: written by the requester just before it asks.
   static inline std::string RewardType;
+  // Forgets the reward word and the grant of the last request (a new run starts clean).
+  static void forgetRequest();
 
   bool showingAds = false;
   std::string mediationSdkKey;          // from the service settings when the controller is made
@@ -47,8 +51,9 @@ class AdController : public gf::Behaviour {
   static float retryDelay(int attempt);
 
   // The whole request protocol: true when the advert was asked to show; otherwise the "No Internet"
-  // message is up and nothing else changed.
-  static bool RequestRewardedVideo(const std::string& rewardWord);
+  // message is up and nothing else changed. `grant` runs once when the advert pays, unless `owner`
+  // (when not null) has been destroyed by then.
+  static bool RequestRewardedVideo(const std::string& rewardWord, const gf::Object* owner, std::function<void()> grant);
 
   void OnRewardedAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
   void OnRewardedAdFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
@@ -66,8 +71,14 @@ class AdController : public gf::Behaviour {
   void freeze();
   void unfreeze();
   void report(AdAction action, std::optional<AdErrorKind> error = std::nullopt) const;
-  // Calls the grant method of the reward word; a word it does not know grants nothing.
-  static void grantReward(const std::string& rewardWord);
+  // Runs the grant of the last request once, if its owner still lives.
+  static void grantReward();
+
+  struct Grant {
+    std::shared_ptr<gf::LifeToken> owner;  // null: no owner to outlive
+    std::function<void()> fn;
+  };
+  static inline Grant grant_;
 
   std::vector<gf::Subscription> registrations_;
   float timeScaleBefore_ = 1;

@@ -1,5 +1,6 @@
 #include "services/SDKManager.h"
 
+#include "core/LevelEvents.h"
 #include "core/PersistentInstance.h"
 #include "engine/scene/GameObject.h"
 #include "platform/AppEventsService.h"
@@ -11,7 +12,11 @@
 
 namespace glassfall {
 
-void SDKManager::awake() { claimPersistentInstance(Instance, this); }
+void SDKManager::awake() {
+  if (!claimPersistentInstance(Instance, this)) return;
+  LevelEvents::started.subscribe(this, [this](int level) { levelSratEvent(level); });
+  LevelEvents::failed.subscribe(this, [this](int level) { levelFailedEvent(level); });
+}
 
 void SDKManager::onEnable() {
   if (Instance.get() != this) return;  // a duplicate, going away

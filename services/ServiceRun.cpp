@@ -36,7 +36,7 @@ void beginServiceRun(const ServiceRunOptions& options) {
   AppEvents::install(nullptr);
   Attribution::install(nullptr);
   UserConsentManager::resetInstance();
-  AdController::RewardType.clear();
+  AdController::forgetRequest();
 }
 
 const ServiceRunOptions& serviceRun() { return current(); }

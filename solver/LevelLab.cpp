@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "core/GameFacts.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/KeyValueStore.h"
@@ -139,8 +140,8 @@ LevelLab::LevelLab(std::string levelJson, std::string fileName, int memoryMB) {
   level->file = std::move(fileName);
   level->doc = LevelLoader::parse(levelJson, level->file);
   info_ = LevelLoader::readInfo(level->doc, level->file);
-  if (info_.level < 1 || info_.level > 400)
-    throw gf::DataError(level->file, "", "level", "a level number is 1..400, not " + std::to_string(info_.level));
+  if (info_.level < 1 || info_.level > kLevelCount)
+    throw gf::DataError(level->file, "", "level", "a level number is 1.." + std::to_string(kLevelCount) + ", not " + std::to_string(info_.level));
   for (const json& o : level->doc["objects"])
     if (o.is_object() && o.contains("name") && o["name"].is_string()) level->objectNames.insert(o["name"].get<std::string>());
 

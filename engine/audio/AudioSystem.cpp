@@ -4,6 +4,7 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Log.h"
 
 namespace gf {
 
@@ -15,7 +16,7 @@ std::unique_ptr<AudioBackend> AudioSystem::chooseBackend(bool headless) {
   if (headless) return std::make_unique<NullAudioBackend>();
   std::string why;
   if (auto device = SdlMixerBackend::open(&why)) return device;
-  std::fprintf(stderr, "glassfall: playing without sound (%s)\n", why.c_str());
+  warn("playing without sound (%s)", why.c_str());
   return std::make_unique<NullAudioBackend>();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -40,7 +41,7 @@ Mix_Chunk* SdlMixerBackend::chunk(const AudioClipPtr& clip) {
   if (fresh) {
     it->second = Mix_LoadWAV(it->first.c_str());
     // Remembered as missing, so a broken file is reported once rather than every time it plays.
-    if (!it->second) std::fprintf(stderr, "glassfall: cannot load sound %s: %s\n", it->first.c_str(), Mix_GetError());
+    if (!it->second) warn("cannot load sound %s: %s", it->first.c_str(), Mix_GetError());
   }
   return it->second;
 }
@@ -89,7 +90,7 @@ void SdlMixerBackend::play(SourceId source, const AudioClipPtr& clip, bool loop,
   if (!c) return;
   const int ch = claimVoice(source);
   if (ch < 0) {
-    std::fprintf(stderr, "glassfall: no free voice for sound %s\n", clip->name().c_str());
+    warn("no free voice for sound %s", clip->name().c_str());
     return;
   }
   Mix_HaltChannel(ch);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -14,10 +15,15 @@ Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineConfig config)
     : headless_(config.headless), clock_(std::move(config.clock)), screenFit_(config.screenFit),
-      displayWidth_(config.screenWidth), displayHeight_(config.screenHeight) {
+      canvasSize_(config.canvasSize), displayWidth_(config.screenWidth), displayHeight_(config.screenHeight) {
+  if (!config.logName.empty()) setLogName(config.logName);
+  if (displayWidth_ <= 0 || displayHeight_ <= 0) {
+    displayWidth_ = std::max(1, int(canvasSize_.x));
+    displayHeight_ = std::max(1, int(canvasSize_.y));
+  }
   refit();
   if (current_) {
-    std::fprintf(stderr, "glassfall: a second engine was started while one is running\n");
+    warn("a second engine was started while one is running");
     std::abort();
   }
   current_ = this;
@@ -52,7 +58,7 @@ Engine::~Engine() {
 
 Engine& Engine::get() {
   if (!current_) {
-    std::fprintf(stderr, "glassfall: engine used before it was started\n");
+    warn("engine used before it was started");
     std::abort();
   }
   return *current_;

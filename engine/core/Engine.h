@@ -38,8 +38,14 @@ class EngineSystem {
 
 struct EngineConfig {
   bool headless = true;
-  int screenWidth = 1080;
-  int screenHeight = 1920;
+  // The size the game lays its canvases out in, in reference pixels; every canvas scales it to
+  // the screen. Zero: canvases lay out in screen pixels.
+  Vec2 canvasSize;
+  // The display; zero: the canvas size (a headless run draws the picture the game is laid out
+  // for), or 1 x 1 without one.
+  int screenWidth = 0;
+  int screenHeight = 0;
+  std::string logName;           // what opens each line the engine writes (gf::warn); empty: as it was
   ScreenFit screenFit;           // the screen's shape inside the display; open: the whole display
   std::unique_ptr<Clock> clock;  // null: virtual when headless, real otherwise
 };
@@ -68,6 +74,7 @@ class Engine {
   // The display (window drawable or headless picture) is now w x h; the screen is refitted in it.
   void setScreenSize(int w, int h);
   int displayWidth() const { return displayWidth_; }
+  Vec2 canvasSize() const { return canvasSize_; }  // zero: canvases lay out in screen pixels
   int displayHeight() const { return displayHeight_; }
   PixelRect screenArea() const { return area_; }  // in the display's top-left pixels
   const ScreenFit& screenFit() const { return screenFit_; }
@@ -148,6 +155,7 @@ class Engine {
   void forEachSystem(Fn fn);
   void refit();
   ScreenFit screenFit_;
+  Vec2 canvasSize_;
   int displayWidth_, displayHeight_;
   int screenWidth_ = 1, screenHeight_ = 1;
   PixelRect area_;

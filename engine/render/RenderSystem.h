@@ -20,7 +20,7 @@ class Camera;
 
 struct RenderSettings {
   bool window = false;  // false: headless, into an in-memory picture of the engine's screen size
-  std::string title = "Glassfall";
+  std::string title;  // the window's
   bool resizable = true;
   // Where the window opens; its size defaults to the engine's display size when left at 0.
   WindowPlacement placement{WindowPlacement::kUnset, WindowPlacement::kUnset, 0, 0, false};

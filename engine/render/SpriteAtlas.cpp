@@ -17,6 +17,7 @@
 #include <utility>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/PictureFile.h"
 #include "engine/resources/Resources.h"
 
@@ -30,7 +31,7 @@ void SpriteAtlas::loadOnce(Renderer& renderer) {
   } catch (const std::exception& e) {
     error_ = e.what();
   }
-  if (!error_.empty()) std::fprintf(stderr, "glassfall: no sprites: %s\n", error_.c_str());
+  if (!error_.empty()) warn("no sprites: %s", error_.c_str());
 }
 
 namespace {
@@ -221,8 +222,7 @@ void SpriteAtlas::loadPage(OnDemandPage& page) {
   SurfacePtr surface = readPicture(page.file, &why);
   TextureHandle texture = surface ? renderer_->textureFromSurface(surface.get()) : nullptr;
   if (!texture) {
-    std::fprintf(stderr, "glassfall: sprites of %s missing: %s\n", page.file.string().c_str(),
-                 surface ? SDL_GetError() : why.c_str());
+    warn("sprites of %s missing: %s", page.file.string().c_str(), surface ? SDL_GetError() : why.c_str());
     return;
   }
   ++pagesLoaded_;

@@ -21,7 +21,7 @@ class SceneManager {
   SceneManager();
   ~SceneManager();
 
-  // One provider may serve a range of build indices (the level loader serves 1..400). `available`
+  // One provider may serve a range of build indices (a game's level loader serves all its levels). `available`
   // says whether one of them can be built now (a level whose file has not shipped cannot); without
   // it every index of the range can.
   void setProvider(int firstIndex, int lastIndex, Builder builder, std::function<std::string(int)> namer = {},

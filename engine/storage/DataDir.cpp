@@ -21,19 +21,19 @@ DataDir::Environment DataDir::Environment::fromProcess() {
   return env;
 }
 
-fs::path DataDir::resolve(const std::string& overrideDir, const Environment& env) {
+fs::path DataDir::resolve(const std::string& folder, const std::string& overrideDir, const Environment& env) {
   // Made absolute so a later change of the working folder cannot move the data.
   if (!overrideDir.empty()) return fs::absolute(overrideDir).lexically_normal();
   // The base-directory convention says a relative XDG_DATA_HOME is invalid and must be ignored.
   const fs::path xdg(env.xdgDataHome);
-  if (!xdg.empty() && xdg.is_absolute()) return (xdg / kAppFolder).lexically_normal();
+  if (!xdg.empty() && xdg.is_absolute()) return (xdg / folder).lexically_normal();
   if (env.home.empty())
     throw StorageError("cannot find the data folder: neither XDG_DATA_HOME nor HOME is set; use --data-dir");
-  return (fs::path(env.home) / ".local" / "share" / kAppFolder).lexically_normal();
+  return (fs::path(env.home) / ".local" / "share" / folder).lexically_normal();
 }
 
-fs::path DataDir::ensure(const std::string& overrideDir) {
-  fs::path dir = resolve(overrideDir, Environment::fromProcess());
+fs::path DataDir::ensure(const std::string& folder, const std::string& overrideDir) {
+  fs::path dir = resolve(folder, overrideDir, Environment::fromProcess());
   create(dir);
   return dir;
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/text/FontLibrary.h"
 
 #include <SDL_ttf.h>
@@ -34,7 +35,7 @@ bool FontLibrary::available() {
   if (!triedInit_) {
     triedInit_ = true;
     ok_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-    if (!ok_) std::fprintf(stderr, "glassfall: text disabled, SDL_ttf: %s\n", TTF_GetError());
+    if (!ok_) warn("text disabled, SDL_ttf: %s", TTF_GetError());
   }
   return ok_;
 }
@@ -144,7 +145,7 @@ TTF_Font* FontLibrary::font(const ScriptInfo& script, const std::string& family,
   SDL_RWops* in = data ? SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())) : nullptr;
   TTF_Font* f = in ? TTF_OpenFontRW(in, 1, pixelSize) : nullptr;
   if (!f) {
-    std::fprintf(stderr, "glassfall: cannot open font %s: %s\n", file.c_str(), TTF_GetError());
+    warn("cannot open font %s: %s", file.c_str(), TTF_GetError());
     return nullptr;
   }
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);

@@ -39,8 +39,7 @@ void screenSize(int& w, int& h) {
     w = r->width();
     h = r->height();
   } else {
-    w = 1080;
-    h = 1920;
+    w = h = 1;  // nothing to draw on
   }
 }
 
@@ -135,6 +134,11 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
+Vec2 Canvas::engineCanvasSize() {
+  Engine* e = Engine::instance();
+  return e ? e->canvasSize() : Vec2{};
+}
+
 void Canvas::awake() { fitScreen(true); }
 
 void Canvas::onEnable() {
@@ -156,8 +160,10 @@ void Canvas::fitScreen(bool force) {
   fittedH_ = h;
   screenVersion_ = version;
   float sw = std::max(1, w), sh = std::max(1, h);
-  float lw = std::log2(sw / std::max(1.0f, referenceResolution.x));
-  float lh = std::log2(sh / std::max(1.0f, referenceResolution.y));
+  // Without a reference size the canvas lays out in screen pixels.
+  const Vec2 reference = referenceResolution.x > 0 && referenceResolution.y > 0 ? referenceResolution : Vec2{sw, sh};
+  float lw = std::log2(sw / std::max(1.0f, reference.x));
+  float lh = std::log2(sh / std::max(1.0f, reference.y));
   scale_ = std::exp2(lerp(lw, lh, clamp01(matchWidthOrHeight)));
   rt->setAnchors({0, 0}, {0, 0});
   rt->setPivot({0.5f, 0.5f});

@@ -1,6 +1,6 @@
 #pragma once
 // A screen-space canvas: the root of a UI tree, drawn over the world. It scales a reference
-// resolution (1080 x 1920) to the screen, matching the width, the height or a blend of the two,
+// resolution (the game's canvas size, EngineConfig::canvasSize) to the screen, matching the width, the height or a blend of the two,
 // so the tree is laid out in reference units while the world space under it is the screen in
 // pixels (origin bottom-left, y up). It refits when the engine's screen size changes.
 //
@@ -18,7 +18,7 @@ class Graphic;
 
 class Canvas : public Behaviour {
  public:
-  Vec2 referenceResolution{1080, 1920};
+  Vec2 referenceResolution = engineCanvasSize();  // zero: lays out in screen pixels
   // 0: the reference width fills the screen width (portrait), 1: heights match; between: blend.
   float matchWidthOrHeight = 0;
   int sortingOrder = 0;
@@ -38,6 +38,7 @@ class Canvas : public Behaviour {
 
   // Enabled root canvases on active objects, lowest sortingOrder first.
   static std::vector<Canvas*> all();
+  static Vec2 engineCanvasSize();  // the running engine's, or zero
   static void updateAllLayouts();
   static void drawAll(Renderer& renderer);
   // Puts the canvases on the running render system's overlay layers (once per render system);

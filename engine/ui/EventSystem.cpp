@@ -19,6 +19,15 @@
 namespace gf {
 
 namespace {
+
+// Screen pixels per pixel of the game's canvas along the shorter side, so a finger's travel and a
+// ring's thickness look the same on every screen; 1 without an engine or a canvas size.
+float screenUnit(const Engine* e) {
+  if (!e) return 1;
+  const Vec2 canvas = e->canvasSize();
+  const float reference = std::min(canvas.x, canvas.y);
+  return reference > 0 ? float(std::min(e->screenWidth(), e->screenHeight())) / reference : 1;
+}
 // The first live component implementing I on `go` or its nearest ancestor.
 template <class I>
 Component* findHandler(GameObject* go) {
@@ -77,11 +86,7 @@ EventSystem* EventSystem::instance() {
   return e ? e->system<EventSystem>() : nullptr;
 }
 
-float EventSystem::threshold() const {
-  Engine* e = Engine::instance();
-  float shortSide = e ? float(std::min(e->screenWidth(), e->screenHeight())) : 1080.0f;
-  return std::max(1.0f, dragThreshold * shortSide / 1080.0f);
-}
+float EventSystem::threshold() const { return std::max(1.0f, dragThreshold * screenUnit(Engine::instance())); }
 
 GameObject* EventSystem::raycast(Vec2 screen) const {
   auto canvases = Canvas::all();
@@ -136,7 +141,7 @@ void drawFocusRing(Renderer& r) {
   if (!rect || !engine) return;
   Rect box = rect->worldRect();
   const float h = float(engine->screenHeight());
-  const float unit = std::max(1.0f, float(std::min(engine->screenWidth(), engine->screenHeight())) / 1080.0f);
+  const float unit = std::max(1.0f, screenUnit(engine));
   auto ring = [&](float margin, float thick, Color color) {
     Rect o{box.x - margin, h - (box.y + box.h) - margin, box.w + 2 * margin, box.h + 2 * margin};
     r.fillRect({o.x, o.y, o.w, thick}, color);

@@ -31,8 +31,9 @@ class EventSystem : public EngineSystem {
   static EventSystem* instance();  // the running engine's, or null
 
   // Movement (pixels) before a press becomes a drag. Scaled with the screen's shorter side
-  // against a 1080-pixel reference, so a finger needs the same travel on every screen.
+  // against the canvas size's, so a finger needs the same travel on every screen.
   float dragThreshold = 10;
+  float threshold() const;  // dragThreshold on this screen, pixels
   // Opt-in for runs that draw nothing and read no layout (the level solver): skip the layout and
   // the hover test on frames where the pointer rests (up, unmoved, over no hover target); the
   // next frame that needs them lays out first. Gameplay is the same either way (a test plays
@@ -67,7 +68,6 @@ class EventSystem : public EngineSystem {
   void onSceneUnloaded(Scene&) override;
 
  private:
-  float threshold() const;
   void setFocus(GameObject* button);
   void moveFocus(Vec2 direction, int tabStep);
   void updateCursor();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -10,23 +11,9 @@
 
 namespace glassfall {
 
-namespace {
-gf::RectTransform* rectOf(gf::GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
-
-gf::GameObject* element(const std::string& name, gf::Transform* parent, gf::Vec2 anchor, gf::Vec2 pos, gf::Vec2 size) {
-  gf::GameObject* go = gf::GameObject::createWith<gf::RectTransform>(name, parent);
-  gf::RectTransform* rt = rectOf(go);
-  rt->setAnchors(anchor, anchor);
-  rt->setPivot(anchor);
-  rt->setSizeDelta(size);
-  rt->setAnchoredPosition(pos);
-  return go;
-}
-}  // namespace
-
-gf::GameObject* CoinCounterLayout::build(gf::Transform* parent, const std::string& name, gf::Vec2 anchor,
-                                         gf::Vec2 position) {
-  gf::GameObject* pill = element(name, parent, anchor, position, {kWidth, kHeight});
+CoinCounterLayout::Parts CoinCounterLayout::build(gf::Transform* parent, const std::string& name, gf::Vec2 anchor,
+                                                 gf::Vec2 position) {
+  gf::GameObject* pill = element(name, parent, {.anchor = anchor, .pos = position, .size = {kWidth, kHeight}});
   auto* back = pill->addComponent<gf::Image>();
   back->color = gf::Color::fromHex("#3b2a5e");  // opaque: over another screen's counters, nothing shows through
   back->cornerRadius = kHeight / 2;
@@ -37,13 +24,15 @@ gf::GameObject* CoinCounterLayout::build(gf::Transform* parent, const std::strin
   pill->addComponent<gf::Button>();
 
   // First child: the icon the coins fly to.
-  gf::GameObject* icon = element("CoinIcon", &pill->transform(), {0, 0.5f}, {-14, 0}, {124, 124});
+  gf::GameObject* icon = element("CoinIcon", &pill->transform(),
+                                 {.anchor = {0, 0.5f}, .pos = {-14, 0}, .size = {124, 124}});
   auto* coin = icon->addComponent<gf::Image>();
   coin->sprite = "UI/coin";
   coin->preserveAspect = true;
   coin->raycastTarget = false;
 
-  gf::GameObject* count = element("CoinText", &pill->transform(), {1, 0.5f}, {-34, 0}, {kWidth - 150, kHeight});
+  gf::GameObject* count = element("CoinText", &pill->transform(),
+                                  {.anchor = {1, 0.5f}, .pos = {-34, 0}, .size = {kWidth - 150, kHeight}});
   auto* text = count->addComponent<gf::Text>();
   text->fontSize = 58;
   text->bold = true;
@@ -57,7 +46,7 @@ gf::GameObject* CoinCounterLayout::build(gf::Transform* parent, const std::strin
 
   auto* counter = pill->addComponent<ShowCoin>();
   counter->CoinText = gf::Ref<gf::Text>(text);
-  return pill;
+  return {pill, icon};
 }
 
 gf::GameObject* CoinCounterLayout::flyingCoin() {

@@ -16,8 +16,12 @@ namespace glassfall {
 class CoinCounterLayout {
  public:
   static constexpr float kWidth = 320, kHeight = 110;
-  // Anchored (and pivoted) at `anchor` of `parent`, offset by `position`; carries a gf::Button.
-  static gf::GameObject* build(gf::Transform* parent, const std::string& name, gf::Vec2 anchor, gf::Vec2 position);
+  struct Parts {
+    gf::GameObject* button;  // the pill, with its gf::Button
+    gf::GameObject* icon;    // where the coins land
+  };
+  // Anchored (and pivoted) at `anchor` of `parent`, offset by `position`.
+  static Parts build(gf::Transform* parent, const std::string& name, gf::Vec2 anchor, gf::Vec2 position);
   // The flying-coin template that lands on such a counter: the coin picture at scale 0.
   static gf::GameObject* flyingCoin();
 };

@@ -2,6 +2,7 @@
 // the consent question is being settled at start. The window: the company's logo, the header, the
 // main text, the terms and privacy links side by side (the terms first in reading order), ACCEPT.
 #include "engine/scene/GameObject.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "services/consent/GDPRConsentManager.h"
 #include "services/consent/GDPRWindowController.h"
 #include "services/consent/UserConsentSettings.h"
@@ -32,7 +32,7 @@ gf::Text* wrapped(GameObject* go, float size, Color color, bool bold) {
 
 // A link: an underlined blue text on a pale pill, two lines at most.
 GameObject* link(const std::string& name, gf::Transform* parent, gf::Vec2 pos, gf::Text*& text) {
-  GameObject* go = element(name, parent, {0.5f, 0.5f}, pos, {400, 130});
+  GameObject* go = element(name, parent, {.pos = pos, .size = {400, 130}});
   box(go, Color::fromHex("#eaf2ff"), 40);
   go->addComponent<gf::Button>();
   GameObject* caption = fill("Label", &go->transform());
@@ -51,25 +51,27 @@ GameObject* buildWindow() {
   gf::Transform* r = &root->transform();
   dim(r, 0.72f);
 
-  GameObject* panel = element("GDPRCard", r, {0.5f, 0.5f}, {0, 0}, {940, 1480});
+  GameObject* panel = element("GDPRCard", r, {.size = {940, 1480}});
   box(panel, kCream, 70, Color::fromHex("#efe3ff"));
   shadow(panel, {0, -18}, kShade);
   gf::Transform* k = &panel->transform();
 
-  GameObject* badge = element("LogoBadge", k, {0.5f, 1}, {0, -150}, {230, 230});
+  GameObject* badge = element("LogoBadge", k,
+                              {.anchor = {0.5f, 1}, .pos = {0, -150}, .size = {230, 230}, .pivot = {0.5f, 0.5f}});
   box(badge, kPurple.top, 115, Color{0.75f, 0.7f, 0.85f, 1})->raycastTarget = false;
   shadow(badge, {0, -10}, kPurple.rim);
-  GameObject* logo = element("Logo", &badge->transform(), {0.5f, 0.5f}, {0, 0}, {110, 220});
+  GameObject* logo = element("Logo", &badge->transform(), {.size = {110, 220}});
   gf::Image* logoImage = picture(logo, "Glass/wine_glass");
 
   // Clear of the badge (its lowest point 265 below the card's top) with two lines of title.
-  GameObject* header = element("Header", k, {0.5f, 1}, {0, -355}, {840, 150});
+  GameObject* header = element("Header", k,
+                               {.anchor = {0.5f, 1}, .pos = {0, -355}, .size = {840, 150}, .pivot = {0.5f, 0.5f}});
   gf::Text* headerText = wrapped(header, 66, kInk, true);
   headerText->resizeTextForBestFit = true;
   headerText->resizeTextMinSize = 36;
   headerText->resizeTextMaxSize = 66;
 
-  GameObject* body = element("MainText", k, {0.5f, 0.5f}, {0, 0}, {840, 590});
+  GameObject* body = element("MainText", k, {.size = {840, 590}});
   gf::Text* mainText = wrapped(body, 44, kInk, false);
   mainText->alignment = gf::Text::Anchor::UpperCenter;
   mainText->resizeTextForBestFit = true;
@@ -89,7 +91,7 @@ GameObject* buildWindow() {
   static_cast<gf::RectTransform&>(acceptText->gameObject()->transform()).setOffsets({30, 10}, {-30, -10});
 
   // The language's code, for whoever inspects the window; a player reads no codes.
-  GameObject* iso = element("IsoText", k, {1, 0}, {-60, 40}, {200, 50}, {1, 0});
+  GameObject* iso = element("IsoText", k, {.anchor = {1, 0}, .pos = {-60, 40}, .size = {200, 50}});
   gf::Text* isoText = label(iso, "", 30, kGrey.rim);
   iso->setActive(false);
 
@@ -106,11 +108,13 @@ GameObject* buildWindow() {
   return root;
 }
 
+}  // namespace
+
 // The cover: the sky with the game's name, over every screen while the question is settled.
-void buildCover(PanelContext& c) {
+void buildConsentCover(PanelContext& c) {
   GameObject* cover = fill("ConsentCover", c.canvas);
   box(cover, Color::fromHex("#8fd3f5"), 0, Color{0.8f, 0.85f, 1, 1});
-  GameObject* name = element("CoverTitle", &cover->transform(), {0.5f, 0.5f}, {0, 120}, {940, 240});
+  GameObject* name = element("CoverTitle", &cover->transform(), {.pos = {0, 120}, .size = {940, 240}});
   label(name, "", 170, Color::white())->text = kGameName;
   shadow(name, {6, 6}, Color::fromHex("#e0456a"), true);
   cover->setActive(false);
@@ -125,9 +129,5 @@ void buildCover(PanelContext& c) {
   managerObject->addComponent<GDPRConsentManager>()->tempImage = cover;
   managerObject->setActive(true);
 }
-
-PanelRegistrar registrar{95, "ConsentCover", buildCover};
-
-}  // namespace
 
 }  // namespace glassfall

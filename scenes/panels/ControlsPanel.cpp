@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Script.h"
 #include "engine/text/Translations.h"
@@ -12,7 +13,6 @@
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
 #include "screens/settings/ControlsCardControl.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 
@@ -41,16 +41,16 @@ const Color kCap = Color::fromHex("#e4dcf2");
 // A heading, then one row a key: its cap first (on the left, or on the right in a language read
 // from the right), what it does beside it. Returns the y under the last row.
 float list(gf::Transform* card, float y, const std::string& heading, const Row* rows, size_t count) {
-  label(element("Heading", card, {0.5f, 0.5f}, {0, y}, {800, 70}), heading, 46, kPurple.bottom);
+  label(element("Heading", card, {.pos = {0, y}, .size = {800, 70}}), heading, 46, kPurple.bottom);
   const float side = gf::detectScript(gf::tr(rows[0].does)).rightToLeft ? -1.0f : 1.0f;
   y -= 84;
   for (size_t i = 0; i < count; ++i, y -= kRowHeight) {
-    GameObject* cap = element("Keys", card, {0.5f, 0.5f}, {-215 * side, y}, {300, 64});
+    GameObject* cap = element("Keys", card, {.pos = {-215 * side, y}, .size = {300, 64}});
     box(cap, kCap, 18, Color{0.9f, 0.88f, 0.95f, 1})->raycastTarget = false;
     shadow(cap, {0, -4}, Color{0.3f, 0.2f, 0.5f, 0.25f});
     // Key names as the keys and pads print them, in every language.
     label(fill("Text", &cap->transform()), "", 38, kInk)->text = rows[i].keys;
-    GameObject* what = element("Does", card, {0.5f, 0.5f}, {175 * side, y}, {440, 70});
+    GameObject* what = element("Does", card, {.pos = {175 * side, y}, .size = {440, 70}});
     gf::Text* text = label(what, rows[i].does, 40, kInk);
     text->bold = false;
     text->alignment = side > 0 ? gf::Text::Anchor::MiddleLeft : gf::Text::Anchor::MiddleRight;
@@ -58,7 +58,9 @@ float list(gf::Transform* card, float y, const std::string& heading, const Row* 
   return y;
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildControlsPanel(PanelContext& c) {
   GameObject* root = fill("ControlsPanel", c.canvas);
   root->setActive(false);
   auto* control = root->addComponent<ControlsCardControl>();
@@ -77,16 +79,12 @@ void build(PanelContext& c) {
   control->OkButton = ok;
   ControlsCardControl::Instance = control;
   gf::Ref<ControlsCardControl> ref(control);
-  ok->getComponent<gf::Button>()->onClick.addListener([ref] { if (ref) ref->OnOkButtonPressed(); });
+  onClick(ok, [ref] { if (ref) ref->OnOkButtonPressed(); });
 
   EscapeKeyControl* keys = EscapeKeyControl::on(c.canvas->gameObject());
   keys->addStep(root, ok);
   keys->addMainButton(root, ok);
+  keys->keyInLevel = [] { ControlsCardControl::OnKeyInLevel(); };
 }
-
-// Over the settings and the level, under the pop-up.
-PanelRegistrar registrar{88, "Controls", build};
-
-}  // namespace
 
 }  // namespace glassfall

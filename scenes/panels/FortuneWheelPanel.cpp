@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,6 @@
 #include "scenes/panels/CoinCounterLayout.h"
 #include "scenes/panels/PanelLayout.h"
 #include "scenes/panels/PrizeLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 
@@ -28,11 +28,6 @@ using gf::GameObject;
 using gf::Vec2;
 using namespace PanelLayout;
 
-template <class F>
-void onClick(GameObject* go, F fn) {
-  go->getComponent<gf::Button>()->onClick.addListener(fn);
-}
-
 constexpr float kWheel = 840;  // canvas units across
 constexpr float kWheelY = -10;
 
@@ -40,59 +35,58 @@ constexpr float kWheelY = -10;
 void prizeLabel(GameObject* wheel, int i) {
   const float angle = FortuneWheelPanelControl::stopAngle(i);  // clockwise from the top, in the art
   const float rad = angle * 3.14159265f / 180.0f, r = kWheel * 0.33f;
-  GameObject* slot = element("Prize" + std::to_string(i), &wheel->transform(), {0.5f, 0.5f},
-                             {std::sin(rad) * r, std::cos(rad) * r}, {200, 200});
+  GameObject* slot = element("Prize" + std::to_string(i), &wheel->transform(),
+                             {.pos = {std::sin(rad) * r, std::cos(rad) * r}, .size = {200, 200}});
   slot->transform().setLocalRotation(-angle);
   const int coins = FortuneWheelPanelControl::kCoinPrize[size_t(i)];
   const int skips = FortuneWheelPanelControl::kSkipPrize[size_t(i)];
-  picture(element("Icon", &slot->transform(), {0.5f, 0.5f}, {0, -42}, {84, 84}), coins ? "UI/coin" : "UI/skip_token");
-  GameObject* amount = element("Amount", &slot->transform(), {0.5f, 0.5f}, {0, 40}, {200, 80});
+  picture(element("Icon", &slot->transform(),
+                  {.pos = {0, -42}, .size = {84, 84}}), coins ? "UI/coin" : "UI/skip_token");
+  GameObject* amount = element("Amount", &slot->transform(), {.pos = {0, 40}, .size = {200, 80}});
   const gf::Translations& words = gf::Translations::current();
   label(amount, "", coins ? 62 : 46, Color::white())->text =
       coins ? words.number(coins) : words.count("{0} SKIP", "{0} SKIPS", skips);
   shadow(amount, {0, -4}, Color{0.25f, 0.1f, 0.05f, 0.55f});
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildFortuneWheelPanel(PanelContext& c) {
   GameObject* root = fill("FortuneWheelPanel", c.canvas);
   root->setActive(false);
   gf::Transform* r = &root->transform();
   dim(r, 0.7f);
 
-  GameObject* title = element("WheelTitle", r, {0.5f, 0.5f}, {0, 660}, {720, 160});
-  box(title, kPink.top, 80, Color{0.94f, 0.6f, 0.7f, 1})->raycastTarget = false;
-  shadow(title, {0, -12}, kPink.rim);
-  GameObject* titleText = fill("Text", &title->transform());
-  label(titleText, "LUCKY WHEEL", 78, Color::white());
-  shadow(titleText, {3, 3}, kPink.rim, true);
+  titlePill("WheelTitle", r, {0, 660}, {720, 160}, "LUCKY WHEEL", 78, kPink, {0.94f, 0.6f, 0.7f, 1});
   // The bonus look: a star at each end of the title and a ribbon under it.
   GameObject* star = fill("BonusStar", r);
   for (float side : {-1.0f, 1.0f}) {
-    GameObject* s = element("Star", &star->transform(), {0.5f, 0.5f}, {side * 390, 690}, {190, 190});
+    GameObject* s = element("Star", &star->transform(), {.pos = {side * 390, 690}, .size = {190, 190}});
     picture(s, "UI/star");
     s->transform().setLocalRotation(-side * 14);
   }
-  GameObject* bonus = element("BonusRibbon", &star->transform(), {0.5f, 0.5f}, {0, 530}, {480, 84});
+  GameObject* bonus = element("BonusRibbon", &star->transform(), {.pos = {0, 530}, .size = {480, 84}});
   box(bonus, kYellow.top, 42, Color{0.95f, 0.75f, 0.5f, 1})->raycastTarget = false;
   shadow(bonus, {0, -8}, kYellow.rim);
   label(fill("Text", &bonus->transform()), "FREE BONUS SPIN", 46, Color::fromHex("#8a4e00"));
   star->setActive(false);
 
-  GameObject* glow = element("Glow", r, {0.5f, 0.5f}, {0, kWheelY}, {kWheel + 140, kWheel + 140});
+  GameObject* glow = element("Glow", r, {.pos = {0, kWheelY}, .size = {kWheel + 140, kWheel + 140}});
   box(glow, Color::fromHex("#fff3b0").withAlpha(0.25f), (kWheel + 140) / 2, Color{1, 1, 1, 0.4f})->raycastTarget = false;
-  GameObject* wheel = element("FortuneWheel", r, {0.5f, 0.5f}, {0, kWheelY}, {kWheel, kWheel});
+  GameObject* wheel = element("FortuneWheel", r, {.pos = {0, kWheelY}, .size = {kWheel, kWheel}});
   picture(wheel, "UI/wheel_disc");
   for (int i = 0; i < 7; ++i) prizeLabel(wheel, i);
 
-  GameObject* dots = element("CirclePanel", r, {0.5f, 0.5f}, {0, kWheelY}, {kWheel, kWheel});
+  GameObject* dots = element("CirclePanel", r, {.pos = {0, kWheelY}, .size = {kWheel, kWheel}});
   const int kDots = 14;
   for (int d = 0; d < kDots; ++d) {
     float a = (d + 0.5f) * 6.2831853f / kDots, rr = kWheel * 0.468f;
-    GameObject* dot = element("Dot", &dots->transform(), {0.5f, 0.5f}, {std::sin(a) * rr, std::cos(a) * rr}, {34, 34});
+    GameObject* dot = element("Dot", &dots->transform(),
+                              {.pos = {std::sin(a) * rr, std::cos(a) * rr}, .size = {34, 34}});
     picture(dot, "UI/wheel_dot")->color = Color::fromHex("#fff4c2");
   }
-  picture(element("Hub", r, {0.5f, 0.5f}, {0, kWheelY}, {150, 150}), "UI/wheel_hub");
-  GameObject* tick = element("Tick", r, {0.5f, 0.5f}, {0, kWheelY + kWheel / 2 - 10}, {110, 140});
+  picture(element("Hub", r, {.pos = {0, kWheelY}, .size = {150, 150}}), "UI/wheel_hub");
+  GameObject* tick = element("Tick", r, {.pos = {0, kWheelY + kWheel / 2 - 10}, .size = {110, 140}});
   auto* tickImage = picture(tick, "UI/wheel_pointer");
 
   GameObject* spin = button("SpinButton", r, {0, -610}, {520, 170}, kGreen);
@@ -105,7 +99,7 @@ void build(PanelContext& c) {
   for (GameObject* b : {spin, again, noThanks}) b->transform().setLocalScale({0, 0, 1});
 
   gf::Text* skipLabel = PrizeLayout::skipCounter(r);
-  GameObject* coins = CoinCounterLayout::build(r, "WheelCoinButton", {1, 1}, {-44, -56});
+  GameObject* coins = CoinCounterLayout::build(r, "WheelCoinButton", {1, 1}, {-44, -56}).button;
 
   GameObject* gift = PrizeLayout::prizePopUp("GiftPanel", r, {0, kWheelY});
 
@@ -140,9 +134,5 @@ void build(PanelContext& c) {
     ctl->gameObject()->setActive(true);
   };
 }
-
-PanelRegistrar registrar{75, "FortuneWheel", build};
-
-}  // namespace
 
 }  // namespace glassfall

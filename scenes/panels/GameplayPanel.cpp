@@ -12,6 +12,7 @@
 #include "engine/text/Translations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,20 +43,6 @@ DeviceSupportControl* deviceSupport() {
     if (go && !go->isDestroyPending())
       if (auto* device = go->getComponent<DeviceSupportControl>()) return device;
   return nullptr;
-}
-
-RectTransform* rectOf(GameObject* go) { return static_cast<RectTransform*>(&go->transform()); }
-
-// An element whose anchor and pivot sit at `anchor` of its parent, offset by `pos`.
-GameObject* element(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                    Vec2 pivot = {-1, -1}) {
-  GameObject* go = GameObject::createWith<RectTransform>(name, parent);
-  RectTransform* rt = rectOf(go);
-  rt->setAnchors(anchor, anchor);
-  rt->setPivot(pivot.x < 0 ? anchor : pivot);
-  rt->setSizeDelta(size);
-  rt->setAnchoredPosition(pos);
-  return go;
 }
 
 GameObject* stretched(const std::string& name, gf::Transform* parent) {
@@ -111,10 +98,10 @@ gf::Button* button(GameObject* go, const std::string& sprite) {
 // middle, over its darker base).
 GameObject* roundButton(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, float size,
                         const std::string& colour, const std::string& icon, float iconShare = 0.52f) {
-  GameObject* go = element(name, parent, anchor, pos, {size, size * 62.0f / 60.0f});
+  GameObject* go = element(name, parent, {.anchor = anchor, .pos = pos, .size = {size, size * 62.0f / 60.0f}});
   button(go, "UI/button_round_" + colour);
   float glyph = size * iconShare;
-  GameObject* face = element("Icon", &go->transform(), {0.5f, 0.5f}, {0, size * 0.04f}, {glyph, glyph});
+  GameObject* face = element("Icon", &go->transform(), {.pos = {0, size * 0.04f}, .size = {glyph, glyph}});
   picture(face, "UI/" + icon);
   return go;
 }
@@ -129,15 +116,16 @@ GameObject* buildTopStrip(gf::Transform* panel, GameCanvasControl& canvas, GameP
   rt->setAnchoredPosition({0, 0});
 
   GameObject* pause = roundButton("GameplayPauseButton", &top->transform(), {0, 1}, {34, -22}, 124, "blue", "icon_pause");
-  pause->getComponent<gf::Button>()->onClick.addListener([&hud] { hud.OnPauseButtonPressed(); });
+  onClick(pause, [&hud] { hud.OnPauseButtonPressed(); });
   hud.PauseButton = pause;
 
   GameObject* retry = roundButton("GameplayRetryButton", &top->transform(), {1, 1}, {-34, -22}, 124, "orange", "icon_retry");
-  retry->getComponent<gf::Button>()->onClick.addListener([&hud] { hud.OnRetryButtonPressed(); });
+  onClick(retry, [&hud] { hud.OnRetryButtonPressed(); });
   hud.RetryButton = retry;
   canvas.RetryButtonSmall = retry;
 
-  GameObject* caption = element("LevelCaption", &top->transform(), {0.5f, 1}, {0, -30}, {400, 106});
+  GameObject* caption = element("LevelCaption", &top->transform(),
+                                {.anchor = {0.5f, 1}, .pos = {0, -30}, .size = {400, 106}});
   shape(caption, Color::fromHex("#fffaf2"), 56, Color::fromHex("#efe4ff"));
   shadowUnder(caption, {0, -8}, kShadow);
   GameObject* levelText = stretched("LevelNumberText", &caption->transform());
@@ -147,7 +135,7 @@ GameObject* buildTopStrip(gf::Transform* panel, GameCanvasControl& canvas, GameP
 }
 
 void buildBallPanel(gf::Transform* row, GameCanvasControl& canvas) {
-  GameObject* balls = element("BallPanel", row, {0, 0.5f}, {34, 0}, {400, 96});
+  GameObject* balls = element("BallPanel", row, {.anchor = {0, 0.5f}, .pos = {34, 0}, .size = {400, 96}});
   shape(balls, Color{1, 1, 1, 0.72f}, 48, Color{0.93f, 0.9f, 1.0f, 1});
   shadowUnder(balls, {0, -6}, kShadow);
   auto* grid = balls->addComponent<gf::GridLayoutGroup>();
@@ -170,41 +158,47 @@ void buildBallPanel(gf::Transform* row, GameCanvasControl& canvas) {
 
 void buildSkipButton(gf::Transform* row, GamePlayPanelControl& hud) {
   // Placed by its slot, so that the button inside presses about its own middle.
-  GameObject* slot = element("SkipButtonSlot", row, {1, 0.5f}, {-34, 0}, {248, 107});
+  GameObject* slot = element("SkipButtonSlot", row, {.anchor = {1, 0.5f}, .pos = {-34, 0}, .size = {248, 107}});
   GameObject* skip = stretched("GameplaySkipButton", &slot->transform());
   button(skip, "UI/button_green")->onClick.addListener([&hud] { hud.OnSkipButtonPressed(); });
   hud.SkipButton = skip;
   gf::Transform* s = &skip->transform();
 
-  picture(element("Icon", s, {0.5f, 0.5f}, {-70, 6}, {62, 62}), "UI/icon_skip");
-  GameObject* caption = element("Label", s, {0.5f, 0.5f}, {28, 6}, {140, 80});
+  picture(element("Icon", s, {.pos = {-70, 6}, .size = {62, 62}}), "UI/icon_skip");
+  GameObject* caption = element("Label", s, {.pos = {28, 6}, .size = {140, 80}});
   label(caption, "SKIP", 50, Color::white());
   shadowUnder(caption, {0, -3}, Color{0.1f, 0.3f, 0.12f, 0.45f});
 
   // Token count, or the advert icon when no token is left, in a badge on the corner.
-  GameObject* tokens = element("SkipCurrencyImage", s, {1, 1}, {-16, -4}, {72, 72}, {0.5f, 0.5f});
+  GameObject* tokens = element("SkipCurrencyImage", s,
+                               {.anchor = {1, 1}, .pos = {-16, -4}, .size = {72, 72}, .pivot = {0.5f, 0.5f}});
   shape(tokens, Color::fromHex("#ff6f7d"), 36, Color::fromHex("#e03a57"));
   shadowUnder(tokens, {3, 3}, Color::white(), true);
-  label(stretched("SkipCount", &tokens->transform()), "1", 42, Color::white());
+  gf::Text* count = label(stretched("SkipCount", &tokens->transform()), "1", 42, Color::white());
 
-  GameObject* video = element("SkipVideoImage", s, {1, 1}, {-16, -4}, {72, 72}, {0.5f, 0.5f});
+  GameObject* video = element("SkipVideoImage", s,
+                              {.anchor = {1, 1}, .pos = {-16, -4}, .size = {72, 72}, .pivot = {0.5f, 0.5f}});
   shape(video, Color::fromHex("#a784f0"), 36, Color::fromHex("#7450cf"));
   shadowUnder(video, {3, 3}, Color::white(), true);
-  picture(element("Icon", &video->transform(), {0.5f, 0.5f}, {0, 0}, {44, 44}), "UI/icon_video");
+  picture(element("Icon", &video->transform(), {.size = {44, 44}}), "UI/icon_video");
   video->setActive(false);
 
   // The hint hand under the button, pointing up at it; shown from the second retry on.
-  GameObject* hand = element("SkipHintHand", s, {0.5f, 0}, {18, 6}, {100, 123}, {0.5f, 1});
+  GameObject* hand = element("SkipHintHand", s,
+                             {.anchor = {0.5f, 0}, .pos = {18, 6}, .size = {100, 123}, .pivot = {0.5f, 1}});
   picture(hand, "UI/hand_pointer");
   hand->setActive(false);
 
   auto* face = skip->addComponent<SkipButtonControl>();
   face->SkipCurrencyImage = tokens;
+  face->SkipCount = count;
   face->videoImage = video;
   face->HandImage = hand;
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildGameplayPanel(PanelContext& c) {
   GameCanvasControl& canvas = *c.control;
   GameObject* panel = stretched("GamePlayPanel", c.canvas);
   auto* hud = panel->addComponent<GamePlayPanelControl>();
@@ -229,7 +223,8 @@ void build(PanelContext& c) {
 
   // The hand that invites the first touch: just under the waiting ball (which sits 3.6 world
   // units above the middle; 192 canvas units a world unit on every portrait screen).
-  GameObject* hand = element("GameplayHand", &panel->transform(), {0.5f, 0.5f}, {10, 618}, {108, 133}, {0.5f, 1});
+  GameObject* hand = element("GameplayHand", &panel->transform(),
+                             {.pos = {10, 618}, .size = {108, 133}, .pivot = {0.5f, 1}});
   picture(hand, "UI/hand_pointer");
   hand->transform().setLocalScale({0, 0, 1});
   hud->Hand = hand;
@@ -243,7 +238,7 @@ void build(PanelContext& c) {
   bigButton->onClick.addListener([hud] { hud->OnBigRetryButtonPressed(); });
   shadowUnder(big, {0, -14}, kShadow);
   // What happened, under the button and growing with it: a bare button says nothing of the loss.
-  GameObject* why = element("GameplayOutOfBalls", &big->transform(), {0.5f, 0.5f}, {0, -290}, {600, 124});
+  GameObject* why = element("GameplayOutOfBalls", &big->transform(), {.pos = {0, -290}, .size = {600, 124}});
   shape(why, Color::fromHex("#2a1a48").withAlpha(0.82f), 62)->raycastTarget = false;
   label(stretched("Text", &why->transform()), "Out of balls", 66, Color::white());
   big->transform().setLocalScale({0, 0, 0});
@@ -257,9 +252,5 @@ void build(PanelContext& c) {
 
   panel->setActive(false);  // the home screen comes first
 }
-
-PanelRegistrar registrar{10, "Gameplay", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/text/Translations.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/Text.h"
 #include "scenes/panels/PanelLayout.h"
 
@@ -17,29 +18,8 @@ namespace glassfall::ui {
 using PanelLayout::box;
 using PanelLayout::fill;
 using PanelLayout::shadow;
-
-inline gf::RectTransform* rectOf(gf::GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
-
-// An element anchored (and pivoted) at `anchor` of its parent, offset by `pos`.
-inline gf::GameObject* element(const std::string& name, gf::Transform* parent, gf::Vec2 anchor, gf::Vec2 pos,
-                               gf::Vec2 size) {
-  gf::GameObject* go = gf::GameObject::createWith<gf::RectTransform>(name, parent);
-  gf::RectTransform* rt = rectOf(go);
-  rt->setAnchors(anchor, anchor);
-  rt->setPivot(anchor);
-  rt->setSizeDelta(size);
-  rt->setAnchoredPosition(pos);
-  return go;
-}
-
-// Centred at `pos` from the parent's point `anchor`.
-inline gf::GameObject* centred(const std::string& name, gf::Transform* parent, gf::Vec2 anchor, gf::Vec2 pos,
-                               gf::Vec2 size) {
-  gf::GameObject* go = element(name, parent, anchor, pos, size);
-  rectOf(go)->setPivot({0.5f, 0.5f});
-  rectOf(go)->setAnchoredPosition(pos);
-  return go;
-}
+using gf::element;
+using gf::rectOf;
 
 inline gf::Image* sprite(gf::GameObject* go, const std::string& name, gf::Color color = gf::Color::white()) {
   auto* img = go->addComponent<gf::Image>();

@@ -3,6 +3,7 @@
 // store and the wheel; the free-coins video offer sits by the coin counter.
 #include "canvas/GameCanvasControl.h"
 #include "engine/scene/GameObject.h"
+#include "rewards/FortuneWheelPanelControl.h"
 #include "scenes/PanelBuilders.h"
 #include "screens/complete/ShowCoin.h"
 #include "screens/home/HomePanelControl.h"
@@ -23,7 +24,7 @@ using Handler = void (HomePanelControl::*)();
 
 void onPress(GameObject* button, HomePanelControl* control, Handler handler) {
   gf::Ref<HomePanelControl> ref(control);
-  button->getComponent<gf::Button>()->onClick.addListener(control, [ref, handler] {
+  onClick(button, control, [ref, handler] {
     if (ref) (ref.get()->*handler)();
   });
 }
@@ -31,28 +32,31 @@ void onPress(GameObject* button, HomePanelControl* control, Handler handler) {
 // A round button with an icon and a caption under it.
 GameObject* roundButton(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, const Palette& p,
                         const std::string& icon, const std::string& text, float iconSize = 96) {
-  GameObject* go = centred(name, parent, anchor, pos, {156, 156});
+  GameObject* go = element(name, parent, {.anchor = anchor, .pos = pos, .size = {156, 156}, .pivot = {0.5f, 0.5f}});
   pill(go, p, 78);
   GameObject* rim = fill("Rim", &go->transform());
   auto* ring = box(rim, Color{1, 1, 1, 0.18f}, 78, Color{1, 1, 1, 0});
   ring->raycastTarget = false;
-  sprite(centred("Icon", &go->transform(), {0.5f, 0.5f}, {0, 4}, {iconSize, iconSize}), icon);
+  sprite(element("Icon", &go->transform(), {.pos = {0, 4}, .size = {iconSize, iconSize}}), icon);
   if (!text.empty()) {
-    GameObject* cap = centred("Caption", &go->transform(), {0.5f, 0}, {0, -34}, {220, 50});
+    GameObject* cap = element("Caption", &go->transform(),
+                              {.anchor = {0.5f, 0}, .pos = {0, -34}, .size = {220, 50}, .pivot = {0.5f, 0.5f}});
     caption(cap, text, 38, p.rim);
   }
   return go;
 }
 
 void buildTitle(gf::Transform* root, HomePanelControl*) {
-  GameObject* title = centred("Title", root, {0.5f, 1}, {0, -390}, {940, 260});
+  GameObject* title = element("Title", root,
+                              {.anchor = {0.5f, 1}, .pos = {0, -390}, .size = {940, 260}, .pivot = {0.5f, 0.5f}});
   // Depth first, then the face with its rim, then a gloss over the upper half of the letters.
-  GameObject* depth = centred("TitleDepth", &title->transform(), {0.5f, 0.5f}, {0, -14}, {940, 220});
+  GameObject* depth = element("TitleDepth", &title->transform(), {.pos = {0, -14}, .size = {940, 220}});
   label(depth, "", 190, Color::fromHex("#5e2a7e"))->text = PanelLayout::kGameName;
-  GameObject* face = centred("TitleFace", &title->transform(), {0.5f, 0.5f}, {0, 0}, {940, 220});
+  GameObject* face = element("TitleFace", &title->transform(), {.size = {940, 220}});
   label(face, "", 190, Color::white())->text = PanelLayout::kGameName;
   shadow(face, {6, 6}, Color::fromHex("#e0456a"), true);
-  GameObject* ribbon = centred("Tagline", &title->transform(), {0.5f, 0}, {0, -40}, {560, 86});
+  GameObject* ribbon = element("Tagline", &title->transform(),
+                               {.anchor = {0.5f, 0}, .pos = {0, -40}, .size = {560, 86}, .pivot = {0.5f, 0.5f}});
   box(ribbon, Color::fromHex("#ff8a5c"), 43, Color::fromHex("#f0546e"))->raycastTarget = false;
   shadow(ribbon, {0, -8}, kShadow);
   GameObject* tagline = fill("Text", &ribbon->transform());
@@ -63,41 +67,47 @@ void buildTitle(gf::Transform* root, HomePanelControl*) {
 
 void buildGlass(gf::Transform* root, HomePanelControl* control) {
   // The world-unit art at 500 canvas units per unit: the glass box is 0.6 x 1.2.
-  GameObject* stage = centred("HomeGlassStage", root, {0.5f, 0.5f}, {0, 40}, {600, 700});
-  GameObject* glow = centred("Glow", &stage->transform(), {0.5f, 0.5f}, {0, 20}, {520, 520});
+  GameObject* stage = element("HomeGlassStage", root, {.pos = {0, 40}, .size = {600, 700}});
+  GameObject* glow = element("Glow", &stage->transform(), {.pos = {0, 20}, .size = {520, 520}});
   box(glow, Color{1, 1, 1, 0.22f}, 260, Color{1, 1, 1, 0.05f})->raycastTarget = false;
-  GameObject* floorShadow = centred("GlassShadow", &stage->transform(), {0.5f, 0.5f}, {0, -290}, {260, 64});
+  GameObject* floorShadow = element("GlassShadow", &stage->transform(), {.pos = {0, -290}, .size = {260, 64}});
   sprite(floorShadow, "UI/shadow", Color{1, 1, 1, 0.8f});
 
-  GameObject* glass = centred("HomeGlass", &stage->transform(), {0.5f, 0.5f}, {0, 0}, {300, 600});
+  GameObject* glass = element("HomeGlass", &stage->transform(), {.size = {300, 600}});
   sprite(glass, "Glass/wine_glass");
-  sprite(fill("Wine", &glass->transform()), "Glass/wine_fill");
-  GameObject* lip = centred("Ornament", &glass->transform(), {0.5f, 0.5f}, {0, 275}, {230, 50});
+  GameObject* wine = fill("Wine", &glass->transform());
+  sprite(wine, "Glass/wine_fill");
+  GameObject* lip = element("Ornament", &glass->transform(), {.pos = {0, 275}, .size = {230, 50}});
   sprite(lip, "Glass/wine_glass_head");
-  glass->addComponent<HomeWineControl>();
+  auto* look = glass->addComponent<HomeWineControl>();
+  look->Wine = wine;
+  look->Ornament = lip;
 
   // Two balls on their way down, a hint of what comes.
-  sprite(centred("BallA", &stage->transform(), {0.5f, 0.5f}, {-230, 250}, {120, 120}), "Balls/00");
-  sprite(centred("BallB", &stage->transform(), {0.5f, 0.5f}, {235, 170}, {90, 90}), "Balls/02");
+  sprite(element("BallA", &stage->transform(), {.pos = {-230, 250}, .size = {120, 120}}), "Balls/00");
+  sprite(element("BallB", &stage->transform(), {.pos = {235, 170}, .size = {90, 90}}), "Balls/02");
 
   // A sticker on the glass's bowl.
-  GameObject* badge = centred("SpecialBadge", &stage->transform(), {0.5f, 0.5f}, {-215, -60}, {140, 140});
+  GameObject* badge = element("SpecialBadge", &stage->transform(), {.pos = {-215, -60}, .size = {140, 140}});
   sprite(badge, "UI/badge_special");
   badge->setActive(false);  // dropped in by the panel the first time it shows
   control->SpecialBadge = badge;
 }
 
 void buildTopBar(gf::Transform* root, HomePanelControl* control) {
-  GameObject* coin = element("CoinButtton", root, {0, 1}, {40, -50}, {330, 110});
+  GameObject* coin = element("CoinButtton", root, {.anchor = {0, 1}, .pos = {40, -50}, .size = {330, 110}});
   box(coin, kCream, 55, kLilac);
   shadow(coin, {0, -8}, kShadow);
   coin->addComponent<gf::Button>();
-  GameObject* icon = centred("Coin", &coin->transform(), {0, 0.5f}, {52, 0}, {96, 96});
+  GameObject* icon = element("Coin", &coin->transform(),
+                             {.anchor = {0, 0.5f}, .pos = {52, 0}, .size = {96, 96}, .pivot = {0.5f, 0.5f}});
   sprite(icon, "UI/coin");
-  GameObject* count = element("CoinCount", &coin->transform(), {0, 0.5f}, {110, 0}, {160, 90});
+  GameObject* count = element("CoinCount", &coin->transform(),
+                              {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {160, 90}});
   auto* counter = count->addComponent<ShowCoin>();
   counter->CoinText = gf::Ref<gf::Text>(label(count, "0", 52, kInk, gf::Text::Anchor::MiddleLeft));
-  GameObject* plus = centred("Plus", &coin->transform(), {1, 0.5f}, {-44, 0}, {68, 68});
+  GameObject* plus = element("Plus", &coin->transform(),
+                             {.anchor = {1, 0.5f}, .pos = {-44, 0}, .size = {68, 68}, .pivot = {0.5f, 0.5f}});
   box(plus, green().top, 34, green().bottom)->raycastTarget = false;
   caption(fill("Text", &plus->transform()), "+", 56, green().rim);
   control->CoinButtton = coin;
@@ -117,33 +127,40 @@ void buildTopBar(gf::Transform* root, HomePanelControl* control) {
 }
 
 void buildBottom(gf::Transform* root, HomePanelControl* control) {
-  GameObject* play = centred("PlayButton", root, {0.5f, 0}, {0, 520}, {600, 200});
+  GameObject* play = element("PlayButton", root,
+                             {.anchor = {0.5f, 0}, .pos = {0, 520}, .size = {600, 200}, .pivot = {0.5f, 0.5f}});
   pill(play, green(), 100);
-  GameObject* gloss = element("Gloss", &play->transform(), {0.5f, 1}, {0, -14}, {540, 70});
+  GameObject* gloss = element("Gloss", &play->transform(), {.anchor = {0.5f, 1}, .pos = {0, -14}, .size = {540, 70}});
   box(gloss, Color{1, 1, 1, 0.28f}, 35, Color{1, 1, 1, 0.05f})->raycastTarget = false;
-  sprite(centred("Icon", &play->transform(), {0.5f, 0.5f}, {-150, 0}, {104, 104}), "UI/icon_play");
+  sprite(element("Icon", &play->transform(), {.pos = {-150, 0}, .size = {104, 104}}), "UI/icon_play");
   // Beside the icon, the two centred on the button; a longer word shrinks before it reaches the icon.
-  caption(centred("Caption", &play->transform(), {0.5f, 0.5f}, {70, 0}, {320, 150}), "PLAY", 100,
+  caption(element("Caption", &play->transform(), {.pos = {70, 0}, .size = {320, 150}}), "PLAY", 100,
           green().rim);
   control->PlayButton = play;
   onPress(play, control, &HomePanelControl::OnPlayButtonPressed);
 
-  GameObject* levels = centred("LevelSelectButton", root, {0.5f, 0}, {0, 300}, {460, 140});
+  GameObject* levels = element("LevelSelectButton", root,
+                               {.anchor = {0.5f, 0}, .pos = {0, 300}, .size = {460, 140}, .pivot = {0.5f, 0.5f}});
   pill(levels, blue(), 70);
   caption(fill("Caption", &levels->transform()), "LEVELS", 68, blue().rim);
   control->LevelSelectButton = levels;
   onPress(levels, control, &HomePanelControl::OnLevelSelectButtonPressed);
 
   // The store's first child is its attention badge, so it is made before the icon.
-  GameObject* store = centred("StoreButton", root, {0, 0}, {130, 330}, {156, 156});
+  GameObject* store = element("StoreButton", root,
+                              {.anchor = {0, 0}, .pos = {130, 330}, .size = {156, 156}, .pivot = {0.5f, 0.5f}});
   pill(store, orange(), 78);
-  GameObject* badge = centred("StoreBadge", &store->transform(), {1, 1}, {-14, -14}, {56, 56});
+  GameObject* badge = element("StoreBadge", &store->transform(),
+                              {.anchor = {1, 1}, .pos = {-14, -14}, .size = {56, 56}, .pivot = {0.5f, 0.5f}});
   box(badge, pink().top, 28, pink().bottom)->raycastTarget = false;
   caption(fill("Text", &badge->transform()), "!", 40, pink().rim);
   badge->setActive(false);
-  sprite(centred("Icon", &store->transform(), {0.5f, 0.5f}, {0, 4}, {96, 96}), "UI/icon_store");
-  caption(centred("Caption", &store->transform(), {0.5f, 0}, {0, -34}, {220, 50}), "STORE", 38, orange().rim);
+  sprite(element("Icon", &store->transform(), {.pos = {0, 4}, .size = {96, 96}}), "UI/icon_store");
+  caption(element("Caption", &store->transform(),
+                  {.anchor = {0.5f, 0}, .pos = {0, -34}, .size = {220, 50},
+                   .pivot = {0.5f, 0.5f}}), "STORE", 38, orange().rim);
   control->StoreButton = store;
+  control->StoreBadge = badge;
   onPress(store, control, &HomePanelControl::OnStoreButtonPressed);
 
   GameObject* wheel = roundButton("WheelButton", root, {1, 0}, {-130, 330}, purple(), "UI/wheel", "SPIN", 120);
@@ -165,18 +182,6 @@ void wireBonusSpin(GameCanvasControl* canvas, HomePanelControl* control) {
   };
 }
 
-PanelRegistrar home{20, "Home", [](PanelContext& c) {
-                      GameObject* panel = fill("HomePanel", c.canvas);
-                      auto* control = panel->addComponent<HomePanelControl>();
-                      gf::Transform* root = &panel->transform();
-                      buildTitle(root, control);
-                      buildGlass(root, control);
-                      buildTopBar(root, control);
-                      buildBottom(root, control);
-                      c.control->HomePanel = panel;
-                      wireBonusSpin(c.control, control);
-                    }};
-
 // Panels built after this one (store, settings, coin shop, wheel) are found by name once they all
 // exist.
 gf::GameObject* findIn(gf::Transform* root, const std::string& name) {
@@ -187,21 +192,38 @@ gf::GameObject* findIn(gf::Transform* root, const std::string& name) {
   return nullptr;
 }
 
-PanelRegistrar homeLinks{95, "HomeLinks", [](PanelContext& c) {
-                           GameObject* panel = c.control->HomePanel.get();
-                           auto* control = panel ? panel->getComponent<HomePanelControl>() : nullptr;
-                           if (!control) return;
-                           auto link = [&](gf::Ref<GameObject>& field, std::initializer_list<const char*> names) {
-                             for (const char* n : names)
-                               if (!field)
-                                 if (GameObject* found = findIn(c.canvas, n)) field = found;
-                           };
-                           link(control->StorePanel, {"StorePanel"});
-                           link(control->SettingPanel, {"SettingsPanel", "SettingPanel"});
-                           link(control->shopPanel, {"ShopPanel", "shopPanel", "CoinShopPanel"});
-                           link(control->FortuneWheelPanel, {"FortuneWheelPanel"});
-                         }};
-
 }  // namespace
+
+void buildHomePanel(PanelContext& c) {
+  GameObject* panel = fill("HomePanel", c.canvas);
+  auto* control = panel->addComponent<HomePanelControl>();
+  gf::Transform* root = &panel->transform();
+  buildTitle(root, control);
+  buildGlass(root, control);
+  buildTopBar(root, control);
+  buildBottom(root, control);
+  c.control->HomePanel = panel;
+  wireBonusSpin(c.control, control);
+}
+
+void linkHomePanel(PanelContext& c) {
+  GameObject* panel = c.control->HomePanel.get();
+  auto* control = panel ? panel->getComponent<HomePanelControl>() : nullptr;
+  if (!control) return;
+  auto link = [&](gf::Ref<GameObject>& field, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+      if (!field)
+        if (GameObject* found = findIn(c.canvas, n)) field = found;
+  };
+  link(control->StorePanel, {"StorePanel"});
+  link(control->SettingPanel, {"SettingsPanel", "SettingPanel"});
+  link(control->shopPanel, {"ShopPanel", "shopPanel", "CoinShopPanel"});
+  link(control->FortuneWheelPanel, {"FortuneWheelPanel"});
+  gf::Ref<HomePanelControl> home(control);
+  control->wheelAdvertFirst = [home] {
+    GameObject* wheel = home ? home->FortuneWheelPanel.get() : nullptr;
+    if (auto* w = wheel ? wheel->getComponent<FortuneWheelPanelControl>() : nullptr) w->AdvertFirst = true;
+  };
+}
 
 }  // namespace glassfall

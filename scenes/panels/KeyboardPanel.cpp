@@ -2,6 +2,7 @@
 // CONTINUE, Ok, the big retry of a lost level), Escape's way back from the level-complete panel,
 // and the question Escape asks on the home screen: quit the game?
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -13,7 +14,6 @@
 #include "screens/complete/LevelCompletePanelControl.h"
 #include "screens/home/HomePanelControl.h"
 #include "screens/hud/GamePlayPanelControl.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "screens/settings/PausePanelControl.h"
 #include "services/popup/AndriodPopUpPanel.h"
 
@@ -31,7 +31,7 @@ T* controlOf(const gf::Ref<GameObject>& panel) {
 
 void onPress(GameObject* go, std::function<void()> fn) {
   gf::Ref<GameObject> self(go);
-  go->getComponent<gf::Button>()->onClick.addListener([self, fn] {
+  onClick(go, [self, fn] {
     if (self) GameCanvasControl::AnimateButtonAndDecide(self.get(), fn);
   });
 }
@@ -43,7 +43,7 @@ GameObject* buildQuitPanel(gf::Transform* canvas) {
   dim(r, 0.6f);
   GameObject* card = PanelLayout::card("QuitCard", r, {0, 40}, {860, 640}, "QUIT?", kPink);
   gf::Transform* m = &card->transform();
-  GameObject* body = element("QuitText", m, {0.5f, 0.5f}, {0, 90}, {700, 200});
+  GameObject* body = element("QuitText", m, {.pos = {0, 90}, .size = {700, 200}});
   label(body, "Leave Glassfall?\nYour progress is saved.", 52, kInk)->lineSpacing = 1.15f;
   GameObject* quit = button("QuitButton", m, {-190, -170}, {340, 150}, kOrange);
   caption(quit, "QUIT", 64);
@@ -59,7 +59,9 @@ GameObject* buildQuitPanel(gf::Transform* canvas) {
   return root;
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildKeyboardPanel(PanelContext& c) {
   GameCanvasControl* canvas = c.control;
   EscapeKeyControl* keys = EscapeKeyControl::on(c.canvas->gameObject());
   if (auto* home = controlOf<HomePanelControl>(canvas->HomePanel))
@@ -83,9 +85,5 @@ void build(PanelContext& c) {
     if (quit) quit->setActive(true);
   };
 }
-
-PanelRegistrar registrar{96, "Keyboard", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -1,6 +1,7 @@
 // The language list over the settings: a card titled in the current language, a button per
 // language named in that language (the current one green), and a close cross.
 #include "core/GameLanguage.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Translations.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "screens/settings/LanguagePanelControl.h"
 
 namespace glassfall {
@@ -19,8 +19,9 @@ using gf::GameObject;
 using namespace PanelLayout;
 
 constexpr int kColumns = 3;
+}  // namespace
 
-void build(PanelContext& c) {
+void buildLanguagePanel(PanelContext& c) {
   GameObject* root = fill("LanguagePanel", c.canvas);
   root->setActive(false);  // opened by the settings' language button, which finds it by name
   auto* control = root->addComponent<LanguagePanelControl>();
@@ -44,20 +45,16 @@ void build(PanelContext& c) {
     gf::Text* name = caption(b, "", 44, {}, 225);
     name->text = l.name;  // each language in its own words, never looked up
     name->horizontalOverflow = gf::Text::HorizontalOverflow::Wrap;  // "Bahasa Indonesia" takes two lines
-    b->getComponent<gf::Button>()->onClick.addListener([self, b, code = l.code] {
+    onClick(b, [self, b, code = l.code] {
       if (self) self->OnLanguageButtonPressed(b, code);
     });
   }
   control->Card = panelCard;
   control->CloseButton = close;
-  close->getComponent<gf::Button>()->onClick.addListener([self] {
+  onClick(close, [self] {
     if (self) self->OnCloseButtonPressed();
   });
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, close);
 }
-
-PanelRegistrar registrar{52, "Language", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Translations.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -39,35 +40,17 @@ using PanelLayout::label;
 using PanelLayout::picture;
 using PanelLayout::shadow;
 
-gf::RectTransform* rectOf(GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
-
-GameObject* element(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                    Vec2 pivot = {-1, -1}) {
-  GameObject* go = GameObject::createWith<gf::RectTransform>(name, parent);
-  gf::RectTransform* rt = rectOf(go);
-  rt->setAnchors(anchor, anchor);
-  rt->setPivot(pivot.x < 0 ? anchor : pivot);
-  rt->setSizeDelta(size);
-  rt->setAnchoredPosition(pos);
-  return go;
-}
-
-
-
-
-
-
+using PanelLayout::kBlue;
+using PanelLayout::kGreen;
+using PanelLayout::kOrange;
+using PanelLayout::kPink;
+using PanelLayout::kPurple;
 using PanelLayout::Palette;
-const Palette kGreen{Color::fromHex("#7ddc5a"), Color::fromHex("#3fae3a"), Color::fromHex("#2e8a2c")};
-const Palette kOrange{Color::fromHex("#ffb347"), Color::fromHex("#f07f1e"), Color::fromHex("#c45f12")};
-const Palette kBlue{Color::fromHex("#6fb6ff"), Color::fromHex("#3f7de0"), Color::fromHex("#2c5bb0")};
-const Palette kPurple{Color::fromHex("#b48cff"), Color::fromHex("#8a63d2"), Color::fromHex("#6442a8")};
-const Palette kPink{Color::fromHex("#ff8a9c"), Color::fromHex("#f0546e"), Color::fromHex("#b8324c")};
 
 // A rounded button with a gradient, a darker rim below, and the button behaviour.
 GameObject* button(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, const Palette& p,
                    float radius) {
-  GameObject* go = element(name, parent, anchor, pos, size, {0.5f, 0.5f});
+  GameObject* go = element(name, parent, {.anchor = anchor, .pos = pos, .size = size, .pivot = {0.5f, 0.5f}});
   Color top = p.top;
   box(go, top, radius, Color{p.bottom.r / std::max(top.r, 0.01f), p.bottom.g / std::max(top.g, 0.01f),
                              p.bottom.b / std::max(top.b, 0.01f), 1});
@@ -77,16 +60,15 @@ GameObject* button(const std::string& name, gf::Transform* parent, Vec2 anchor, 
   return go;
 }
 
-
-
 // Three by three small tiles: the level-selection glyph.
 void gridGlyph(GameObject* on, float size) {
-  GameObject* grid = element("Icon", &on->transform(), {0.5f, 0.5f}, {0, 0}, {size, size});
+  GameObject* grid = element("Icon", &on->transform(), {.size = {size, size}});
   float cell = size / 3;
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) {
-      GameObject* tile = element("Tile", &grid->transform(), {0, 1}, {c * cell + 3, -(r * cell) - 3}, {cell - 6, cell - 6},
-                                 {0, 1});
+      GameObject* tile = element("Tile", &grid->transform(),
+                                 {.anchor = {0, 1}, .pos = {c * cell + 3, -(r * cell) - 3},
+                                  .size = {cell - 6, cell - 6}});
       box(tile, Color::white(), 6)->raycastTarget = false;
     }
 }
@@ -135,68 +117,71 @@ gf::Prefab confetti() {
 
 gf::Prefab flyingCoin() { return {"FlyingCoin", [] { return CoinCounterLayout::flyingCoin(); }}; }
 
-template <class F>
-void onClick(GameObject* go, F fn) {
-  if (auto* b = go->getComponent<gf::Button>()) b->onClick.addListener(fn);
-}
-
-void build(PanelContext& c) {
-  GameObject* root = fill("LevelCompletePanel", c.canvas);
-  root->setActive(false);  // opened by the canvas when a level is won or skipped
-  gf::Transform* r = &root->transform();
-
-  GameObject* dim = fill("Dim", r);
-  box(dim, Color::fromHex("#1c0f33").withAlpha(0.35f), 0, Color{1, 1, 1, 2.0f});
-
-  // The card.
-  GameObject* card = element("Card", r, {0.5f, 0.5f}, {0, 140}, {920, 1000});
+// The card with its ribbon and level number. Returns the card, which holds the sub-panels below.
+gf::Transform* buildCard(gf::Transform* r, LevelCompletePanelControl& control) {
+  GameObject* card = element("Card", r, {.pos = {0, 140}, .size = {920, 1000}});
   box(card, kCream, 70, Color::fromHex("#efe3ff"));
   shadow(card, {0, -18}, kShade);
   gf::Transform* k = &card->transform();
 
-  GameObject* ribbon = element("TitleRibbon", k, {0.5f, 1}, {0, 10}, {760, 190}, {0.5f, 0.5f});
+  GameObject* ribbon = element("TitleRibbon", k,
+                               {.anchor = {0.5f, 1}, .pos = {0, 10}, .size = {760, 190}, .pivot = {0.5f, 0.5f}});
   box(ribbon, kPink.top, 95, Color{0.94f, 0.6f, 0.7f, 1});
   shadow(ribbon, {0, -12}, kPink.rim);
   GameObject* title = fill("CompleteLevelText", &ribbon->transform());
   gf::Text* levelText = label(title, "", 92, Color::white());
   levelText->text = gf::Translations::current().format("LEVEL {0}", {1});
   shadow(title, {3, 3}, kPink.rim, true);
+  control.LevelNumberText = levelText;
+  return k;
+}
 
-  // Star row and badge.
-  GameObject* starPanel = element("StarPanel", k, {0.5f, 1}, {0, -110}, {860, 520}, {0.5f, 1});
+// The star row and the badge under it, played by their own activity.
+void buildStarRow(gf::Transform* k, GameObject* root, LevelCompletePanelControl& control) {
+  GameObject* starPanel = element("StarPanel", k, {.anchor = {0.5f, 1}, .pos = {0, -110}, .size = {860, 520}});
   auto* row = starPanel->addComponent<StarPanelActivity>();
   const std::array<Vec2, 3> spots{Vec2{-265, -200}, Vec2{0, -150}, Vec2{265, -200}};
   const std::array<float, 3> sizes{220, 280, 220};
   const std::array<float, 3> tilt{14, 0, -14};
   for (int j = 0; j < 3; ++j) {
-    GameObject* slot = element("StarSlot" + std::to_string(j), &starPanel->transform(), {0.5f, 1}, spots[j],
-                               {sizes[j] * 0.8f, sizes[j] * 0.8f}, {0.5f, 0.5f});
+    GameObject* slot = element("StarSlot" + std::to_string(j), &starPanel->transform(),
+                               {.anchor = {0.5f, 1}, .pos = spots[j], .size = {sizes[j] * 0.8f, sizes[j] * 0.8f},
+                                .pivot = {0.5f, 0.5f}});
     picture(slot, "UI/star_empty");
     slot->transform().setLocalRotation(tilt[j]);
   }
   for (int j = 0; j < 3; ++j) {
-    GameObject* star = element("Star" + std::to_string(j), &starPanel->transform(), {0.5f, 1}, spots[j],
-                               {sizes[j], sizes[j]}, {0.5f, 0.5f});
+    GameObject* star = element("Star" + std::to_string(j), &starPanel->transform(),
+                               {.anchor = {0.5f, 1}, .pos = spots[j], .size = {sizes[j], sizes[j]},
+                                .pivot = {0.5f, 0.5f}});
     gf::Image* img = picture(star, "UI/star");
     img->color.a = 0;
     star->transform().setLocalRotation(tilt[j]);
     star->transform().setLocalScale({StarPanelActivity::kStarRestScale, StarPanelActivity::kStarRestScale, 1});
     row->stars[size_t(j)] = gf::Ref<gf::Image>(img);
   }
-  GameObject* badge = element("CompleteBadge", &starPanel->transform(), {0.5f, 1}, {0, -410}, {620, 124}, {0.5f, 0.5f});
+  GameObject* badge = element("CompleteBadge", &starPanel->transform(),
+                              {.anchor = {0.5f, 1}, .pos = {0, -410}, .size = {620, 124}, .pivot = {0.5f, 0.5f}});
   gf::Image* badgeImage = box(badge, kGreen.top, 62, Color{0.55f, 0.8f, 0.6f, 1});
   badgeImage->color.a = 0;
   badgeImage->raycastTarget = false;
   GameObject* badgeText = fill("BadgeText", &badge->transform());
-  label(badgeText, "COMPLETED!", 66, Color::white())->color.a = 0;
+  gf::Text* completed = label(badgeText, "COMPLETED!", 66, Color::white());
+  completed->color.a = 0;
   badge->transform().setLocalScale({StarPanelActivity::kBadgeRestScale, StarPanelActivity::kBadgeRestScale, 1});
   row->CompleteBadge = gf::Ref<gf::Image>(badgeImage);
+  row->CompleteBadgeText = completed;
   row->StarParticle = sparkle();
   row->ConfettiParticle = confetti();
   row->LevelCompletePanel = gf::Ref<GameObject>(root);
   starPanel->setActive(false);
+  control.StarPanel = starPanel;
+}
 
-  GameObject* skip = element("SkipPanel", k, {0.5f, 1}, {0, -410 - 110}, {680, 124}, {0.5f, 0.5f});
+// In place of the stars when the level was skipped.
+void buildSkipNotice(gf::Transform* k, LevelCompletePanelControl& control) {
+  GameObject* skip = element("SkipPanel", k,
+                             {.anchor = {0.5f, 1}, .pos = {0, -410 - 110}, .size = {680, 124}, .pivot = {0.5f, 0.5f}});
   box(skip, kOrange.top, 62, Color{0.85f, 0.6f, 0.5f, 1})->raycastTarget = false;
   GameObject* skipText = fill("SkipText", &skip->transform());
   rectOf(skipText)->setAnchoredPosition({44, 0});
@@ -204,42 +189,60 @@ void build(PanelContext& c) {
   icon(skip, "UI/icon_skip", {-262, 0}, 72);
   skip->transform().setLocalScale({0, 0, 1});
   skip->setActive(false);
+  control.SkipPanel = skip;
+}
 
-  // The coins just earned.
-  GameObject* coinPanel = element("StarCoinPanel", k, {0.5f, 1}, {0, -670}, {320, 104}, {0.5f, 0.5f});
+// The coins just earned.
+void buildCoinsEarned(gf::Transform* k, LevelCompletePanelControl& control) {
+  GameObject* coinPanel = element("StarCoinPanel", k,
+                                  {.anchor = {0.5f, 1}, .pos = {0, -670}, .size = {320, 104}, .pivot = {0.5f, 0.5f}});
   box(coinPanel, Color::fromHex("#fff0c2"), 52, Color::fromHex("#ffe08a"))->raycastTarget = false;
   icon(coinPanel, "UI/coin", {-110, 0}, 96);
-  GameObject* coinText = element("StarCoinText", &coinPanel->transform(), {0.5f, 0.5f}, {36, 0}, {220, 104});
+  GameObject* coinText = element("StarCoinText", &coinPanel->transform(), {.pos = {36, 0}, .size = {220, 104}});
   gf::Text* starCoinText = label(coinText, "0", 56, Color::fromHex("#b8701a"));
-  GameObject* plus = element("Plus", &coinPanel->transform(), {0.5f, 0.5f}, {-40, 2}, {40, 104});
+  GameObject* plus = element("Plus", &coinPanel->transform(), {.pos = {-40, 2}, .size = {40, 104}});
   label(plus, "+", 56, Color::fromHex("#b8701a"));
   coinPanel->transform().setLocalScale({0, 0, 1});
   coinPanel->setActive(false);
+  control.starCoinPanel = coinPanel;
+  control.StarCoinText = starCoinText;
+}
 
-  // The reward offer.
+// The reward offer on the card.
+void buildRewardOffer(gf::Transform* k, LevelCompletePanelControl& control) {
   GameObject* reward = button("CompleteRewardButton", k, {0.5f, 1}, {0, -850}, {600, 136}, kPurple, 68);
   icon(reward, "UI/icon_video", {-220, 0}, 88);
   caption(reward, "FREE GIFT", 60, {40, 0}, 412);
   reward->setActive(false);
+  control.RewardVideoButton = reward;
+}
 
-  // Along the top.
+// Along the top: home, the stars over all levels, the coins.
+void buildTopBar(gf::Transform* r, LevelCompletePanelControl& control) {
   GameObject* top = fill("TopPanel", r);
   GameObject* home = button("CompleteHomeButton", &top->transform(), {0, 1}, {110, -115}, {150, 150}, kBlue, 75);
   home->transform().setLocalScale({1, 1, 1});
   icon(home, "UI/icon_home", {0, 4}, 92);
-  GameObject* coins = CoinCounterLayout::build(&top->transform(), "CompleteCoinButton", {1, 1}, {-44, -62});
+  const auto coins = CoinCounterLayout::build(&top->transform(), "CompleteCoinButton", {1, 1}, {-44, -62});
   // Stars over all levels, between the two.
-  GameObject* trophy = element("TrophyPanel", &top->transform(), {0.5f, 1}, {0, -62}, {290, 100});
+  GameObject* trophy = element("TrophyPanel", &top->transform(),
+                               {.anchor = {0.5f, 1}, .pos = {0, -62}, .size = {290, 100}});
   box(trophy, Color::fromHex("#3b2a5e").withAlpha(0.82f), 50, Color{0.8f, 0.8f, 0.85f, 1})->raycastTarget = false;
   shadow(trophy, {0, -6}, {0.1f, 0.05f, 0.2f, 0.35f});
   icon(trophy, "UI/star_small", {-100, 2}, 80);
-  GameObject* trophyText = element("TrophyText", &trophy->transform(), {0.5f, 0.5f}, {36, 0}, {200, 100});
+  GameObject* trophyText = element("TrophyText", &trophy->transform(), {.pos = {36, 0}, .size = {200, 100}});
   gf::Text* trophyLabel = label(trophyText, "0/1200", 44, Color::white());
   shadow(trophyText, {0, -3}, {0.1f, 0.05f, 0.2f, 0.5f});
   trophy->addComponent<TrophyPanelControl>()->levelPassedText = gf::Ref<gf::Text>(trophyLabel);
   top->setActive(false);
+  control.TopPanel = top;
+  control.HomeButton = home;
+  control.CoinButton = coins.button;
+  control.CoinIcon = coins.icon;
+}
 
-  // Next, then Retry, Store and Levels.
+// Next, then Retry, Store and Levels.
+void buildButtonPanel(gf::Transform* r, LevelCompletePanelControl& control) {
   GameObject* buttons = fill("ButtonPanel", r);
   gf::Transform* b = &buttons->transform();
   GameObject* next = button("CompleteNextButton", b, {0.5f, 0.5f}, {0, -560}, {600, 176}, kGreen, 88);
@@ -248,7 +251,8 @@ void build(PanelContext& c) {
   GameObject* retry = button("CompleteRetryButton", b, {0.5f, 0.5f}, {-250, -790}, {164, 164}, kOrange, 82);
   icon(retry, "UI/icon_retry", {0, 0}, 96);
   GameObject* store = button("CompleteStoreButton", b, {0.5f, 0.5f}, {0, -790}, {164, 164}, kBlue, 82);
-  GameObject* hint = element("StoreBadge", &store->transform(), {1, 1}, {-22, -22}, {56, 56}, {0.5f, 0.5f});
+  GameObject* hint = element("StoreBadge", &store->transform(),
+                             {.anchor = {1, 1}, .pos = {-22, -22}, .size = {56, 56}, .pivot = {0.5f, 0.5f}});
   box(hint, kPink.top, 28, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
   label(fill("Mark", &hint->transform()), "!", 40, Color::white());
   icon(store, "UI/icon_store", {0, 0}, 96);
@@ -257,84 +261,103 @@ void build(PanelContext& c) {
   buttons->setActive(false);
   // The store hint is the store button's first child.
   hint->transform().setSiblingIndex(0);
+  control.ButtonPanel = buttons;
+  control.NextButton = next;
+  control.RetryButton = retry;
+  control.ThemeButton = store;
+  control.StoreBadge = hint;
+  control.LevelButton = levels;
+}
 
-  // The extra-star offer. The reset puts every direct child at scale 0 and the offer scales
-  // children 2 (the card with its title and the way out), 3 (the stars) and 4 (collect) back in;
-  // 0 and 1 are the glow behind the stars, left for a scene animation.
+// The extra-star offer. The reset puts every direct child at scale 0 and the offer scales the card
+// (with its title and the way out), the stars and collect back in; the glow behind the stars is
+// left for a scene animation.
+void buildExtraStarOffer(gf::Transform* r, LevelCompletePanelControl& control) {
   GameObject* extra = fill("ExtraStarPanel", r);
   box(extra, Color::fromHex("#1c0f33").withAlpha(0.55f), 0);
-  GameObject* glow = element("Glow", &extra->transform(), {0.5f, 0.5f}, {0, 60}, {760, 760});
+  GameObject* glow = element("Glow", &extra->transform(), {.pos = {0, 60}, .size = {760, 760}});
   box(glow, Color::fromHex("#fff3b0").withAlpha(0.35f), 380)->raycastTarget = false;
-  GameObject* glowCore = element("GlowCore", &extra->transform(), {0.5f, 0.5f}, {0, 60}, {460, 460});
+  GameObject* glowCore = element("GlowCore", &extra->transform(), {.pos = {0, 60}, .size = {460, 460}});
   box(glowCore, Color::fromHex("#fff3b0").withAlpha(0.45f), 230)->raycastTarget = false;
-  GameObject* offerCard = element("OfferCard", &extra->transform(), {0.5f, 0.5f}, {0, 0}, {900, 1000});
+  GameObject* offerCard = element("OfferCard", &extra->transform(), {.size = {900, 1000}});
   box(offerCard, kCream, 70, Color::fromHex("#efe3ff"));
   shadow(offerCard, {0, -18}, kShade);
-  GameObject* offerTitle = element("Title", &offerCard->transform(), {0.5f, 1}, {0, 10}, {760, 170}, {0.5f, 0.5f});
+  GameObject* offerTitle = element("Title", &offerCard->transform(),
+                                   {.anchor = {0.5f, 1}, .pos = {0, 10}, .size = {760, 170}, .pivot = {0.5f, 0.5f}});
   box(offerTitle, kPink.top, 85, Color{0.94f, 0.6f, 0.7f, 1})->raycastTarget = false;
   label(fill("Text", &offerTitle->transform()), "ALL THREE STARS?", 64, Color::white());
   GameObject* skipOffer = button("ExtraStarSkipButton", &offerCard->transform(), {0.5f, 0}, {0, 110}, {380, 104},
                                  {Color::fromHex("#c9bfdc"), Color::fromHex("#a99cc4"), Color::fromHex("#8a7cab")}, 52);
   skipOffer->transform().setLocalScale({1, 1, 1});
   caption(skipOffer, "NO, THANKS", 44);
-  GameObject* offerStars = element("Stars", &extra->transform(), {0.5f, 0.5f}, {0, 120}, {640, 260});
+  GameObject* offerStars = element("Stars", &extra->transform(), {.pos = {0, 120}, .size = {640, 260}});
   for (int j = 0; j < 3; ++j)
-    picture(element("Star", &offerStars->transform(), {0.5f, 0.5f}, {(j - 1) * 210.0f, j == 1 ? 30.0f : 0.0f},
-                    {j == 1 ? 230.0f : 190.0f, j == 1 ? 230.0f : 190.0f}),
+    picture(element("Star", &offerStars->transform(),
+                    {.pos = {(j - 1) * 210.0f, j == 1 ? 30.0f : 0.0f},
+                     .size = {j == 1 ? 230.0f : 190.0f, j == 1 ? 230.0f : 190.0f}}),
             "UI/star");
   GameObject* collect = button("StarCollectButton", &extra->transform(), {0.5f, 0.5f}, {0, -200}, {560, 150}, kGreen, 75);
   icon(collect, "UI/icon_video", {-190, 0}, 88);
   caption(collect, "COLLECT", 66, {40, 0}, 364);
   extra->setActive(false);
+  control.ExtraStarPanel = extra;
+  control.StarCollectButon = collect;
+  control.SkipButton = skipOffer;
+  control.ExtraStarCard = offerCard;
+  control.ExtraStars = offerStars;
+}
 
-  // The gift burst of the 150-coin offer.
-  GameObject* gift = element("GiftGivingPanel", r, {0.5f, 0.5f}, {0, 0}, {360, 160});
+// The gift burst of the 150-coin offer.
+void buildGiftBurst(gf::Transform* r, LevelCompletePanelControl& control) {
+  GameObject* gift = element("GiftGivingPanel", r, {.size = {360, 160}});
   box(gift, Color::fromHex("#fff0c2"), 80, Color::fromHex("#ffe08a"))->raycastTarget = false;
   shadow(gift, {0, -10}, kShade);
   icon(gift, "UI/coin", {-110, 0}, 110);
-  label(element("Amount", &gift->transform(), {0.5f, 0.5f}, {40, 0}, {220, 160}), "+150", 70, Color::fromHex("#b8701a"));
+  label(element("Amount", &gift->transform(),
+                {.pos = {40, 0}, .size = {220, 160}}), "+150", 70, Color::fromHex("#b8701a"));
   gift->transform().setLocalScale({0, 0, 1});
   gift->setActive(false);
+  control.GiftGivingPanel = gift;
+}
 
-  auto* control = root->addComponent<LevelCompletePanelControl>();
-  control->StarPanel = gf::Ref<GameObject>(starPanel);
-  control->SkipPanel = gf::Ref<GameObject>(skip);
-  control->ExtraStarPanel = gf::Ref<GameObject>(extra);
-  control->TopPanel = gf::Ref<GameObject>(top);
-  control->starCoinPanel = gf::Ref<GameObject>(coinPanel);
-  control->ButtonPanel = gf::Ref<GameObject>(buttons);
-  control->HomeButton = gf::Ref<GameObject>(home);
-  control->CoinButton = gf::Ref<GameObject>(coins);
-  control->StarCollectButon = gf::Ref<GameObject>(collect);
-  control->SkipButton = gf::Ref<GameObject>(skipOffer);
-  control->RewardVideoButton = gf::Ref<GameObject>(reward);
-  control->NextButton = gf::Ref<GameObject>(next);
-  control->RetryButton = gf::Ref<GameObject>(retry);
-  control->ThemeButton = gf::Ref<GameObject>(store);
-  control->LevelButton = gf::Ref<GameObject>(levels);
-  control->LevelNumberText = gf::Ref<gf::Text>(levelText);
-  control->StarCoinText = gf::Ref<gf::Text>(starCoinText);
-  control->Coin = flyingCoin();
-  control->GiftGivingPanel = gf::Ref<GameObject>(gift);
-
+void wireButtons(LevelCompletePanelControl* control) {
   gf::Ref<LevelCompletePanelControl> ctl(control);
-  onClick(next, [ctl] { if (ctl) ctl->OnNextButtonPressed(); });
-  onClick(retry, [ctl] { if (ctl) ctl->OnRetryButtonPressed(); });
-  onClick(home, [ctl] { if (ctl) ctl->OnHomeButtonPressed(); });
-  onClick(store, [ctl] { if (ctl) ctl->OnStoreButtonPressed(); });
-  onClick(levels, [ctl] { if (ctl) ctl->OnLevelButtonPressed(); });
-  onClick(coins, [ctl] { if (ctl) ctl->OnCoinButtonPressed(); });
-  onClick(reward, [ctl] { if (ctl) ctl->OnRewardVideoButtonPressed(); });
-  onClick(collect, [ctl] { if (ctl) ctl->OnStarCollectButtonPressed(); });
-  onClick(skipOffer, [ctl] { if (ctl) ctl->OnSkipButtonPressed(); });
+  onClick(control->NextButton.get(), [ctl] { if (ctl) ctl->OnNextButtonPressed(); });
+  onClick(control->RetryButton.get(), [ctl] { if (ctl) ctl->OnRetryButtonPressed(); });
+  onClick(control->HomeButton.get(), [ctl] { if (ctl) ctl->OnHomeButtonPressed(); });
+  onClick(control->ThemeButton.get(), [ctl] { if (ctl) ctl->OnStoreButtonPressed(); });
+  onClick(control->LevelButton.get(), [ctl] { if (ctl) ctl->OnLevelButtonPressed(); });
+  onClick(control->CoinButton.get(), [ctl] { if (ctl) ctl->OnCoinButtonPressed(); });
+  onClick(control->RewardVideoButton.get(), [ctl] { if (ctl) ctl->OnRewardVideoButtonPressed(); });
+  onClick(control->StarCollectButon.get(), [ctl] { if (ctl) ctl->OnStarCollectButtonPressed(); });
+  onClick(control->SkipButton.get(), [ctl] { if (ctl) ctl->OnSkipButtonPressed(); });
+}
+
+}  // namespace
+
+void buildLevelCompletePanel(PanelContext& c) {
+  GameObject* root = fill("LevelCompletePanel", c.canvas);
+  root->setActive(false);  // opened by the canvas when a level is won or skipped
+  auto* control = root->addComponent<LevelCompletePanelControl>();
+  gf::Transform* r = &root->transform();
+
+  GameObject* dim = fill("Dim", r);
+  box(dim, Color::fromHex("#1c0f33").withAlpha(0.35f), 0, Color{1, 1, 1, 2.0f});
+  gf::Transform* card = buildCard(r, *control);
+  buildStarRow(card, root, *control);
+  buildSkipNotice(card, *control);
+  buildCoinsEarned(card, *control);
+  buildRewardOffer(card, *control);
+  buildTopBar(r, *control);
+  buildButtonPanel(r, *control);
+  buildExtraStarOffer(r, *control);
+  buildGiftBurst(r, *control);
+  control->Coin = flyingCoin();
+  wireButtons(control);
 
   c.control->LevelCompletePanel = gf::Ref<GameObject>(root);
   GameManager* gm = GameManager::Instance ? GameManager::Instance.get() : GameObject::findObjectOfType<GameManager>();
   if (gm) gm->LevelCompletePanel = gf::Ref<GameObject>(root);
 }
-
-PanelRegistrar registrar{40, "LevelComplete", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/LevelSelectLayout.h"
@@ -13,7 +15,6 @@
 #include "screens/home/GenerateButton.h"
 #include "screens/home/LevelSetPanelControl.h"
 #include "screens/home/NormalLevelButtonControl.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 
@@ -48,17 +49,22 @@ gf::Prefab listButton() {
             control->StarUncommpleteColor = kStarOff;
             gf::Transform* t = &go->transform();
 
-            GameObject* shine = centred("Shine", t, {0.5f, 1}, {0, -16}, {175, 18});
+            GameObject* shine = element("Shine", t,
+                                        {.anchor = {0.5f, 1}, .pos = {0, -16}, .size = {175, 18},
+                                         .pivot = {0.5f, 0.5f}});
             box(shine, Color{1, 1, 1, 0.35f}, 9)->raycastTarget = false;
-            GameObject* number = centred("Number", t, {0.5f, 0.5f}, {0, 36}, {200, 140});
+            GameObject* number = element("Number", t, {.pos = {0, 36}, .size = {200, 140}});
             control->leveltext = gf::Ref<gf::Text>(caption(number, "", 92, Color::fromHex("#5e3ea0")));
 
             for (int i = 0; i < 3; ++i) {
               float y = i == 1 ? 66 : 58;  // the middle star a little higher
-              GameObject* star = centred("Star" + std::to_string(i), t, {0.5f, 0}, {(i - 1) * 60.0f, y}, {58, 58});
+              GameObject* star = element("Star" + std::to_string(i), t,
+                                         {.anchor = {0.5f, 0}, .pos = {(i - 1) * 60.0f, y}, .size = {58, 58},
+                                          .pivot = {0.5f, 0.5f}});
               control->stars[i] = sprite(star, "UI/star_small", kStarOff);
             }
-            GameObject* lock = centred("Lock", t, {0.5f, 0}, {0, 64}, {58, 70});
+            GameObject* lock = element("Lock", t,
+                                       {.anchor = {0.5f, 0}, .pos = {0, 64}, .size = {58, 70}, .pivot = {0.5f, 0.5f}});
             sprite(lock, "UI/lock");
             control->lockIcon = lock;
 
@@ -74,18 +80,20 @@ gf::Prefab listButton() {
 GameObject* header(gf::Transform* panel, GameObject* list, GameCanvasControl* canvas) {
   GameObject* back = roundIconButton("AllLevelsBackButton", panel, {110, -120}, blue(), "UI/icon_next", 180);
   gf::Ref<GameObject> backRef(back), listRef(list);
-  back->getComponent<gf::Button>()->onClick.addListener(canvas, [backRef, listRef] {
+  onClick(back, canvas, [backRef, listRef] {
     GameCanvasControl::AnimateButtonAndDecide(backRef.get(), [listRef] {
       if (listRef) listRef->setActive(false);
     });
   });
   titleRibbon(panel, "ALL LEVELS");
 
-  GameObject* pillGo = centred("StarsPill", panel, {0.5f, 1}, {0, -270}, {300, 84});
+  GameObject* pillGo = element("StarsPill", panel,
+                               {.anchor = {0.5f, 1}, .pos = {0, -270}, .size = {300, 84}, .pivot = {0.5f, 0.5f}});
   box(pillGo, kCream, 42, kLilac)->raycastTarget = false;
   shadow(pillGo, {0, -6}, kShadow);
-  sprite(centred("Star", &pillGo->transform(), {0, 0.5f}, {50, 0}, {64, 64}), "UI/star_small");
-  GameObject* count = element("Count", &pillGo->transform(), {0, 0.5f}, {96, 0}, {190, 70});
+  sprite(element("Star", &pillGo->transform(),
+                 {.anchor = {0, 0.5f}, .pos = {50, 0}, .size = {64, 64}, .pivot = {0.5f, 0.5f}}), "UI/star_small");
+  GameObject* count = element("Count", &pillGo->transform(), {.anchor = {0, 0.5f}, .pos = {96, 0}, .size = {190, 70}});
   auto* stars = pillGo->addComponent<TrophyPanelControl>();
   stars->levelPassedText = gf::Ref<gf::Text>(label(count, "0/1200", 42, kInk, gf::Text::Anchor::MiddleLeft));
   return back;
@@ -95,14 +103,16 @@ GameObject* header(gf::Transform* panel, GameObject* list, GameCanvasControl* ca
 void openButton(gf::Transform* grid, GameObject* list) {
   GameObject* open = roundIconButton("AllLevelsButton", grid, {-100, -120}, orange(), "UI/icon_list", 0, {1, 1});
   gf::Ref<GameObject> openRef(open), listRef(list);
-  open->getComponent<gf::Button>()->onClick.addListener(open, [openRef, listRef] {
+  onClick(open, open, [openRef, listRef] {
     GameCanvasControl::AnimateButtonAndDecide(openRef.get(), [listRef] {
       if (listRef) listRef->setActive(true);
     });
   });
 }
 
-PanelRegistrar levelList{56, "LevelList", [](PanelContext& c) {
+}  // namespace
+
+void buildLevelListPanel(PanelContext& c) {
   auto* holder = c.control->LevelSetPanel ? c.control->LevelSetPanel->getComponent<LevelSetPanelControl>() : nullptr;
   if (!holder || !holder->Content) return;  // no level selection to list from
 
@@ -122,8 +132,6 @@ PanelRegistrar levelList{56, "LevelList", [](PanelContext& c) {
   list->setActive(false);
   holder->AllLevelsPanel = list;
   c.control->GenerateButtonPanel = list;
-}};
-
-}  // namespace
+}
 
 }  // namespace glassfall

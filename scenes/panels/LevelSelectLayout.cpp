@@ -1,6 +1,7 @@
 #include "scenes/panels/LevelSelectLayout.h"
 
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -13,7 +14,7 @@ using gf::GameObject;
 using gf::Vec2;
 
 GameObject* backdrop(gf::Transform* panel, LevelSetPanelControl* holder) {
-  GameObject* bg = centred("Background", panel, {0.5f, 0.5f}, {0, 0}, {1216, 2340});
+  GameObject* bg = element("Background", panel, {.size = {1216, 2340}});
   auto* image = bg->addComponent<gf::Image>();
   image->sprite = "Themes/bg_0";
   image->color = Color{0.9f, 0.88f, 1.0f, 1};  // a touch of lilac, so the cards stand out
@@ -23,16 +24,18 @@ GameObject* backdrop(gf::Transform* panel, LevelSetPanelControl* holder) {
 
 GameObject* roundIconButton(const std::string& name, gf::Transform* parent, Vec2 pos, const Palette& p,
                             const std::string& icon, float iconTurn, Vec2 anchor) {
-  GameObject* go = centred(name, parent, anchor, pos, {140, 140});
+  GameObject* go = element(name, parent, {.anchor = anchor, .pos = pos, .size = {140, 140}, .pivot = {0.5f, 0.5f}});
   pill(go, p, 70);
-  GameObject* glyph = centred("Icon", &go->transform(), {0.5f, 0.5f}, {0, 2}, {84, 84});
+  GameObject* glyph = element("Icon", &go->transform(), {.pos = {0, 2}, .size = {84, 84}});
   sprite(glyph, icon);
   glyph->transform().setLocalRotation(iconTurn);
   return go;
 }
 
 GameObject* titleRibbon(gf::Transform* panel, const std::string& text, gf::Text** out, float shift, float width) {
-  GameObject* ribbon = centred("TitleRibbon", panel, {0.5f, 1}, {shift, -120}, {width, 130});
+  GameObject* ribbon = element("TitleRibbon", panel,
+                               {.anchor = {0.5f, 1}, .pos = {shift, -120}, .size = {width, 130},
+                                .pivot = {0.5f, 0.5f}});
   box(ribbon, Color::fromHex("#ff8a5c"), 65, Color::fromHex("#f0546e"))->raycastTarget = false;
   shadow(ribbon, {0, -10}, kShadow);
   gf::Text* t = caption(fill("Title", &ribbon->transform()), text, 64, Color::fromHex("#b8324c"));

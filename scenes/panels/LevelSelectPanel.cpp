@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "engine/scene/GameObject.h"
 #include "core/LevelProgress.h"
 #include "engine/text/Translations.h"
@@ -43,16 +44,17 @@ void setCard(gf::Transform* parent, int set, bool comingSoon, GameObject* setPan
   control->SmallButtonGenerator = generator;
   gf::Transform* c = &card->transform();
 
-  GameObject* frame = centred("Frame", c, {0.5f, 1}, {0, -174}, {434, 312});
+  GameObject* frame = element("Frame", c,
+                              {.anchor = {0.5f, 1}, .pos = {0, -174}, .size = {434, 312}, .pivot = {0.5f, 0.5f}});
   box(frame, Color::fromHex("#d9cdef"), 26)->raycastTarget = false;
-  GameObject* shot = centred("ScreenShot", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {418, 296});
+  GameObject* shot = element("ScreenShot", &frame->transform(), {.size = {418, 296}});
   auto* picture = box(shot, Color::white(), 18, Color::fromHex("#e9e0f7"));
   picture->raycastTarget = false;
   control->ScreenShot = picture;
 
-  GameObject* layer = centred("LockLayer", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {434, 312});
+  GameObject* layer = element("LockLayer", &frame->transform(), {.size = {434, 312}});
   box(layer, kLockWash, 26)->raycastTarget = false;
-  GameObject* lock = centred("Lock", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {108, 132});
+  GameObject* lock = element("Lock", &frame->transform(), {.size = {108, 132}});
   sprite(lock, "UI/lock");
   control->Lock = lock;
   control->LockLayer = layer;
@@ -61,31 +63,36 @@ void setCard(gf::Transform* parent, int set, bool comingSoon, GameObject* setPan
     lock->setActive(false);
   }
 
-  GameObject* soon = centred("ComingSoon", c, {0.5f, 0}, {0, 84}, {440, 80});
+  GameObject* soon = element("ComingSoon", c,
+                             {.anchor = {0.5f, 0}, .pos = {0, 84}, .size = {440, 80}, .pivot = {0.5f, 0.5f}});
   control->comingSoonText = gf::Ref<gf::Text>(label(soon, "COMING SOON", 46, Color::fromHex("#8a63d2")));
   soon->setActive(false);
   if (comingSoon) {
-    GameObject* mark = centred("Mark", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200});
+    GameObject* mark = element("Mark", &frame->transform(), {.size = {200, 200}});
     caption(mark, "?", 180, Color::fromHex("#8a63d2"));
   }
 
-  GameObject* range = centred("LevelRange", c, {0.5f, 0}, {0, 108}, {440, 70});
+  GameObject* range = element("LevelRange", c,
+                              {.anchor = {0.5f, 0}, .pos = {0, 108}, .size = {440, 70}, .pivot = {0.5f, 0.5f}});
   control->levelRangeText = gf::Ref<gf::Text>(label(range, "", 54, kInk));
-  GameObject* starIcon = centred("StarImage", c, {0.5f, 0}, {-62, 46}, {56, 56});
+  GameObject* starIcon = element("StarImage", c,
+                                 {.anchor = {0.5f, 0}, .pos = {-62, 46}, .size = {56, 56}, .pivot = {0.5f, 0.5f}});
   sprite(starIcon, "UI/star_small");
   control->starImage = starIcon;
-  GameObject* stars = element("StarCollected", c, {0.5f, 0}, {-26, 16}, {200, 60});
+  GameObject* stars = element("StarCollected", c, {.anchor = {0.5f, 0}, .pos = {-26, 16}, .size = {200, 60}});
   rectOf(stars)->setPivot({0, 0});
   control->starCollectedText = gf::Ref<gf::Text>(label(stars, "0/30", 44, kInk, gf::Text::Anchor::MiddleLeft));
 
   // Parts of the card this game never shows (no star goal opens a set).
   for (const char* name : {"NeededStars", "ToUnlock"}) {
-    GameObject* hidden = centred(name, c, {0.5f, 0}, {0, 60}, {300, 50});
+    GameObject* hidden = element(name, c,
+                                 {.anchor = {0.5f, 0}, .pos = {0, 60}, .size = {300, 50}, .pivot = {0.5f, 0.5f}});
     gf::Text* t = label(hidden, "", 36, kInk);
     hidden->setActive(false);
     (std::string(name) == "NeededStars" ? control->neededStarsToUnlockText : control->toUnlockText) = gf::Ref<gf::Text>(t);
   }
-  GameObject* unlockStar = centred("UnlockStar", c, {0.5f, 0}, {0, 60}, {50, 50});
+  GameObject* unlockStar = element("UnlockStar", c,
+                                   {.anchor = {0.5f, 0}, .pos = {0, 60}, .size = {50, 50}, .pivot = {0.5f, 0.5f}});
   sprite(unlockStar, "UI/star_small");
   unlockStar->setActive(false);
   control->unlockStarImage = unlockStar;
@@ -109,27 +116,33 @@ gf::Prefab smallButton() {
             control->StarUncommpleteColor = kStarOff;
             gf::Transform* t = &go->transform();
 
-            GameObject* frame = centred("Frame", t, {0.5f, 1}, {0, -284}, {336, 536});
+            GameObject* frame = element("Frame", t,
+                                        {.anchor = {0.5f, 1}, .pos = {0, -284}, .size = {336, 536},
+                                         .pivot = {0.5f, 0.5f}});
             box(frame, Color::fromHex("#d9cdef"), 24)->raycastTarget = false;
-            GameObject* shot = centred("LevelSS", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {316, 516});
+            GameObject* shot = element("LevelSS", &frame->transform(), {.size = {316, 516}});
             auto* picture = box(shot, Color::white(), 16, Color::fromHex("#e9e0f7"));
             picture->raycastTarget = false;
             control->levelSS = picture;
-            GameObject* layer = centred("LockLayer", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {336, 536});
+            GameObject* layer = element("LockLayer", &frame->transform(), {.size = {336, 536}});
             box(layer, kLockWash, 24)->raycastTarget = false;
-            GameObject* lock = centred("Lock", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {108, 132});
+            GameObject* lock = element("Lock", &frame->transform(), {.size = {108, 132}});
             sprite(lock, "UI/lock");
             control->LockLayerImage = layer;
             control->LockImage = lock;
 
-            GameObject* badge = centred("Number", t, {0, 1}, {62, -50}, {112, 112});
+            GameObject* badge = element("Number", t,
+                                        {.anchor = {0, 1}, .pos = {62, -50}, .size = {112, 112},
+                                         .pivot = {0.5f, 0.5f}});
             box(badge, purple().top, 56, purple().bottom)->raycastTarget = false;
             shadow(badge, {0, -6}, kShadow);
             control->leveltext = gf::Ref<gf::Text>(caption(fill("Text", &badge->transform()), "", 56, purple().rim));
 
             for (int i = 0; i < 3; ++i) {
               float y = i == 1 ? 54 : 46;  // the middle star a little higher
-              GameObject* star = centred("Star" + std::to_string(i), t, {0.5f, 0}, {(i - 1) * 96.0f, y}, {84, 84});
+              GameObject* star = element("Star" + std::to_string(i), t,
+                                         {.anchor = {0.5f, 0}, .pos = {(i - 1) * 96.0f, y}, .size = {84, 84},
+                                          .pivot = {0.5f, 0.5f}});
               auto* image = sprite(star, "UI/star_small", kStarOff);
               control->stars[i] = image;
             }
@@ -147,7 +160,7 @@ void levelHeader(gf::Transform* panel, GenerateSmallButtons* generator, GameCanv
   GameObject* back = roundIconButton("BackButton", panel, {110, -120}, blue(), "UI/icon_next", 180);
   canvas->BackButtonLevelSelect = back;
   gf::Ref<GameCanvasControl> cref(canvas);
-  back->getComponent<gf::Button>()->onClick.addListener(canvas, [cref] {
+  onClick(back, canvas, [cref] {
     if (cref) cref->OnBackButtonPressed();
   });
   gf::Text* title = nullptr;
@@ -155,7 +168,8 @@ void levelHeader(gf::Transform* panel, GenerateSmallButtons* generator, GameCanv
   title->text = gf::Translations::current().format("LEVEL {0} - {1}", {1, 10});
   generator->levelRangeText = gf::Ref<gf::Text>(title);
 
-  GameObject* bar = centred("Progress", panel, {0.5f, 1}, {-150, -270}, {520, 64});
+  GameObject* bar = element("Progress", panel,
+                            {.anchor = {0.5f, 1}, .pos = {-150, -270}, .size = {520, 64}, .pivot = {0.5f, 0.5f}});
   box(bar, Color::fromHex("#e4dcf2"), 32, Color::fromHex("#d3c6ea"))->raycastTarget = false;
   shadow(bar, {0, -6}, kShadow);
   GameObject* fillGo = fill("Fill", &bar->transform());
@@ -166,17 +180,19 @@ void levelHeader(gf::Transform* panel, GenerateSmallButtons* generator, GameCanv
   generator->FillImage = fillImage;
   generator->levelPassedText = gf::Ref<gf::Text>(label(fill("Passed", &bar->transform()), "0/10", 40, kInk));
 
-  GameObject* pillGo = centred("StarsPill", panel, {0.5f, 1}, {250, -270}, {220, 84});
+  GameObject* pillGo = element("StarsPill", panel,
+                               {.anchor = {0.5f, 1}, .pos = {250, -270}, .size = {220, 84}, .pivot = {0.5f, 0.5f}});
   box(pillGo, kCream, 42, kLilac)->raycastTarget = false;
   shadow(pillGo, {0, -6}, kShadow);
-  sprite(centred("Star", &pillGo->transform(), {0, 0.5f}, {46, 0}, {64, 64}), "UI/star_small");
-  GameObject* count = element("Count", &pillGo->transform(), {0, 0.5f}, {90, 0}, {120, 70});
+  sprite(element("Star", &pillGo->transform(),
+                 {.anchor = {0, 0.5f}, .pos = {46, 0}, .size = {64, 64}, .pivot = {0.5f, 0.5f}}), "UI/star_small");
+  GameObject* count = element("Count", &pillGo->transform(), {.anchor = {0, 0.5f}, .pos = {90, 0}, .size = {120, 70}});
   generator->StarCollectedText = gf::Ref<gf::Text>(label(count, "0/30", 42, kInk, gf::Text::Anchor::MiddleLeft));
 }
 
+}  // namespace
 
-// Over the level-complete and pause panels, which open it too; under the store and the pop-up.
-PanelRegistrar levelSelect{55, "LevelSelection", [](PanelContext& c) {
+void buildLevelSelectPanel(PanelContext& c) {
   // The set grid.
   GameObject* setPanel = fill("LevelSetPanel", c.canvas);
   auto* holder = setPanel->addComponent<LevelSetPanelControl>();
@@ -187,7 +203,7 @@ PanelRegistrar levelSelect{55, "LevelSelection", [](PanelContext& c) {
                                            "UI/icon_home");
   c.control->HomeButtonLevelSelect = homeButton;
   gf::Ref<GameCanvasControl> cref(c.control);
-  homeButton->getComponent<gf::Button>()->onClick.addListener(c.control, [cref] {
+  onClick(homeButton, c.control, [cref] {
     if (cref) cref->OnHomeLevelSelectButtonPressed();
   });
   titleRibbon(&setBody->transform(), "LEVELS", nullptr, 0, 600);  // buttons on both sides
@@ -210,7 +226,7 @@ PanelRegistrar levelSelect{55, "LevelSelection", [](PanelContext& c) {
 
   // Pictures load as their cards come into view (LevelSetPanelControl::picture).
   const int sets = (LevelLoader::levelCount() + 9) / 10;
-  const int cards = LevelSetPanelControl::cardCount(sets, LevelProgress::kTotalLevel / 10);
+  const int cards = LevelSetPanelControl::cardCount(sets, kLevelCount / 10);
   holder->LevelSS.assign(cards, std::nullopt);
   holder->Grid = setScroll;
   for (int set = 0; set < cards; ++set)
@@ -220,8 +236,6 @@ PanelRegistrar levelSelect{55, "LevelSelection", [](PanelContext& c) {
   levelPanel->setActive(false);
   c.control->LevelSetPanel = setPanel;
   c.control->LevelPanel = levelPanel;
-}};
-
-}  // namespace
+}
 
 }  // namespace glassfall

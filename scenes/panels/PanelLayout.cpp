@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "screens/settings/SwitchIcon.h"
 
 namespace glassfall::PanelLayout {
 
@@ -30,22 +31,12 @@ const Color kCream = Color::fromHex("#fffaf2");
 const Color kShade{0.15f, 0.08f, 0.3f, 0.35f};
 
 namespace {
-gf::RectTransform* rectOf(GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
 // gradientBottom multiplies the top colour, so the bottom colour is reached by the ratio.
 Color ratio(Color top, Color bottom) {
   return {bottom.r / std::max(top.r, 0.01f), bottom.g / std::max(top.g, 0.01f), bottom.b / std::max(top.b, 0.01f), 1};
 }
-}  // namespace
 
-GameObject* element(const std::string& name, gf::Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot) {
-  GameObject* go = GameObject::createWith<gf::RectTransform>(name, parent);
-  gf::RectTransform* rt = rectOf(go);
-  rt->setAnchors(anchor, anchor);
-  rt->setPivot(pivot);
-  rt->setSizeDelta(size);
-  rt->setAnchoredPosition(pos);
-  return go;
-}
+}  // namespace
 
 GameObject* fill(const std::string& name, gf::Transform* parent) {
   GameObject* go = GameObject::createWith<gf::RectTransform>(name, parent);
@@ -107,10 +98,11 @@ GameObject* dim(gf::Transform* parent, float alpha) {
 
 GameObject* card(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 size, const std::string& title,
                  const Palette& ribbon) {
-  GameObject* go = element(name, parent, {0.5f, 0.5f}, pos, size);
+  GameObject* go = element(name, parent, {.pos = pos, .size = size});
   box(go, kCream, 70, Color::fromHex("#efe3ff"));
   shadow(go, {0, -18}, kShade);
-  GameObject* band = element("TitleRibbon", &go->transform(), {0.5f, 1}, {0, 10}, {size.x - 180, 170});
+  GameObject* band = element("TitleRibbon", &go->transform(),
+                             {.anchor = {0.5f, 1}, .pos = {0, 10}, .size = {size.x - 180, 170}, .pivot = {0.5f, 0.5f}});
   box(band, ribbon.top, 85, ratio(ribbon.top, ribbon.bottom))->raycastTarget = false;
   shadow(band, {0, -12}, ribbon.rim);
   GameObject* text = fill("TitleText", &band->transform());
@@ -120,8 +112,19 @@ GameObject* card(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 
   return go;
 }
 
+GameObject* titlePill(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 size, const std::string& title,
+                      float textSize, const Palette& p, Color bottom) {
+  GameObject* go = element(name, parent, {.pos = pos, .size = size});
+  box(go, p.top, size.y / 2, bottom)->raycastTarget = false;
+  shadow(go, {0, -12}, p.rim);
+  GameObject* text = fill("Text", &go->transform());
+  label(text, title, textSize, Color::white());
+  shadow(text, {3, 3}, p.rim, true);
+  return go;
+}
+
 GameObject* button(const std::string& name, gf::Transform* parent, Vec2 pos, Vec2 size, const Palette& p) {
-  GameObject* go = element(name, parent, {0.5f, 0.5f}, pos, size);
+  GameObject* go = element(name, parent, {.pos = pos, .size = size});
   box(go, p.top, std::min(size.x, size.y) / 2, ratio(p.top, p.bottom));
   shadow(go, {0, -10}, p.rim);
   go->addComponent<gf::Button>();
@@ -141,7 +144,7 @@ gf::Text* caption(GameObject* on, const std::string& s, float size, Vec2 offset,
 }
 
 GameObject* icon(GameObject* on, const std::string& sprite, Vec2 pos, float size) {
-  GameObject* go = element("Icon", &on->transform(), {0.5f, 0.5f}, pos, {size, size});
+  GameObject* go = element("Icon", &on->transform(), {.pos = pos, .size = {size, size}});
   picture(go, sprite);
   return go;
 }
@@ -149,8 +152,10 @@ GameObject* icon(GameObject* on, const std::string& sprite, Vec2 pos, float size
 GameObject* switchButton(const std::string& name, gf::Transform* parent, Vec2 pos, const Palette& p,
                          const std::string& iconSprite, const std::string& text) {
   GameObject* go = button(name, parent, pos, {190, 190}, p);
-  icon(go, iconSprite, {0, 4}, 112);  // first child: the state is its alpha
-  GameObject* under = element("Caption", &go->transform(), {0.5f, 0}, {0, -44}, {260, 60});
+  GameObject* glyph = icon(go, iconSprite, {0, 4}, 112);  // the state is its alpha
+  go->addComponent<SwitchIcon>()->icon = glyph->getComponent<gf::Image>();
+  GameObject* under = element("Caption", &go->transform(),
+                              {.anchor = {0.5f, 0}, .pos = {0, -44}, .size = {260, 60}, .pivot = {0.5f, 0.5f}});
   label(under, text, 44, kInk);
   return go;
 }

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "screens/settings/PausePanelControl.h"
 
 namespace glassfall {
@@ -20,19 +20,15 @@ namespace {
 using gf::GameObject;
 using namespace PanelLayout;
 
-template <class F>
-void onClick(GameObject* go, F fn) {
-  go->getComponent<gf::Button>()->onClick.addListener(fn);
-}
-
 // Three by three small tiles: the level-selection glyph.
 void gridGlyph(GameObject* on, gf::Vec2 pos, float size) {
-  GameObject* grid = element("Icon", &on->transform(), {0.5f, 0.5f}, pos, {size, size});
+  GameObject* grid = element("Icon", &on->transform(), {.pos = pos, .size = {size, size}});
   float cell = size / 3;
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) {
       GameObject* tile =
-          element("Tile", &grid->transform(), {0, 1}, {c * cell + 3, -(r * cell) - 3}, {cell - 6, cell - 6}, {0, 1});
+          element("Tile", &grid->transform(),
+                  {.anchor = {0, 1}, .pos = {c * cell + 3, -(r * cell) - 3}, .size = {cell - 6, cell - 6}});
       box(tile, gf::Color::white(), 6)->raycastTarget = false;
     }
 }
@@ -50,7 +46,9 @@ void placeBelowLevelSelection(GameObject* root, GameCanvasControl* canvas) {
   if (lowest < siblings.size()) root->transform().setSiblingIndex(lowest);
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildPausePanel(PanelContext& c) {
   GameObject* root = fill("PausePanel", c.canvas);
   root->setActive(false);
   root->transform().setLocalScale({0, 0, 1});  // the pause button scales it in
@@ -102,9 +100,5 @@ void build(PanelContext& c) {
   placeBelowLevelSelection(root, c.control);
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, resume);
 }
-
-PanelRegistrar registrar{50, "Pause", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -2,6 +2,7 @@
 // and the review prompt (five stars, RATE, LATER and NO THANKS). Also wires the canvas's notice
 // and review hooks to it, and puts the Escape key's steps for the level selection and the pop-up.
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "services/popup/AndriodPopUpPanel.h"
 
 namespace glassfall {
@@ -25,14 +25,16 @@ using namespace PanelLayout;
 template <class F>
 void onPress(GameObject* go, F fn) {
   gf::Ref<GameObject> self(go);
-  go->getComponent<gf::Button>()->onClick.addListener([self, fn] {
+  onClick(go, [self, fn] {
     if (self) GameCanvasControl::AnimateButtonAndDecide(self.get(), fn);
   });
 }
 
 gf::Text* titleOf(GameObject* panelCard) { return panelCard->getComponentInChildren<gf::Text>(true); }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildPopUpPanel(PanelContext& c) {
   GameObject* root = fill("PopUpPanel", c.canvas);
   root->setActive(false);
   auto* popup = root->addComponent<AndriodPopUpPanel>();
@@ -42,7 +44,7 @@ void build(PanelContext& c) {
   // The message box.
   GameObject* message = card("NormalPopUpPanel", r, {0, 40}, {860, 720}, "NOTICE", kPink);
   gf::Transform* m = &message->transform();
-  GameObject* body = element("BodyText", m, {0.5f, 0.5f}, {0, 50}, {700, 330});
+  GameObject* body = element("BodyText", m, {.pos = {0, 50}, .size = {700, 330}});
   gf::Text* bodyText = label(body, "", 52, kInk);
   bodyText->horizontalOverflow = gf::Text::HorizontalOverflow::Wrap;
   bodyText->lineSpacing = 1.15f;
@@ -58,15 +60,15 @@ void build(PanelContext& c) {
   // The review prompt.
   GameObject* review = card("ReviewPopUpPanel", r, {0, 40}, {880, 1060}, "RATE US", kYellow);
   gf::Transform* v = &review->transform();
-  GameObject* stars = element("Stars", v, {0.5f, 0.5f}, {0, 300}, {700, 150});
+  GameObject* stars = element("Stars", v, {.pos = {0, 300}, .size = {700, 150}});
   for (int i = 0; i < 5; ++i) {
     float lift = (i == 2) ? 24.0f : (i == 1 || i == 3) ? 10.0f : 0.0f;
     float size = (i == 2) ? 150.0f : 124.0f;
-    GameObject* star = element("Star", &stars->transform(), {0.5f, 0.5f}, {(i - 2) * 132.0f, lift}, {size, size});
+    GameObject* star = element("Star", &stars->transform(), {.pos = {(i - 2) * 132.0f, lift}, .size = {size, size}});
     picture(star, "UI/star");
     star->transform().setLocalRotation((2 - i) * 8.0f);
   }
-  GameObject* ask = element("ReviewText", v, {0.5f, 0.5f}, {0, 90}, {720, 220});
+  GameObject* ask = element("ReviewText", v, {.pos = {0, 90}, .size = {720, 220}});
   gf::Text* askText = label(ask, "Enjoying Glassfall?\nA five-star rating helps us make more levels!", 48, kInk);
   askText->horizontalOverflow = gf::Text::HorizontalOverflow::Wrap;
   askText->lineSpacing = 1.15f;
@@ -74,7 +76,7 @@ void build(PanelContext& c) {
   caption(rate, "RATE", 72);
   GameObject* later = button("ReviewLaterButton", v, {0, -310}, {400, 120}, kBlue);
   caption(later, "LATER", 50);
-  GameObject* noThanks = element("ReviewNoThanksButton", v, {0.5f, 0.5f}, {0, -450}, {400, 80});
+  GameObject* noThanks = element("ReviewNoThanksButton", v, {.pos = {0, -450}, .size = {400, 80}});
   box(noThanks, Color::clear(), 0);
   noThanks->addComponent<gf::Button>();
   label(fill("Label", &noThanks->transform()), "No Thanks", 44, kGrey.rim);
@@ -116,9 +118,5 @@ void build(PanelContext& c) {
   escape->addStep(canvas->LevelPanel.get(), canvas->BackButtonLevelSelect.get());
   escape->addStep(canvas->LevelSetPanel.get(), canvas->HomeButtonLevelSelect.get());
 }
-
-PanelRegistrar registrar{90, "PopUp", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -14,19 +14,21 @@ using gf::GameObject;
 using namespace PanelLayout;
 
 gf::Text* skipCounter(gf::Transform* parent) {
-  GameObject* skips = element("SkipCounter", parent, {0, 1}, {220, -110}, {300, 110});
+  GameObject* skips = element("SkipCounter", parent,
+                              {.anchor = {0, 1}, .pos = {220, -110}, .size = {300, 110}, .pivot = {0.5f, 0.5f}});
   // Opaque: it sits over the dimmed counters of the screen below, which must not show through.
   box(skips, Color::fromHex("#3b2a5e"), 55, Color{0.8f, 0.8f, 0.85f, 1})->raycastTarget = false;
-  picture(element("Icon", &skips->transform(), {0, 0.5f}, {50, 0}, {96, 96}), "UI/skip_token");
-  return label(element("Count", &skips->transform(), {0.5f, 0.5f}, {40, 0}, {170, 110}), "0", 58, Color::white());
+  picture(element("Icon", &skips->transform(),
+                  {.anchor = {0, 0.5f}, .pos = {50, 0}, .size = {96, 96}, .pivot = {0.5f, 0.5f}}), "UI/skip_token");
+  return label(element("Count", &skips->transform(), {.pos = {40, 0}, .size = {170, 110}}), "0", 58, Color::white());
 }
 
 GameObject* prizePopUp(const std::string& name, gf::Transform* parent, gf::Vec2 pos) {
   // Room for a skip prize's longest name ("+1 POMINIĘCIE") beside the coin.
-  GameObject* gift = element(name, parent, {0.5f, 0.5f}, pos, {580, 200});
+  GameObject* gift = element(name, parent, {.pos = pos, .size = {580, 200}});
   box(gift, Color::fromHex("#fff0c2"), 100, Color::fromHex("#ffe08a"))->raycastTarget = false;
   shadow(gift, {0, -12}, kShade);
-  label(element("Text", &gift->transform(), {0.5f, 0.5f}, {60, 0}, {410, 200}), "+0", 92, Color::fromHex("#b8701a"));
+  label(element("Text", &gift->transform(), {.pos = {60, 0}, .size = {410, 200}}), "+0", 92, Color::fromHex("#b8701a"));
   icon(gift, "UI/coin", {-205, 0}, 130);
   gift->transform().setLocalScale({0, 0, 1});
   gift->setActive(false);

@@ -32,19 +32,22 @@ GameObject* findIn(GameObject* root, const std::string& name) {
 void dressOffer(GameObject* button, LevelCompletePanelControl* complete, GameObject* canvas) {
   for (GameObject* old : button->childObjects()) old->setActive(false);  // the plain icon and caption
   GameObject* face = fill("Face", &button->transform());
-  GameObject* spinAndCoin = element("SpinAndCoinPanel", &face->transform(), {0, 0.5f}, {90, 0}, {130, 130});
+  GameObject* spinAndCoin = element("SpinAndCoinPanel", &face->transform(),
+                                    {.anchor = {0, 0.5f}, .pos = {90, 0}, .size = {130, 130}, .pivot = {0.5f, 0.5f}});
   box(spinAndCoin, Color::white(), 65);
-  GameObject* wheel = element("Wheel", &spinAndCoin->transform(), {0.5f, 0.5f}, {0, 0}, {112, 112});
+  GameObject* wheel = element("Wheel", &spinAndCoin->transform(), {.size = {112, 112}});
   picture(wheel, "UI/wheel_disc");
-  picture(element("Coins", &spinAndCoin->transform(), {0.5f, 0.5f}, {0, 0}, {104, 104}), "UI/coin");
-  GameObject* ticket = element("ScratchCard", &face->transform(), {0, 0.5f}, {90, 0}, {150, 110});
-  box(element("Tint", &ticket->transform(), {0.5f, 0.5f}, {0, 0}, {150, 110}), Color::white(), 20);
-  picture(element("Ticket", &ticket->transform(), {0.5f, 0.5f}, {0, 0}, {130, 96}), "UI/scratch_ticket");
+  picture(element("Coins", &spinAndCoin->transform(), {.size = {104, 104}}), "UI/coin");
+  GameObject* ticket = element("ScratchCard", &face->transform(),
+                               {.anchor = {0, 0.5f}, .pos = {90, 0}, .size = {150, 110}, .pivot = {0.5f, 0.5f}});
+  box(element("Tint", &ticket->transform(), {.size = {150, 110}}), Color::white(), 20);
+  picture(element("Ticket", &ticket->transform(), {.size = {130, 96}}), "UI/scratch_ticket");
   // Between the prize picture and the camera, so that a longer word shrinks before it reaches either.
-  GameObject* text = element("PrizeText", &face->transform(), {0.5f, 0.5f}, {70, 0}, {200, 130});
+  GameObject* text = element("PrizeText", &face->transform(), {.pos = {70, 0}, .size = {200, 130}});
   gf::Text* prize = label(text, "FREE \nPRIZE", 50, Color::white());
   prize->lineSpacing = 0.9f;
-  picture(element("Video", &face->transform(), {1, 0.5f}, {-80, 0}, {84, 84}), "UI/icon_video");
+  picture(element("Video", &face->transform(),
+                  {.anchor = {1, 0.5f}, .pos = {-80, 0}, .size = {84, 84}, .pivot = {0.5f, 0.5f}}), "UI/icon_video");
   shadow(text, {0, -4}, kPurple.rim);
   spinAndCoin->setActive(false);
   ticket->setActive(false);
@@ -59,11 +62,20 @@ void dressOffer(GameObject* button, LevelCompletePanelControl* complete, GameObj
   offer->scratchCardColor = {Color::fromHex("#ff8a9c"), Color::fromHex("#6fc3ff"), Color::fromHex("#7ddc5a"),
                              Color::fromHex("#ffd54a")};
   offer->levelCompletePanel = complete->gameObject();
+  gf::Ref<RewardedVideoControl> paid(offer);
+  complete->setOfferKind = [paid](int kind) {
+    if (paid) paid->type = kind;
+  };
+  complete->payOffer = [paid] {
+    if (paid) paid->ChooseAndShowOption();
+  };
   offer->FortuneWheelPanel = findIn(canvas, "FortuneWheelPanel");
   offer->ScratchCardPanel = findIn(canvas, "ScratchCardPanel");
 }
 
-void link(PanelContext& c) {
+}  // namespace
+
+void linkRewardOffers(PanelContext& c) {
   GameObject* canvas = c.canvas->gameObject();
   GameObject* panel = c.control->LevelCompletePanel.get();
   auto* complete = panel ? panel->getComponent<LevelCompletePanelControl>() : nullptr;
@@ -73,9 +85,5 @@ void link(PanelContext& c) {
   if (complete->RewardVideoButton && !complete->RewardVideoButton->getComponent<RewardedVideoControl>())
     dressOffer(complete->RewardVideoButton.get(), complete, canvas);
 }
-
-PanelRegistrar registrar{97, "RewardOffer", link};
-
-}  // namespace
 
 }  // namespace glassfall

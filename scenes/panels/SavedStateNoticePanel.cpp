@@ -12,11 +12,13 @@ namespace glassfall {
 namespace {
 
 using namespace PanelLayout;
+}  // namespace
 
-void build(PanelContext& c) {
+void buildSavedStateNotice(PanelContext& c) {
   auto* notice = c.canvas->gameObject()->addComponent<SavedStateNotice>();
   // Along the bottom edge, clear of the coin counter and the buttons at the top.
-  gf::GameObject* banner = element("SavedStateBanner", c.canvas, {0.5f, 0}, {0, 24}, {700, 72}, {0.5f, 0});
+  gf::GameObject* banner = element("SavedStateBanner", c.canvas,
+                                   {.anchor = {0.5f, 0}, .pos = {0, 24}, .size = {700, 72}});
   box(banner, gf::Color::fromHex("#b3261e").withAlpha(0.92f), 36);
   banner->getComponent<gf::Image>()->raycastTarget = false;
   gf::Text* text = label(fill("Label", &banner->transform()), "Progress is not being saved", 38, gf::Color::white());
@@ -24,10 +26,5 @@ void build(PanelContext& c) {
   notice->bannerText = text;
   banner->setActive(false);
 }
-
-// Over every panel, the pop-up included: the warning stays readable whatever is open.
-PanelRegistrar registrar{95, "SavedStateNotice", build};
-
-}  // namespace
 
 }  // namespace glassfall

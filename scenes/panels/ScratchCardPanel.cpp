@@ -2,6 +2,7 @@
 // silver cover; "Find two alike!" under it; ANOTHER CARD (for a video) and NO, THANKS for the
 // second card; the skip tokens and the coin counter along the top; the prize pop-up.
 #include "engine/scene/GameObject.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -14,7 +15,6 @@
 #include "scenes/panels/CoinCounterLayout.h"
 #include "scenes/panels/PanelLayout.h"
 #include "scenes/panels/PrizeLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 
@@ -25,11 +25,6 @@ using gf::GameObject;
 using gf::Vec2;
 using namespace PanelLayout;
 
-template <class F>
-void onClick(GameObject* go, F fn) {
-  go->getComponent<gf::Button>()->onClick.addListener(fn);
-}
-
 constexpr Vec2 kCard{900, 600};
 
 // One prize cell: the amount, a coin and a skip token (one of the two shows).
@@ -38,41 +33,38 @@ gf::Prefab cell() {
             GameObject* go = GameObject::createWith<gf::RectTransform>("PrizeCell");
             box(go, kCream, 30, Color::fromHex("#f6ecff"))->raycastTarget = false;
             shadow(go, {0, -6}, Color{0.2f, 0.1f, 0.35f, 0.2f});
-            label(element("Amount", &go->transform(), {0.5f, 0.5f}, {0, -62}, {250, 80}), "0", 64, kInk);
-            picture(element("Coin", &go->transform(), {0.5f, 0.5f}, {0, 38}, {120, 120}), "UI/coin");
-            picture(element("Skip", &go->transform(), {0.5f, 0.5f}, {0, 38}, {120, 120}), "UI/skip_token");
+            label(element("Amount", &go->transform(), {.pos = {0, -62}, .size = {250, 80}}), "0", 64, kInk);
+            picture(element("Coin", &go->transform(), {.pos = {0, 38}, .size = {120, 120}}), "UI/coin");
+            picture(element("Skip", &go->transform(), {.pos = {0, 38}, .size = {120, 120}}), "UI/skip_token");
             return go;
           }};
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildScratchCardPanel(PanelContext& c) {
   GameObject* root = fill("ScratchCardPanel", c.canvas);
   root->setActive(false);
   gf::Transform* r = &root->transform();
   dim(r, 0.7f);
 
-  GameObject* title = element("ScratchTitle", r, {0.5f, 0.5f}, {0, 600}, {760, 160});
-  box(title, kBlue.top, 80, Color{0.6f, 0.75f, 0.95f, 1})->raycastTarget = false;
-  shadow(title, {0, -12}, kBlue.rim);
-  GameObject* titleText = fill("Text", &title->transform());
-  label(titleText, "SCRATCH & WIN", 76, Color::white());
-  shadow(titleText, {3, 3}, kBlue.rim, true);
+  titlePill("ScratchTitle", r, {0, 600}, {760, 160}, "SCRATCH & WIN", 76, kBlue, {0.6f, 0.75f, 0.95f, 1});
 
   // The card area slides out and in between the two cards.
-  GameObject* area = element("Panel", r, {0.5f, 0.5f}, {0, 80}, {kCard.x + 60, kCard.y + 60});
+  GameObject* area = element("Panel", r, {.pos = {0, 80}, .size = {kCard.x + 60, kCard.y + 60}});
   box(area, Color::fromHex("#ffd54a"), 56, Color{0.96f, 0.7f, 0.3f, 1})->raycastTarget = false;
   shadow(area, {0, -16}, kShade);
-  GameObject* cells = element("ScratchCard", &area->transform(), {0.5f, 0.5f}, {0, 0}, kCard);
+  GameObject* cells = element("ScratchCard", &area->transform(), {.size = kCard});
   auto* grid = cells->addComponent<gf::GridLayoutGroup>();
   grid->cellSize = {280, 280};
   grid->spacing = {20, 20};
   grid->constraint = gf::GridLayoutGroup::Constraint::FixedColumnCount;
   grid->constraintCount = 3;
   grid->childAlignment = gf::Alignment::MiddleCenter;
-  GameObject* cover = element("ScratchSurface", &area->transform(), {0.5f, 0.5f}, {0, 0}, kCard);
+  GameObject* cover = element("ScratchSurface", &area->transform(), {.size = kCard});
   cover->addComponent<gf::Image>();  // its picture is the rubbed cover
   auto* scm = cover->addComponent<ScratchCardManager>();
-  GameObject* hint = element("Hint", r, {0.5f, 0.5f}, {0, -300}, {900, 80});
+  GameObject* hint = element("Hint", r, {.pos = {0, -300}, .size = {900, 80}});
   label(hint, "Find two alike!", 56, Color::white());
   shadow(hint, {0, -4}, Color{0, 0, 0, 0.35f});
 
@@ -86,7 +78,7 @@ void build(PanelContext& c) {
   noThanks->transform().setLocalScale({0, 0, 1});
 
   gf::Text* skipLabel = PrizeLayout::skipCounter(r);
-  GameObject* coins = CoinCounterLayout::build(r, "ScratchCoinButton", {1, 1}, {-44, -56});
+  GameObject* coins = CoinCounterLayout::build(r, "ScratchCoinButton", {1, 1}, {-44, -56}).button;
 
   GameObject* gift = PrizeLayout::prizePopUp("GiftGivingPanel", r, {0, 80});
 
@@ -108,9 +100,5 @@ void build(PanelContext& c) {
   // Scratching is the pointer's; Escape says no thanks once it shows.
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, noThanks);
 }
-
-PanelRegistrar registrar{76, "ScratchCard", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -8,8 +8,9 @@
 namespace glassfall {
 
 namespace {
+}  // namespace
 
-void build(PanelContext& c) {
+void buildScreenFade(PanelContext& c) {
   gf::GameObject* holder = PanelLayout::fill("ScreenFade", c.canvas);
   gf::GameObject* curtain = PanelLayout::fill("Curtain", &holder->transform());
   auto* image = curtain->addComponent<gf::Image>();
@@ -18,9 +19,5 @@ void build(PanelContext& c) {
   curtain->setActive(false);
   holder->addComponent<ScreenFade>()->Curtain = gf::Ref<gf::Image>(image);
 }
-
-PanelRegistrar registrar{99, "ScreenFade", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -3,6 +3,7 @@
 // language button, RATE US, the two round buttons of the publisher's pages under FOLLOW US, and
 // the game's name and version under the card.
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "core/PrefKeys.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -15,7 +16,6 @@
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/PanelLayout.h"
 #include "screens/settings/AudioSwitches.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "screens/settings/FullscreenSwitch.h"
 #include "screens/settings/SettingsPanelControl.h"
 #include "services/AppVersion.h"
@@ -29,32 +29,30 @@ using gf::Color;
 using gf::GameObject;
 using namespace PanelLayout;
 
-template <class F>
-void onClick(GameObject* go, F fn) {
-  go->getComponent<gf::Button>()->onClick.addListener(fn);
-}
-
 // A speech bubble with three dots: the community page.
 void bubbleGlyph(GameObject* on, Color ink) {
-  GameObject* bubble = element("Icon", &on->transform(), {0.5f, 0.5f}, {0, 8}, {96, 70});
+  GameObject* bubble = element("Icon", &on->transform(), {.pos = {0, 8}, .size = {96, 70}});
   box(bubble, Color::white(), 26)->raycastTarget = false;
-  GameObject* tail = element("Tail", &bubble->transform(), {0.2f, 0}, {4, 2}, {30, 30});
+  GameObject* tail = element("Tail", &bubble->transform(),
+                             {.anchor = {0.2f, 0}, .pos = {4, 2}, .size = {30, 30}, .pivot = {0.5f, 0.5f}});
   box(tail, Color::white(), 4)->raycastTarget = false;
   tail->transform().setLocalRotation(45);
   for (int i = -1; i <= 1; ++i)
-    box(element("Dot", &bubble->transform(), {0.5f, 0.5f}, {i * 24.0f, 0}, {15, 15}), ink, 7.5f)->raycastTarget = false;
+    box(element("Dot", &bubble->transform(),
+                {.pos = {i * 24.0f, 0}, .size = {15, 15}}), ink, 7.5f)->raycastTarget = false;
 }
 
 // A volume row: the sound's icon, then a track whose fill and round handle show the volume.
 gf::Slider* volumeSlider(const std::string& name, gf::Transform* card, float y, const std::string& iconSprite) {
-  picture(element(name + "Icon", card, {0.5f, 0.5f}, {-335, y}, {80, 80}), iconSprite)->color = kPurple.bottom;
-  GameObject* track = element(name, card, {0.5f, 0.5f}, {45, y}, {580, 44});
+  picture(element(name + "Icon", card, {.pos = {-335, y}, .size = {80, 80}}), iconSprite)->color = kPurple.bottom;
+  GameObject* track = element(name, card, {.pos = {45, y}, .size = {580, 44}});
   box(track, Color::fromHex("#e4dcf2"), 22, Color{0.9f, 0.88f, 0.95f, 1});  // takes the press along it
   GameObject* fillGo = fill("Fill", &track->transform());
   gf::Image* fillImage = box(fillGo, kPurple.top, 22, Color{0.75f, 0.7f, 0.9f, 1});
   fillImage->type = gf::Image::Type::Filled;
   fillImage->raycastTarget = false;
-  GameObject* handle = element("Handle", &track->transform(), {1, 0.5f}, {0, 0}, {84, 84});
+  GameObject* handle = element("Handle", &track->transform(),
+                               {.anchor = {1, 0.5f}, .size = {84, 84}, .pivot = {0.5f, 0.5f}});
   box(handle, Color::white(), 42, Color{0.9f, 0.88f, 0.95f, 1});
   shadow(handle, {0, -5}, kPurple.rim);
   handle->addComponent<gf::Button>();  // the keys' focus rests here; Left and Right move it
@@ -70,12 +68,15 @@ void keysGlyph(GameObject* on, gf::Vec2 at) {
     for (int i = 0; i < 3 - row; ++i) {
       float w = row == 1 && i == 0 ? 60.0f : 26.0f;
       float x = row == 0 ? (i - 1) * 34.0f : (i == 0 ? -17.0f : 30.0f);
-      GameObject* cap = element("Cap", &on->transform(), {0.5f, 0.5f}, at + gf::Vec2{x, row == 0 ? 17.0f : -17.0f}, {w, 26});
+      GameObject* cap = element("Cap", &on->transform(),
+                                {.pos = at + gf::Vec2{x, row == 0 ? 17.0f : -17.0f}, .size = {w, 26}});
       box(cap, Color::white(), 6)->raycastTarget = false;
     }
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildSettingsPanel(PanelContext& c) {
   GameObject* root = fill("SettingsPanel", c.canvas);
   root->setActive(false);  // opened by the home screen's settings button, which finds it by name
   auto* control = root->addComponent<SettingsPanelControl>();
@@ -120,7 +121,7 @@ void build(PanelContext& c) {
   icon(rate, "UI/star", {-190, 4}, 100);
   caption(rate, "RATE US", 66, {50, 0}, 360);
 
-  GameObject* follow = element("FollowText", k, {0.5f, 0.5f}, {0, -410}, {600, 70});
+  GameObject* follow = element("FollowText", k, {.pos = {0, -410}, .size = {600, 70}});
   label(follow, "FOLLOW US", 50, kInk);
 
   GameObject* first = button("FBButton", k, {-120, -545}, {170, 170}, kBlue);
@@ -129,7 +130,7 @@ void build(PanelContext& c) {
   icon(second, "UI/icon_camera", {0, 2}, 96);
 
   // The consent window again, for reading.
-  GameObject* privacy = element("SettingsPrivacyButton", k, {0.5f, 0.5f}, {0, -690}, {600, 70});
+  GameObject* privacy = element("SettingsPrivacyButton", k, {.pos = {0, -690}, .size = {600, 70}});
   box(privacy, Color::clear(), 0);
   privacy->addComponent<gf::Button>();
   gf::Text* privacyText = label(fill("Label", &privacy->transform()), "Privacy", 40, kBlue.rim);
@@ -137,7 +138,7 @@ void build(PanelContext& c) {
   privacy->addComponent<PrivacyButtonControl>()->btnManageGDPRConsent = privacy->getComponent<gf::Button>();
 
   // Which game this is, under the card: the version the package and its metadata give.
-  GameObject* about = element("AboutText", r, {0.5f, 0.5f}, {0, -790}, {700, 60});
+  GameObject* about = element("AboutText", r, {.pos = {0, -790}, .size = {700, 60}});
   auto* aboutText = label(about, "", 38, Color::white());
   aboutText->text = "Glassfall " + applicationVersion();  // a name and a number: never looked up
   aboutText->bold = false;
@@ -170,9 +171,5 @@ void build(PanelContext& c) {
 
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, back);
 }
-
-PanelRegistrar registrar{50, "Settings", build};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -1,6 +1,7 @@
 // The coin shop: a card titled COIN SHOP over a dimmed screen, with a close cross, a heap of coins
 // and the free-coins offer: watch a video, get 100 coins.
 #include "engine/scene/GameObject.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,6 @@
 #include "scenes/panels/CoinCounterLayout.h"
 #include "scenes/panels/PanelLayout.h"
 #include "scenes/panels/PrizeLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 
@@ -23,14 +23,9 @@ using gf::Color;
 using gf::GameObject;
 using namespace PanelLayout;
 
-gf::RectTransform* rectOf(GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
+}  // namespace
 
-template <class F>
-void onClick(GameObject* go, F fn) {
-  go->getComponent<gf::Button>()->onClick.addListener(fn);
-}
-
-void build(PanelContext& c) {
+void buildCoinShopPanel(PanelContext& c) {
   GameObject* root = fill("ShopPanel", c.canvas);
   root->setActive(false);
   gf::Transform* r = &root->transform();
@@ -41,20 +36,25 @@ void build(PanelContext& c) {
   icon(close, "UI/icon_close", {0, 2}, 72);
 
   // The list: one offer today, in a scroll view so that more can follow.
-  GameObject* view = element("Content", k, {0.5f, 0.5f}, {0, -40}, {780, 760});
+  GameObject* view = element("Content", k, {.pos = {0, -40}, .size = {780, 760}});
   box(view, Color::clear(), 0);
   view->addComponent<gf::Mask>()->showMaskGraphic = false;
   auto* scroll = view->addComponent<gf::ScrollRect>();
-  GameObject* list = element("List", &view->transform(), {0.5f, 1}, {0, 0}, {780, 760});
+  GameObject* list = element("List", &view->transform(),
+                             {.anchor = {0.5f, 1}, .size = {780, 760}, .pivot = {0.5f, 0.5f}});
   rectOf(list)->setPivot({0.5f, 1});
   scroll->content = gf::Ref<gf::RectTransform>(rectOf(list));
 
-  GameObject* glow = element("Glow", &list->transform(), {0.5f, 1}, {0, -220}, {420, 420});
+  GameObject* glow = element("Glow", &list->transform(),
+                             {.anchor = {0.5f, 1}, .pos = {0, -220}, .size = {420, 420}, .pivot = {0.5f, 0.5f}});
   box(glow, Color::fromHex("#fff3b0").withAlpha(0.8f), 210, Color{1, 1, 1, 0.3f})->raycastTarget = false;
   const float heap[][3] = {{-110, -300, 150}, {110, -300, 150}, {0, -270, 170}, {-55, -180, 150}, {60, -170, 150},
                            {0, -95, 140}};
-  for (const auto& h : heap) picture(element("Coin", &list->transform(), {0.5f, 1}, {h[0], h[1]}, {h[2], h[2]}), "UI/coin");
-  GameObject* line = element("Pitch", &list->transform(), {0.5f, 1}, {0, -480}, {760, 80});
+  for (const auto& h : heap) picture(element("Coin", &list->transform(),
+                                             {.anchor = {0.5f, 1}, .pos = {h[0], h[1]}, .size = {h[2], h[2]},
+                                              .pivot = {0.5f, 0.5f}}), "UI/coin");
+  GameObject* line = element("Pitch", &list->transform(),
+                             {.anchor = {0.5f, 1}, .pos = {0, -480}, .size = {760, 80}, .pivot = {0.5f, 0.5f}});
   label(line, "Watch a short video", 50, kInk);
   GameObject* offer = button("Coins100Button", &list->transform(), {0, -640}, {600, 170}, kGreen);
   rectOf(offer)->setAnchors({0.5f, 1}, {0.5f, 1});
@@ -73,9 +73,5 @@ void build(PanelContext& c) {
   onClick(offer, [ctl] { if (ctl) ctl->On100CoinsButtonPressed(); });
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, close);
 }
-
-PanelRegistrar registrar{70, "CoinShop", build};
-
-}  // namespace
 
 }  // namespace glassfall

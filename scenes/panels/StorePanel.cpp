@@ -3,6 +3,7 @@
 // of the chosen tab: a scrolling grid of item cards. Each card shows its item, and its price with a
 // coin, or USE / USING; the special items are gold with a hopping badge.
 #include "canvas/GameCanvasControl.h"
+#include "canvas/EscapeKeyControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,6 @@
 #include "scenes/PanelBuilders.h"
 #include "scenes/panels/CoinCounterLayout.h"
 #include "scenes/panels/PanelLayout.h"
-#include "screens/settings/EscapeKeyControl.h"
 
 namespace glassfall {
 
@@ -34,13 +34,6 @@ using gf::Color;
 using gf::GameObject;
 using gf::Vec2;
 using namespace PanelLayout;
-
-gf::RectTransform* rectOf(GameObject* go) { return static_cast<gf::RectTransform*>(&go->transform()); }
-
-template <class F>
-void onClick(GameObject* go, F fn) {
-  go->getComponent<gf::Button>()->onClick.addListener(fn);
-}
 
 const Color kGold = Color::fromHex("#ffe7a3");
 const Color kCard = Color::fromHex("#ffffff");
@@ -59,22 +52,29 @@ struct CardParts {
 CardParts cardParts(GameObject* card, float bottom, bool forBall) {
   CardParts p{};
   // The pill is the coin image: it shows exactly while the price does, the number on top of it.
-  GameObject* pill = element("CoinImage", &card->transform(), {0.5f, 0}, {0, bottom}, {250, 84});
+  GameObject* pill = element("CoinImage", &card->transform(),
+                             {.anchor = {0.5f, 0}, .pos = {0, bottom}, .size = {250, 84}, .pivot = {0.5f, 0.5f}});
   box(pill, Color::fromHex("#fff0c2"), 42, Color::fromHex("#ffe08a"))->raycastTarget = false;
-  picture(element("Coin", &pill->transform(), {0, 0.5f}, {44, 0}, {70, 70}), "UI/coin");
+  picture(element("Coin", &pill->transform(),
+                  {.anchor = {0, 0.5f}, .pos = {44, 0}, .size = {70, 70}, .pivot = {0.5f, 0.5f}}), "UI/coin");
   p.coin = pill;
-  GameObject* price = element("PriceText", &card->transform(), {0.5f, 0}, {30, bottom}, {160, 84});
+  GameObject* price = element("PriceText", &card->transform(),
+                              {.anchor = {0.5f, 0}, .pos = {30, bottom}, .size = {160, 84}, .pivot = {0.5f, 0.5f}});
   p.price = label(price, "0", 50, kPriceInk);
-  GameObject* use = element("UseText", &card->transform(), {0.5f, 0}, {0, bottom}, {250, 84});
+  GameObject* use = element("UseText", &card->transform(),
+                            {.anchor = {0.5f, 0}, .pos = {0, bottom}, .size = {250, 84}, .pivot = {0.5f, 0.5f}});
   p.use = label(use, "USE", 52, kInk);
-  p.check = element("InUse", &card->transform(), {1, 1}, {-40, -40}, {74, 74});
+  p.check = element("InUse", &card->transform(),
+                    {.anchor = {1, 1}, .pos = {-40, -40}, .size = {74, 74}, .pivot = {0.5f, 0.5f}});
   box(p.check, kGreen.top, 37, Color{0.6f, 0.8f, 0.6f, 1})->raycastTarget = false;
   shadow(p.check, {0, -5}, kGreen.rim);
   icon(p.check, "UI/check", {0, 0}, 52);
   p.check->setActive(false);
-  p.badge = element("SpecialImage", &card->transform(), {0, 1}, {62, -62}, {110, 110});
+  p.badge = element("SpecialImage", &card->transform(),
+                    {.anchor = {0, 1}, .pos = {62, -62}, .size = {110, 110}, .pivot = {0.5f, 0.5f}});
   picture(p.badge, "UI/badge_special");
-  GameObject* free = element("Free", &p.badge->transform(), {0.5f, 0}, {0, -14}, {150, 50});
+  GameObject* free = element("Free", &p.badge->transform(),
+                             {.anchor = {0.5f, 0}, .pos = {0, -14}, .size = {150, 50}, .pivot = {0.5f, 0.5f}});
   box(free, kPink.top, 25, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
   label(fill("Text", &free->transform()), "FREE", 34, Color::white());
   p.badge->addComponent<SpecialBadgeAnimation>()->ForBall = forBall;
@@ -94,19 +94,25 @@ gf::Prefab ballCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
   return {"BallButton", [store, shop] {
             GameObject* card = cardBase("BallButton");
             auto* control = card->addComponent<BallSelectButtonControl>();
-            GameObject* balls = element("BallsPanel", &card->transform(), {0.5f, 1}, {0, -130}, {400, 100});
+            GameObject* balls = element("BallsPanel", &card->transform(),
+                                        {.anchor = {0.5f, 1}, .pos = {0, -130}, .size = {400, 100},
+                                         .pivot = {0.5f, 0.5f}});
             for (int k = 0; k < 5; ++k)
-              picture(element("Ball", &balls->transform(), {0.5f, 0.5f}, {(k - 2) * 78.0f, (k % 2) * 14.0f - 7}, {84, 84}),
+              picture(element("Ball", &balls->transform(),
+                              {.pos = {(k - 2) * 78.0f, (k % 2) * 14.0f - 7}, .size = {84, 84}}),
                       "Balls/0" + std::to_string(k));
-            GameObject* overlay = element("SpecialOverLayImage", &card->transform(), {0.5f, 0.5f}, {0, 0}, {440, 300});
+            GameObject* overlay = element("SpecialOverLayImage", &card->transform(), {.size = {440, 300}});
             box(overlay, Color::fromHex("#ffd54a").withAlpha(0.0f), 44)->raycastTarget = false;
             shadow(overlay, {0, 0}, Color::fromHex("#f5b014"), true);
             overlay->setActive(false);
             CardParts p = cardParts(card, 62, true);
-            GameObject* insta = element("InstagramImage", &card->transform(), {0.5f, 0}, {0, 62}, {290, 84});
+            GameObject* insta = element("InstagramImage", &card->transform(),
+                                        {.anchor = {0.5f, 0}, .pos = {0, 62}, .size = {290, 84},
+                                         .pivot = {0.5f, 0.5f}});
             box(insta, kPink.top, 42, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
             icon(insta, "UI/icon_camera", {-100, 0}, 60);
-            label(element("Text", &insta->transform(), {0.5f, 0.5f}, {28, 0}, {190, 84}), "FOLLOW", 40, Color::white());
+            label(element("Text", &insta->transform(),
+                          {.pos = {28, 0}, .size = {190, 84}}), "FOLLOW", 40, Color::white());
             insta->setActive(false);
             control->BallsPanel = balls;
             control->coinImage = p.coin;
@@ -129,14 +135,15 @@ gf::Prefab glassCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
   return {"WineButton", [store, shop] {
             GameObject* card = cardBase("WineButton");
             auto* control = card->addComponent<WineColorButtonControl>();
-            GameObject* stage = element("WineGlassPanel", &card->transform(), {0.5f, 0.5f}, {0, 40}, {150, 260});
-            GameObject* shade = element("Shadow", &stage->transform(), {0.5f, 0}, {0, 6}, {130, 34});
+            GameObject* stage = element("WineGlassPanel", &card->transform(), {.pos = {0, 40}, .size = {150, 260}});
+            GameObject* shade = element("Shadow", &stage->transform(),
+                                        {.anchor = {0.5f, 0}, .pos = {0, 6}, .size = {130, 34}, .pivot = {0.5f, 0.5f}});
             picture(shade, "UI/shadow");
             shade->setActive(false);
-            GameObject* glass = element("WineGlass", &stage->transform(), {0.5f, 0.5f}, {0, 0}, {130, 260});
+            GameObject* glass = element("WineGlass", &stage->transform(), {.size = {130, 260}});
             auto* glassImage = picture(glass, "Glass/wine_glass");
             auto* wine = picture(fill("Wine", &glass->transform()), "Glass/wine_fill");
-            GameObject* straw = element("Straw", &glass->transform(), {0.5f, 0.5f}, {15, 80}, {52, 165});
+            GameObject* straw = element("Straw", &glass->transform(), {.pos = {15, 80}, .size = {52, 165}});
             picture(straw, "Glass/straw");
             straw->setActive(false);
             CardParts p = cardParts(card, 56, false);
@@ -166,13 +173,18 @@ gf::Prefab themeCard(gf::Ref<GameObject> store, gf::Ref<GameObject> shop) {
             GameObject* card = cardBase("ThemeButton");
             auto* control = card->addComponent<ThemeButtonControl>();
             // The background's lower part with its floor, framed.
-            GameObject* frame = element("Preview", &card->transform(), {0.5f, 1}, {0, -205}, {380, 360});
+            GameObject* frame = element("Preview", &card->transform(),
+                                        {.anchor = {0.5f, 1}, .pos = {0, -205}, .size = {380, 360},
+                                         .pivot = {0.5f, 0.5f}});
             box(frame, Color::white(), 30);
             frame->addComponent<gf::Mask>()->showMaskGraphic = true;
-            GameObject* bg = element("BG", &frame->transform(), {0.5f, 0}, {0, 430}, {380, 730});
+            GameObject* bg = element("BG", &frame->transform(),
+                                     {.anchor = {0.5f, 0}, .pos = {0, 430}, .size = {380, 730}, .pivot = {0.5f, 0.5f}});
             auto* bgImage = picture(bg, "Themes/bg_0");
             bgImage->preserveAspect = false;
-            GameObject* floor = element("Floor", &frame->transform(), {0.5f, 0}, {0, 35}, {400, 70});
+            GameObject* floor = element("Floor", &frame->transform(),
+                                        {.anchor = {0.5f, 0}, .pos = {0, 35}, .size = {400, 70},
+                                         .pivot = {0.5f, 0.5f}});
             auto* floorImage = picture(floor, "Themes/floor_0");
             floorImage->preserveAspect = false;
             CardParts p = cardParts(card, 62, false);
@@ -218,20 +230,25 @@ GameObject* page(const std::string& name, gf::Transform* parent, Vec2 cell, int 
 }
 
 GameObject* tab(const std::string& name, gf::Transform* parent, float x, const std::string& text) {
-  GameObject* t = element(name, parent, {0.5f, 1}, {x, -430}, {300, 170});
+  GameObject* t = element(name, parent,
+                          {.anchor = {0.5f, 1}, .pos = {x, -430}, .size = {300, 170}, .pivot = {0.5f, 0.5f}});
   box(t, Color::white(), 40, Color::fromHex("#efe3ff"));
   shadow(t, {0, -10}, kShade);
   t->addComponent<gf::Button>();
   // First child: the badge.
-  GameObject* badge = element("Badge", &t->transform(), {1, 1}, {-16, -16}, {60, 60});
+  GameObject* badge = element("Badge", &t->transform(),
+                              {.anchor = {1, 1}, .pos = {-16, -16}, .size = {60, 60}, .pivot = {0.5f, 0.5f}});
   box(badge, kPink.top, 30, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
   label(fill("Mark", &badge->transform()), "!", 42, Color::white());
   badge->setActive(false);
-  label(element("Caption", &t->transform(), {0.5f, 0}, {0, 34}, {280, 50}), text, 40, kInk);
+  label(element("Caption", &t->transform(),
+                {.anchor = {0.5f, 0}, .pos = {0, 34}, .size = {280, 50}, .pivot = {0.5f, 0.5f}}), text, 40, kInk);
   return t;
 }
 
-void build(PanelContext& c) {
+}  // namespace
+
+void buildStorePanel(PanelContext& c) {
   GameObject* root = fill("StorePanel", c.canvas);
   root->setActive(false);
   gf::Transform* r = &root->transform();
@@ -239,7 +256,8 @@ void build(PanelContext& c) {
   rectOf(back)->setOffsets({-300, -400}, {300, 400});
   box(back, Color::fromHex("#c9b3ff"), 0, Color{0.75f, 0.6f, 0.95f, 1});
 
-  GameObject* title = element("StoreTitle", r, {0.5f, 1}, {0, -200}, {600, 150});
+  GameObject* title = element("StoreTitle", r,
+                              {.anchor = {0.5f, 1}, .pos = {0, -200}, .size = {600, 150}, .pivot = {0.5f, 0.5f}});
   box(title, kOrange.top, 75, Color{0.94f, 0.72f, 0.55f, 1})->raycastTarget = false;
   shadow(title, {0, -12}, kOrange.rim);
   GameObject* titleText = fill("Text", &title->transform());
@@ -249,20 +267,24 @@ void build(PanelContext& c) {
   GameObject* backButton = button("StoreBackButton", r, {-420, 835}, {150, 150}, kBlue);
   gf::GameObject* arrow = icon(backButton, "UI/icon_next", {0, 0}, 84);
   arrow->transform().setLocalRotation(180);
-  GameObject* coins = CoinCounterLayout::build(r, "StoreCoinButton", {1, 1}, {-44, -48});
+  GameObject* coins = CoinCounterLayout::build(r, "StoreCoinButton", {1, 1}, {-44, -48}).button;
 
   GameObject* balls = tab("BallSelectButton", r, -330, "BALLS");
-  picture(element("Icon", &balls->transform(), {0.5f, 0.5f}, {0, 22}, {92, 92}), "Balls/20");
+  picture(element("Icon", &balls->transform(), {.pos = {0, 22}, .size = {92, 92}}), "Balls/20");
   GameObject* glasses = tab("WineSelectButton", r, 0, "GLASSES");
-  GameObject* glassIcon = element("Icon", &glasses->transform(), {0.5f, 0.5f}, {0, 24}, {60, 112});
+  GameObject* glassIcon = element("Icon", &glasses->transform(), {.pos = {0, 24}, .size = {60, 112}});
   picture(glassIcon, "Glass/wine_glass");
   picture(fill("Wine", &glassIcon->transform()), "Glass/wine_fill")->color = Color::fromHex("#c0143c");
   GameObject* themes = tab("ThemeButton", r, 330, "THEMES");
-  GameObject* mini = element("Icon", &themes->transform(), {0.5f, 0.5f}, {0, 24}, {130, 92});
+  GameObject* mini = element("Icon", &themes->transform(), {.pos = {0, 24}, .size = {130, 92}});
   box(mini, Color::white(), 16);
   mini->addComponent<gf::Mask>()->showMaskGraphic = true;
-  picture(element("Sky", &mini->transform(), {0.5f, 0}, {0, 120}, {130, 250}), "Themes/bg_1")->preserveAspect = false;
-  picture(element("Ground", &mini->transform(), {0.5f, 0}, {0, 12}, {140, 26}), "Themes/floor_1")->preserveAspect = false;
+  picture(element("Sky", &mini->transform(),
+                  {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {130, 250},
+                   .pivot = {0.5f, 0.5f}}), "Themes/bg_1")->preserveAspect = false;
+  picture(element("Ground", &mini->transform(),
+                  {.anchor = {0.5f, 0}, .pos = {0, 12}, .size = {140, 26},
+                   .pivot = {0.5f, 0.5f}}), "Themes/floor_1")->preserveAspect = false;
 
   auto* control = root->addComponent<StorePanelControl>();
   GameObject* ballPage = page("BallSelectPanel", r, {440, 300}, 2);
@@ -293,7 +315,7 @@ void build(PanelContext& c) {
 }
 
 // The item cards need the coin shop, built after the store; the grids get their templates then.
-void link(PanelContext& c) {
+void linkStorePanel(PanelContext& c) {
   GameObject* root = nullptr;
   for (GameObject* child : c.canvas->gameObject()->childObjects())
     if (child->name == "StorePanel") root = child;
@@ -308,10 +330,5 @@ void link(PanelContext& c) {
   if (auto* g = control->WineColorSelectPanel->getComponentInChildren<GenerateWineButton>(true)) g->WineButton = glassCard(store, shop);
   if (auto* g = control->ThemeSelecPanel->getComponentInChildren<GenerateThemeButton>(true)) g->ThemeButton = themeCard(store, shop);
 }
-
-PanelRegistrar registrar{60, "Store", build};
-PanelRegistrar links{96, "StoreLinks", link};
-
-}  // namespace
 
 }  // namespace glassfall

@@ -4,6 +4,7 @@
 
 #include "canvas/GameCanvasControl.h"
 #include "core/AudioManager.h"
+#include "core/GameFacts.h"
 #include "core/GameManager.h"
 #include "core/LevelBooking.h"
 #include "core/Level_json_manager.h"
@@ -16,6 +17,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTweens.h"
 #include "engine/ui/Text.h"
@@ -25,10 +27,9 @@
 #include "screens/complete/CoinFlight.h"
 #include "screens/complete/ShowCoin.h"
 #include "screens/complete/StarPanelActivity.h"
-#include "rewards/AdvertRequest.h"
-#include "rewards/RewardedVideoControl.h"
 #include "platform/AppEventsService.h"
 #include "services/AdController.h"
+#include "services/AdvertRequest.h"
 #include "services/SDKManager.h"
 
 namespace glassfall {
@@ -48,12 +49,6 @@ gf::Tween scaleTo(const gf::Ref<gf::GameObject>& go, float s, float duration) {
   return gf::doScale(go->transform(), gf::Vec3{s, s, go->transform().localScale().z}, duration);
 }
 bool tweening(const gf::Ref<gf::GameObject>& go) { return go && gf::Tweens::isTweening(&go->transform()); }
-
-gf::GameObject* child(const gf::Ref<gf::GameObject>& go, size_t i) {
-  if (!go) return nullptr;
-  gf::Transform* c = go->transform().child(i);
-  return c ? c->gameObject() : nullptr;
-}
 
 StarPanelActivity* starRow(const gf::Ref<gf::GameObject>& panel) {
   return panel ? panel->getComponent<StarPanelActivity>() : nullptr;
@@ -136,7 +131,7 @@ void LevelCompletePanelControl::resetLevelCompletePanel() {
 }
 
 void LevelCompletePanelControl::update() {
-  gf::GameObject* badge = child(ThemeButton, 0);
+  gf::GameObject* badge = StoreBadge.get();
   if (!badge) return;
   ThemeManager* themes = ThemeManager::Instance.get();
   bool somethingToBuy = themes && (themes->BallCanBeBought || themes->WineCanBeBought || themes->ThemeCanBeBought);
@@ -165,8 +160,8 @@ void LevelCompletePanelControl::DecideBasedOnStarCount(int numberOfStar) {
 }
 
 void LevelCompletePanelControl::OpenExtraStarPanel() {
-  gf::GameObject* collect = child(ExtraStarPanel, 4);
-  if (gf::GameObject* c3 = child(ExtraStarPanel, 3))
+  gf::GameObject* collect = StarCollectButon.get();
+  if (gf::GameObject* c3 = ExtraStars.get())
     gf::doScale(c3->transform(), gf::Vec3{1, 1, 1}, 0.25f).setEase(gf::Ease::OutBack);
   if (collect) {
     gf::Ref<gf::GameObject> ref(collect);
@@ -185,7 +180,7 @@ void LevelCompletePanelControl::OpenExtraStarPanel() {
           pulse.setLoops(-1, gf::LoopType::Restart).setId(kFocusId);
         });
   }
-  if (gf::GameObject* c2 = child(ExtraStarPanel, 2))
+  if (gf::GameObject* c2 = ExtraStarCard.get())
     gf::doScale(c2->transform(), gf::Vec3{1, 1, 1}, 0.25f).setEase(gf::Ease::OutBack).setDelay(0.2f);
   show(ExtraStarPanel, true);
 }
@@ -236,8 +231,7 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
   placeOffer(reward > 0);
   if (numberOfStars > 1) {
     scaleTo(RewardVideoButton, 1, 0.25f).setEase(gf::Ease::OutBack).setDelay(d);
-    if (auto* offer = RewardVideoButton ? RewardVideoButton->getComponent<RewardedVideoControl>() : nullptr)
-      offer->type = offerKindFor(L);
+    if (setOfferKind) setOfferKind(offerKindFor(L));
     show(RewardVideoButton, true);
     d += 0.2f;
   }
@@ -259,25 +253,19 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
       });
 }
 
-namespace {
-gf::RectTransform* rectOf(const gf::Ref<gf::GameObject>& go) {
-  return go ? dynamic_cast<gf::RectTransform*>(&go->transform()) : nullptr;
-}
-}  // namespace
-
 // The offer stands below the coin pill while the pill shows and moves up into the middle of the
 // room the two shared once the pill is gone (at once when no coins came), so the card keeps no
 // hole where the pill was.
 float LevelCompletePanelControl::offerAloneY() {
-  gf::RectTransform* offer = rectOf(RewardVideoButton);
-  gf::RectTransform* pill = rectOf(starCoinPanel);
+  gf::RectTransform* offer = gf::rectOf(RewardVideoButton.get());
+  gf::RectTransform* pill = gf::rectOf(starCoinPanel.get());
   if (!offer || !pill) return 0;
   if (!offerLowY_) offerLowY_ = offer->anchoredPosition().y;
   return (*offerLowY_ + pill->anchoredPosition().y) / 2;
 }
 
 void LevelCompletePanelControl::placeOffer(bool belowPill) {
-  gf::RectTransform* offer = rectOf(RewardVideoButton);
+  gf::RectTransform* offer = gf::rectOf(RewardVideoButton.get());
   if (!offer || !starCoinPanel) return;
   float alone = offerAloneY();
   gf::Tweens::killTarget(offer);
@@ -285,14 +273,14 @@ void LevelCompletePanelControl::placeOffer(bool belowPill) {
 }
 
 void LevelCompletePanelControl::closeUpOffer() {
-  gf::RectTransform* offer = rectOf(RewardVideoButton);
+  gf::RectTransform* offer = gf::rectOf(RewardVideoButton.get());
   if (!offer || !starCoinPanel || !isActiveAndEnabled()) return;
   gf::doAnchorPosY(*offer, offerAloneY(), 0.3f).setEase(gf::Ease::OutQuad);
 }
 
 void LevelCompletePanelControl::flyCoin(gf::GameObject* from, float startWait, float holdTime, gf::Vec2 offset,
                                         const std::string& id) {
-  gf::GameObject* icon = child(CoinButton, 0);
+  gf::GameObject* icon = CoinIcon.get();
   if (!from || !icon || !Coin) return;
   // The star coins live on the card, under its labels: they come out from behind "+N" and pass
   // "COMPLETED!" instead of covering them.
@@ -391,7 +379,7 @@ void LevelCompletePanelControl::decide(const std::string& action) {
     if (c) c->OnNextButtonCliked();
   } else if (action == "Retry") {
     currentLevelNumber = Keys::CurrentLevel.get() - 1;
-    if (currentLevelNumber == 0) currentLevelNumber = game() ? game()->TotalLevel : LevelProgress::kTotalLevel;
+    if (currentLevelNumber == 0) currentLevelNumber = game() ? game()->TotalLevel : kLevelCount;
     Keys::CurrentLevel.set(currentLevelNumber);
     if (c) c->ReloadLevel(false);
   } else if (action == "Home") {
@@ -411,8 +399,12 @@ void LevelCompletePanelControl::decide(const std::string& action) {
 }
 
 void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) {
-  // The advert pays through the grant method of the reward word; none ready: "No Internet".
-  AdvertRequest::ask(rewardType);
+  // The advert pays the extra stars here, or the offer its prize; none ready: "No Internet".
+  gf::Ref<LevelCompletePanelControl> self(this);
+  if (rewardType == "CollectStar")
+    AdvertRequest::ask(rewardType, this, [self] { if (self) self->RewardRestStars(); });
+  else
+    AdvertRequest::ask(rewardType, this, payOffer);
 }
 
 }  // namespace glassfall

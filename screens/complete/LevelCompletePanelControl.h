@@ -4,6 +4,7 @@
 // coins for new stars are stored and flown into the counter, the next level becomes current and
 // unlocked, and the buttons scale in one after another. It is the only place that raises a
 // level's best stars and advances the current level.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,13 @@ class LevelCompletePanelControl : public gf::Behaviour {
   gf::Prefab Coin;  // one flying coin
   int currentLevelNumber = 0;
   gf::Ref<gf::GameObject> GiftGivingPanel;
+  // The reward offer behind RewardVideoButton is a reward screen's control, above this one: the
+  // scene builder hands over how to tell it the level's offer kind and how to pay it its advert.
+  std::function<void(int kind)> setOfferKind;
+  std::function<void()> payOffer;
+  // The parts the extra-star offer scales back in (with StarCollectButon); the store button's
+  // badge, shown while something can be bought; the coin counter's icon the coins fly to.
+  gf::Ref<gf::GameObject> ExtraStarCard, ExtraStars, StoreBadge, CoinIcon;
 
   static constexpr float kStarCoinHoldTimes[6] = {0.15f, 0.30f, 0.45f, 0.60f, 0.75f, 0.90f};
   static constexpr float kGiftCoinHoldTimes[6] = {0.10f, 0.20f, 0.30f, 0.40f, 0.50f, 0.60f};

@@ -38,12 +38,6 @@ gf::GameObject* levelSceneContent() {
   return children.empty() ? nullptr : children.front();
 }
 
-gf::Text* firstChildText(gf::Image* badge) {
-  if (!badge) return nullptr;
-  auto children = badge->gameObject()->childObjects();
-  return children.empty() ? nullptr : children.front()->getComponent<gf::Text>();
-}
-
 gf::Tween fadeTo(gf::Graphic* g, float alpha, float duration) {
   gf::Ref<gf::Graphic> ref(g);
   return gf::tweenFloat(
@@ -187,7 +181,7 @@ void StarPanelActivity::CompleteBadgeAnimation() {
         if (auto* panel = panelOf(self->LevelCompletePanel)) panel->OpenRestOfThePanel();
       });
   fadeTo(badge, 1, 0.25f);
-  if (gf::Text* text = firstChildText(badge)) fadeTo(text, 1, 0.25f);
+  if (gf::Text* text = CompleteBadgeText.get()) fadeTo(text, 1, 0.25f);
   badge->gameObject()->setActive(true);
 }
 
@@ -219,7 +213,7 @@ void StarPanelActivity::ResetStarPanel() {
           gf::Tweens::killTarget(badge);
           badge->transform()->setLocalScale({kBadgeRestScale, kBadgeRestScale, 1});
           badge->color.a = 0;
-          if (gf::Text* text = firstChildText(badge)) {
+          if (gf::Text* text = self->CompleteBadgeText.get()) {
             gf::Tweens::killTarget(text);
             text->color.a = 0;
           }

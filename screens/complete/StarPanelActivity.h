@@ -13,6 +13,7 @@
 
 namespace gf {
 class Image;
+class Text;
 }
 
 namespace glassfall {
@@ -20,7 +21,8 @@ namespace glassfall {
 class StarPanelActivity : public gf::Behaviour {
  public:
   std::array<gf::Ref<gf::Image>, 3> stars;
-  gf::Ref<gf::Image> CompleteBadge;  // its first child carries a text
+  gf::Ref<gf::Image> CompleteBadge;
+  gf::Ref<gf::Text> CompleteBadgeText;  // on the badge, fading with it
   gf::Color starCompleteColor = gf::Color::white(), StarUncommpleteColor = gf::Color::white();  // not used
   gf::Prefab StarParticle;      // sparkle where a star lands
   gf::Prefab ConfettiParticle;  // confetti over the badge

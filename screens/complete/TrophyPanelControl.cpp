@@ -1,5 +1,6 @@
 #include "screens/complete/TrophyPanelControl.h"
 
+#include "core/GameFacts.h"
 #include "core/GameManager.h"
 #include "core/Level_json_manager.h"
 #include "engine/ui/Text.h"
@@ -17,7 +18,7 @@ void TrophyPanelControl::update() { refresh(); }
 void TrophyPanelControl::refresh() {
   if (!levelPassedText) return;
   int stars = Level_json_manager::Instance ? Level_json_manager::Instance->numberOfStars : 0;
-  int total = GameManager::Instance ? GameManager::Instance->TotalLevel : LevelProgress::kTotalLevel;
+  int total = GameManager::Instance ? GameManager::Instance->TotalLevel : kLevelCount;
   levelPassedText->text = label(stars, total);
 }
 

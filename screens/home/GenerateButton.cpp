@@ -1,5 +1,6 @@
 #include "screens/home/GenerateButton.h"
 
+#include "core/GameFacts.h"
 #include "core/GameManager.h"
 #include "core/LevelProgress.h"
 #include "core/PrefKeys.h"
@@ -20,7 +21,7 @@ float GenerateButton::scrollPositionFor(int currentLevel) {
 void GenerateButton::onEnable() {
   if (!buttonCreated) {
     buttonCreated = true;
-    const int total = GameManager::Instance ? GameManager::Instance->TotalLevel : LevelProgress::kTotalLevel;
+    const int total = GameManager::Instance ? GameManager::Instance->TotalLevel : kLevelCount;
     for (int level = 1; level <= total; ++level) {
       gf::GameObject* button = gf::instantiate(LevelButton, transform());
       if (!button) continue;

@@ -8,17 +8,10 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "rewards/FortuneWheelPanelControl.h"
 
 namespace glassfall {
 
 namespace {
-
-gf::GameObject* firstChild(const gf::Ref<gf::GameObject>& go) {
-  if (!go) return nullptr;
-  gf::Transform* c = go->transform().child(0);
-  return c ? c->gameObject() : nullptr;
-}
 
 void show(const gf::Ref<gf::GameObject>& go) {
   if (go) go->setActive(true);
@@ -41,11 +34,11 @@ void HomePanelControl::onEnable() {
     SpecialBadgeAnimationPlayed = true;
   }
   Instance = this;
-  if (gf::GameObject* badge = firstChild(StoreButton)) badge->setActive(false);
+  if (StoreBadge) StoreBadge->setActive(false);
 }
 
 void HomePanelControl::update() {
-  gf::GameObject* badge = firstChild(StoreButton);
+  gf::GameObject* badge = StoreBadge.get();
   if (!badge) return;
   ThemeManager* themes = ThemeManager::Instance.get();
   bool buyable = themes && (themes->BallCanBeBought || themes->WineCanBeBought || themes->ThemeCanBeBought);
@@ -89,7 +82,7 @@ void HomePanelControl::Decide(const std::string& action) {
     show(shopPanel);  // the coin shop holds the free-coins offer
   } else if (action == "Wheel") {
     if (!FortuneWheelPanel) return;
-    if (auto* wheel = FortuneWheelPanel->getComponent<FortuneWheelPanelControl>()) wheel->AdvertFirst = true;
+    if (wheelAdvertFirst) wheelAdvertFirst();
     show(FortuneWheelPanel);
   }
   // Any other word: the press alone.

@@ -2,6 +2,7 @@
 // The home screen: Play (continue at the stored current level), level selection, settings, the
 // store and the coin shop, a coin counter, the decorative glass and a badge that drops in once per
 // run. While the 18-hour bonus spin is pending every home button is locked.
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -17,8 +18,12 @@ class HomePanelControl : public gf::Behaviour {
   bool HomeButtonsLocked = false;
   gf::Ref<gf::GameObject> Coin;
   gf::Ref<gf::GameObject> SpecialBadge;
+  gf::Ref<gf::GameObject> StoreBadge;  // on the store button while something can be bought
   bool SpecialBadgeAnimationPlayed = false;
   gf::Ref<gf::GameObject> FortuneWheelPanel;
+  // Tells the wheel (a reward screen, above this one) that its first spin from here is paid by an
+  // advert; the scene builder wires it.
+  std::function<void()> wheelAdvertFirst;
 
   // Buttons of the offers that come with their own panels: the wheel and the free-coins video.
   gf::Ref<gf::GameObject> WheelButton, FreeCoinsButton;

@@ -8,19 +8,12 @@
 
 namespace glassfall {
 
-namespace {
-gf::GameObject* childAt(gf::GameObject* go, size_t i) {
-  gf::Transform* c = go->transform().child(i);
-  return c ? c->gameObject() : nullptr;
-}
-}  // namespace
-
 void HomeWineControl::apply() {
   auto* glass = getComponent<gf::Image>();
   if (!glass) return;
   glass->sprite = SpecialGlassSprite;
-  gf::GameObject* wine = childAt(gameObject(), 0);
-  if (gf::GameObject* ornament = childAt(gameObject(), 1)) ornament->setActive(true);
+  gf::GameObject* wine = Wine.get();
+  if (Ornament) Ornament->setActive(true);
   ThemeManager* themes = ThemeManager::Instance.get();
   if (!themes) return;
   int colour = Keys::WineGlassColor.get();

@@ -1,6 +1,7 @@
 #include "screens/hud/GamePlayPanelControl.h"
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "core/GameManager.h"
 #include "core/Level_json_manager.h"
 #include "core/PrefKeys.h"
@@ -50,7 +51,7 @@ void GamePlayPanelControl::onDisable() {
 }
 
 int GamePlayPanelControl::levelAfterCurrent() {
-  int total = manager() ? manager()->TotalLevel : LevelProgress::kTotalLevel;
+  int total = manager() ? manager()->TotalLevel : kLevelCount;
   int next = Keys::CurrentLevel.get() + 1;
   return next > total ? 1 : next;
 }
@@ -105,7 +106,8 @@ void GamePlayPanelControl::Decide(const std::string& action) {
       SkipTheLevel();
     } else {
       // The advert, once watched, pays out through SkipTheLevel; none ready: "No Internet".
-      AdController::RequestRewardedVideo("SkipLevel");
+      gf::Ref<GamePlayPanelControl> self(this);
+      AdController::RequestRewardedVideo("SkipLevel", this, [self] { if (self) self->SkipTheLevel(); });
     }
   } else if (action == "Retry" || action == "BigRetry") {
     if (canvas()) {

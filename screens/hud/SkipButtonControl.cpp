@@ -36,8 +36,7 @@ void SkipButtonControl::UpdateSkipButton() {
   if (tokens != 0) {
     if (videoImage) videoImage->setActive(false);
     if (SkipCurrencyImage) {
-      if (gf::Transform* first = SkipCurrencyImage->transform().child(0))
-        if (auto* count = first->gameObject()->getComponent<gf::Text>()) count->text = gf::Translations::current().number(tokens);
+      if (SkipCount) SkipCount->text = gf::Translations::current().number(tokens);
       SkipCurrencyImage->setActive(true);
     }
   } else {

@@ -5,12 +5,17 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+namespace gf {
+class Text;
+}  // namespace gf
+
 namespace glassfall {
 
 class SkipButtonControl : public gf::Behaviour {
  public:
   gf::Ref<gf::GameObject> videoImage;         // shown without tokens
-  gf::Ref<gf::GameObject> SkipCurrencyImage;  // its first child is the token count text
+  gf::Ref<gf::GameObject> SkipCurrencyImage;  // the badge with the token count
+  gf::Ref<gf::Text> SkipCount;
   gf::Ref<gf::GameObject> HandImage;
   bool handPositionTaken = false;
   gf::Vec3 handPosition{};

@@ -11,23 +11,16 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
+#include "screens/settings/SwitchIcon.h"
 
 namespace glassfall {
 
-namespace {
-gf::Graphic* iconOf(gf::GameObject* button) {
-  if (!button) return nullptr;
-  auto children = button->childObjects();
-  return children.empty() ? nullptr : children.front()->getComponent<gf::Graphic>();
-}
-}  // namespace
-
 void AudioSwitches::setIcon(gf::GameObject* button, bool on) {
-  if (gf::Graphic* icon = iconOf(button)) icon->color.a = on ? kOnAlpha : kOffAlpha;
+  if (gf::Graphic* icon = SwitchIcon::of(button)) icon->color.a = on ? kOnAlpha : kOffAlpha;
 }
 
 float AudioSwitches::iconAlpha(gf::GameObject* button) {
-  gf::Graphic* icon = iconOf(button);
+  gf::Graphic* icon = SwitchIcon::of(button);
   return icon ? icon->color.a : -1.0f;
 }
 

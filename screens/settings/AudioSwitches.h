@@ -1,7 +1,7 @@
 #pragma once
 // The music, sound and vibration switches the pause and settings panels share. Each switch is a
-// stored integer in the reverse sense (0 on, the default; 1 off) and a button whose first child
-// is its icon; the icon's alpha shows the state (1 on, 0.25 off).
+// stored integer in the reverse sense (0 on, the default; 1 off) and a button whose icon (named by
+// its SwitchIcon) shows the state by its alpha (1 on, 0.25 off).
 #include <functional>
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "canvas/GameCanvasControl.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
+#include "screens/settings/SwitchIcon.h"
 
 namespace glassfall {
 
@@ -27,9 +27,7 @@ void FullscreenSwitch::OnFullscreenButtonPressed() {
 }
 
 void FullscreenSwitch::update() {
-  gf::Transform* icon = transform()->child(0);
-  auto* image = icon ? icon->gameObject()->getComponent<gf::Image>() : nullptr;
-  if (image) image->color.a = fullscreen() ? 1.0f : 0.25f;
+  if (gf::Graphic* image = SwitchIcon::of(gameObject())) image->color.a = fullscreen() ? 1.0f : 0.25f;
 }
 
 }  // namespace glassfall

@@ -3,19 +3,13 @@
 #include "canvas/GameCanvasControl.h"
 #include "core/GameLanguage.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/text/Translations.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/PopIn.h"
 
 namespace glassfall {
 
 void LanguagePanelControl::onEnable() {
-  if (!Card) return;
-  gf::Transform& card = Card->transform();
-  gf::Tweens::killTarget(&card);
-  card.setLocalScale({0.8f, 0.8f, 1});
-  gf::doScale(card, 1.0f, 0.3f).setEase(gf::Ease::OutBack).setUpdate(true);
+  gf::popIn(Card.get());
 }
 
 void LanguagePanelControl::OnLanguageButtonPressed(gf::GameObject* button, const std::string& code) {

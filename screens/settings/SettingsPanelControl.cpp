@@ -2,9 +2,7 @@
 
 #include "core/PrefKeys.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/PopIn.h"
 #include "engine/ui/Slider.h"
 #include "screens/settings/AudioSwitches.h"
 #include "screens/settings/ControlsCardControl.h"
@@ -18,16 +16,7 @@ void SettingsPanelControl::onEnable() {
   AudioSwitches::showSwitches(SoundButton.get(), MusicButton.get(), vibrationButton.get());
   if (MusicVolume) MusicVolume->setValue(AudioSwitches::volume(Keys::MusicVolume), false);
   if (SoundVolume) SoundVolume->setValue(AudioSwitches::volume(Keys::SoundVolume), false);
-  popIn();
-}
-
-// The card pops in; the dim behind it simply appears.
-void SettingsPanelControl::popIn() {
-  if (!Card) return;
-  gf::Transform& card = Card->transform();
-  gf::Tweens::killTarget(&card);
-  card.setLocalScale({0.8f, 0.8f, 1});
-  gf::doScale(card, 1.0f, 0.3f).setEase(gf::Ease::OutBack).setUpdate(true);
+  gf::popIn(Card.get());  // the card pops in; the dim behind it simply appears
 }
 
 void SettingsPanelControl::OnBackButtonPressed() { AnimateButtonAndDecide(BackButton.get(), "Back"); }

@@ -45,7 +45,6 @@ class SettingsPanelControl : public gf::Behaviour {
 
  private:
   void AnimateButtonAndDecide(gf::GameObject* button, const std::string& action);
-  void popIn();
 };
 
 }  // namespace glassfall

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "canvas/EscapeKeyControl.h"
 #include "canvas/GameCanvasControl.h"
 #include "core/GameLanguage.h"
 #include "core/PrefKeys.h"
@@ -11,7 +12,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "platform/DeviceInfo.h"
-#include "screens/settings/EscapeKeyControl.h"
 #include "services/ServiceRun.h"
 #include "services/consent/GDPRWindowController.h"
 

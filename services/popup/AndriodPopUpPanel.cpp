@@ -7,8 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Translations.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/PopIn.h"
 #include "engine/ui/Text.h"
 #include "services/popup/LinkSettings.h"
 #include "services/popup/WebViewHandler.h"
@@ -41,16 +40,7 @@ void AndriodPopUpPanel::OpenPanel(const std::string& title, const std::string& b
     face = ReviewPopUpPanel.get();
   }
   gameObject()->setActive(true);
-  popIn(face);
-}
-
-// A short pop on unscaled time: notices also appear while the game is paused.
-void AndriodPopUpPanel::popIn(gf::GameObject* face) {
-  if (!face) return;
-  gf::Transform& t = face->transform();
-  gf::Tweens::killTarget(&t);
-  t.setLocalScale({0.7f, 0.7f, 1});
-  gf::doScale(t, 1.0f, 0.3f).setEase(gf::Ease::OutBack).setUpdate(true);
+  gf::popIn(face, 0.7f);  // on unscaled time: notices also appear while the game is paused
 }
 
 void AndriodPopUpPanel::OnActioinButtonPressed() { hidePanel(); }

@@ -37,7 +37,6 @@ class AndriodPopUpPanel : public gf::Behaviour {
 
  private:
   void hidePanel();
-  void popIn(gf::GameObject* face);
 };
 
 }  // namespace glassfall

@@ -9,7 +9,7 @@
 #include <stdlib.h>
 
 #include "app/ProgramRun.h"
-#include "storage/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/ProgramRun.h"
-#include "storage/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/ProgramRun.h"
-#include "storage/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

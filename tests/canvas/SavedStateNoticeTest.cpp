@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/LevelLoader.h"
 #include "services/popup/AndriodPopUpPanel.h"
-#include "storage/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameHarness.h"
 
 namespace {

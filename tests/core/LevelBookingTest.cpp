@@ -10,20 +10,19 @@
 #include <cstring>
 #include <string>
 
+#include "core/GameFacts.h"
 #include "core/LevelBooking.h"
 #include "core/LevelProgress.h"
 #include "core/PrefKeys.h"
 #include "engine/storage/FaultPoint.h"
 #include "engine/storage/KeyValueStore.h"
-#include "storage/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace Keys = glassfall::Keys;
 using glassfall::LevelBooking;
 using glassfall::LevelProgress;
-
-constexpr int kLevels = 400, kScenes = 401;
 
 // What a player sees of the booking after a start of the game.
 struct Seen {
@@ -38,7 +37,7 @@ std::ostream& operator<<(std::ostream& os, const Seen& s) {
 // One start of the game over the folder: the store and the progress file, as the game opens them.
 struct Start {
   explicit Start(const std::filesystem::path& dir)
-      : store(gf::KeyValueStore::fileIn(dir)), progress(dir, &store, kLevels) {
+      : store(gf::KeyValueStore::fileIn(dir)), progress(dir, &store, glassfall::kLevelCount) {
     progress.CreateLevelInfoJson();
   }
   Seen seen(int level) const {
@@ -46,7 +45,7 @@ struct Start {
             progress.GetLevelProgressStatus(level + 1)};
   }
   LevelBooking win(int level, int stars) {
-    return LevelBooking::book(&progress, store, level, stars, kScenes, kLevels);
+    return LevelBooking::book(&progress, store, level, stars, glassfall::kSceneCount, glassfall::kLevelCount);
   }
   gf::KeyValueStore store;
   LevelProgress progress;

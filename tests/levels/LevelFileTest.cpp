@@ -65,10 +65,14 @@ std::string withObjects(const std::string& objects) {
   return R"({"level": 3, "levelControl": {"numberOfBall": 2, "ballRequired": 1}, "objects": )" + objects + "}";
 }
 
+// Objects N<depth-1> down to N0, each the only child of the one before; built from the outside
+// in, as copying the inner text at every depth would take most of the test's time.
 std::string nested(int depth) {
-  std::string s = R"({"name": "N0"})";
-  for (int i = 1; i < depth; ++i) s = R"({"name": "N)" + std::to_string(i) + R"(", "children": [)" + s + "]}";
-  return "[" + s + "]";
+  std::string s = "[";
+  for (int i = depth - 1; i >= 1; --i) s += R"({"name": "N)" + std::to_string(i) + R"(", "children": [)";
+  s += R"({"name": "N0"})";
+  for (int i = 1; i < depth; ++i) s += "]}";
+  return s + "]";
 }
 
 std::string crates(int count) {

@@ -8,7 +8,7 @@
 #include "platform/AnalyticsSink.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LinkOpener.h"
-#include "storage/TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace glassfall;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "core/LevelProgress.h"
 #include "core/Level_json_manager.h"
 #include "core/PrefKeys.h"
@@ -56,10 +57,9 @@ class PlaythroughTest : public ::testing::Test {
   std::vector<std::string> messages;
 };
 
-// Whatever has shipped, from level 1 on. With all 400 levels this is the whole game: it ends back
-// at level 1 with 1200 stars.
-// Every shipped level through the game's own screens: a replay of the whole game, as heavy as
-// the level replays (the sanitizer suite samples it with them).
+// Every shipped level through the game's own screens, from level 1 on: a replay of the whole game
+// that ends back at level 1 with three stars a level, as heavy as the level replays (the sanitizer
+// suite samples it with them).
 class WholeGameReplayTest : public PlaythroughTest {};
 
 TEST_F(WholeGameReplayTest, EveryShippedLevelIsWonWithThreeStarsFromLevelOneOn) {
@@ -75,21 +75,13 @@ TEST_F(WholeGameReplayTest, EveryShippedLevelIsWonWithThreeStarsFromLevelOneOn) 
   for (const auto& l : report.levels)
     if (l.attempts > 1) std::printf("level %d was won only on try %d: its drops do not always win\n", l.level, l.attempts);
   EXPECT_EQ(starsOnDisk(*game), 3 * shipped) << "Level_Info.json";
-  if (shipped == glassfall::LevelProgress::kTotalLevel) {
-    EXPECT_TRUE(report.finishedGame);
-    EXPECT_EQ(Keys::CurrentLevel.get(), 1);
-    EXPECT_EQ(allLevelCompletedRecords(*game), 1);
-  } else {
-    EXPECT_FALSE(report.finishedGame);
-    EXPECT_EQ(Keys::CurrentLevel.get(), shipped + 1) << "progress waits at the first level still to come";
-    EXPECT_EQ(game->engine().scenes().activeSceneIndex(), 0) << "Next after the last shipped level goes home";
-    EXPECT_EQ(messages, std::vector<std::string>{"Coming soon"});
-    EXPECT_EQ(allLevelCompletedRecords(*game), 0);
-  }
+  EXPECT_TRUE(report.finishedGame);
+  EXPECT_EQ(Keys::CurrentLevel.get(), 1);
+  EXPECT_EQ(allLevelCompletedRecords(*game), 1);
 }
 
 TEST_F(PlaythroughTest, TheLastLevelEndsTheGameAndPlayStartsAgainAtLevelOne) {
-  LevelFixture levels(glassfall::LevelProgress::kTotalLevel);
+  LevelFixture levels(glassfall::kLevelCount);
   auto game = boot();
   Playthrough::startAt(399);
   glassfall::PlaythroughReport report = Playthrough::run();
@@ -112,7 +104,7 @@ TEST_F(PlaythroughTest, TheLastLevelEndsTheGameAndPlayStartsAgainAtLevelOne) {
 }
 
 TEST_F(PlaythroughTest, RetryAfterTheLastLevelReplaysIt) {
-  LevelFixture levels(glassfall::LevelProgress::kTotalLevel);
+  LevelFixture levels(glassfall::kLevelCount);
   auto game = boot();
   Playthrough::startAt(400);
   ASSERT_TRUE(Playthrough::run().finishedGame);

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "services/ABManager.h"
-#include "storage/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // pays for, an advert closed early, the freeze while it shows, and failed loads retried.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "canvas/GameCanvasControl.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
@@ -13,9 +15,6 @@
 #include "platform/SettingsFile.h"
 #include "platform/SimulatedMediationService.h"
 #include "screens/complete/LevelCompletePanelControl.h"
-#include "rewards/FortuneWheelPanelControl.h"
-#include "rewards/ScratchCardPanelControl.h"
-#include "rewards/ShopPanelControl.h"
 #include "services/AdController.h"
 #include "services/HouseAdvertControl.h"
 #include "support/GameHarness.h"
@@ -101,7 +100,7 @@ TEST_F(AdvertTest, AdvertsStillShowAfterGoingHomeFromALevel) {
   gf::Engine::get().scenes().loadScene(0);
   h.advance(1);
   waitForAdvert();
-  ASSERT_TRUE(AdController::RequestRewardedVideo("NoSuchReward"));
+  ASSERT_TRUE(AdController::RequestRewardedVideo("NoSuchReward", nullptr, {}));
   h.advance(0.5);
   ASSERT_TRUE(HouseAdvertControl::Instance);
   EXPECT_TRUE(HouseAdvertControl::Instance->showing());
@@ -123,10 +122,10 @@ TEST_F(AdvertTest, ClosedEarlyGrantsNothingAndUnfreezes) {
   EXPECT_EQ(std::count(actions.begin(), actions.end(), "reward_received"), 0);
 }
 
-TEST_F(AdvertTest, AWordOutsideTheTableGrantsNothingButIsReported) {
+TEST_F(AdvertTest, ARequestWithoutAGrantGrantsNothingButIsReported) {
   startLevel(2);
   waitForAdvert();
-  ASSERT_TRUE(AdController::RequestRewardedVideo("NoSuchReward"));
+  ASSERT_TRUE(AdController::RequestRewardedVideo("NoSuchReward", nullptr, {}));
   h.advance(5.5);
   EXPECT_FALSE(glassfall::GameManager::Instance->LevelOver);
   auto actions = adActions();
@@ -183,7 +182,7 @@ TEST_P(AdvertMusicTest, MusicPausesUnderTheAdvertAndOnlyComesBackWhenSwitchedOn)
   glassfall::Keys::Music.set(GetParam().musicSetting);
   glassfall::AudioManager::Instance->TurfOffMusic(GetParam().musicSetting == 0);
   waitForAdvert();
-  ASSERT_TRUE(AdController::RequestRewardedVideo("NoSuchReward"));
+  ASSERT_TRUE(AdController::RequestRewardedVideo("NoSuchReward", nullptr, {}));
   h.advance(1);
   EXPECT_FALSE(glassfall::AudioManager::Instance->ASMusic->isPlaying());
   ASSERT_TRUE(h.press("AdvertCloseButton"));
@@ -212,55 +211,32 @@ TEST(AdErrorKindTest, MediationCodesMapToTheirKinds) {
 
 namespace {
 
-// The reward word decides whose grant runs, once: each case wakes the screens that take rewards
-// (as having been opened once) and pays one advert with its word.
-struct RewardCase {
+// The grant belongs to whoever asked: paid once however often the network reports the reward,
+// dropped with an owner destroyed before the advert pays, always paid when nobody owns it.
+struct GrantCase {
   const char* name;
-  const char* word;
-  int coins;         // coins the grant adds
-  bool spinGiven;    // the wheel's Spin button comes back
-  bool scratchGiven; // the scratch card may be scratched again
+  bool owned;
+  bool ownerGone;  // destroyed between the request and the reward
+  int payments;
 };
 
-class RewardWordTest : public AdvertTest, public ::testing::WithParamInterface<RewardCase> {
- protected:
-  void wake(const char* panel) {
-    gf::Transform* t = glassfall::GameCanvasControl::Instance->transform()->find(panel);
-    ASSERT_NE(t, nullptr) << panel;
-    gf::GameObject* go = t->gameObject();
-    go->setActive(true);
-    h.frames(1);
-    go->setActive(false);
-    h.frames(1);
-  }
-};
+class GrantTest : public AdvertTest, public ::testing::WithParamInterface<GrantCase> {};
 
-TEST_P(RewardWordTest, ReachesItsScreenOnce) {
-  wake("FortuneWheelPanel");
-  wake("ScratchCardPanel");
-  wake("ShopPanel");
-  auto* wheel = glassfall::FortuneWheelPanelControl::Instance.get();
-  auto* card = glassfall::ScratchCardPanelControl::Instance.get();
-  ASSERT_TRUE(wheel && card && glassfall::ShopPanelControl::Instance);
-  gf::Tweens::killTarget(&wheel->SpinButton->transform());  // what opening the wheel started
-  wheel->SpinButton->transform().setLocalScale({0, 0, 1});
-  card->permitScratch = false;
-  glassfall::Keys::Coin.set(0);
-
-  AdController::RewardType = GetParam().word;
+TEST_P(GrantTest, GoesToItsOwnerOnce) {
+  startLevel(2);
+  waitForAdvert();
+  std::optional<gf::Object> owner(std::in_place);
+  int paid = 0;
+  ASSERT_TRUE(AdController::RequestRewardedVideo("SpinAgain", GetParam().owned ? &*owner : nullptr, [&paid] { ++paid; }));
+  if (GetParam().ownerGone) owner.reset();
   ads().OnRewardedAdReceivedRewardEvent(ads().rewardedAdUnitId, {}, {});
-  h.advance(0.5);
-  EXPECT_EQ(glassfall::Keys::Coin.get(), GetParam().coins);
-  EXPECT_EQ(wheel->SpinButton->transform().localScale().x > 0.5f, GetParam().spinGiven);
-  EXPECT_EQ(card->permitScratch, GetParam().scratchGiven);
+  ads().OnRewardedAdReceivedRewardEvent(ads().rewardedAdUnitId, {}, {});
+  EXPECT_EQ(paid, GetParam().payments);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, RewardWordTest,
-                         ::testing::Values(RewardCase{"HundredCoins", "100Coins", 100, false, false},
-                                           RewardCase{"SpinAgain", "SpinAgain", 0, true, false},
-                                           RewardCase{"ScratchAgain", "ScratchAgain", 0, false, true},
-                                           RewardCase{"CaseMatters", "spinagain", 0, false, false},
-                                           RewardCase{"Unknown", "Coins100", 0, false, false}),
+INSTANTIATE_TEST_SUITE_P(Owners, GrantTest,
+                         ::testing::Values(GrantCase{"Alive", true, false, 1}, GrantCase{"Destroyed", true, true, 0},
+                                           GrantCase{"Nobody", false, false, 1}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "services/consent/GDPRWindowController.h"
 #include "services/consent/UserConsentManager.h"
 #include "screens/home/HomePanelControl.h"
-#include "storage/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameHarness.h"
 
 namespace {

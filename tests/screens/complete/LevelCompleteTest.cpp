@@ -55,18 +55,13 @@ TEST_F(CeremonyTest, FirstThreeStarWinPaysStoresAdvancesAndNextGoesOn) {
   glassfall::lastLevelLoadError().clear();
   ASSERT_TRUE(h.press("CompleteNextButton"));
   h.advance(1.0);
-  if (glassfall::LevelLoader::levelCount() >= 2) {
-    EXPECT_EQ(h.engine().scenes().activeSceneIndex(), 2);
-    ASSERT_TRUE(canvas()->levelNumberText) << "no gameplay caption";
-    auto* caption = canvas()->levelNumberText->getComponent<gf::Text>();
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->text, "LEVEL 2");
-    EXPECT_FALSE(panel()->isActiveAndEnabled());
-  } else {
-    // No level 2 in the game yet: Next asked for scene 2, which could not be built.
-    EXPECT_NE(glassfall::lastLevelLoadError().find(glassfall::LevelLoader::fileName(2)), std::string::npos)
-        << glassfall::lastLevelLoadError();
-  }
+  EXPECT_EQ(glassfall::lastLevelLoadError(), "");
+  EXPECT_EQ(h.engine().scenes().activeSceneIndex(), 2);
+  ASSERT_TRUE(canvas()->levelNumberText) << "no gameplay caption";
+  auto* caption = canvas()->levelNumberText->getComponent<gf::Text>();
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text, "LEVEL 2");
+  EXPECT_FALSE(panel()->isActiveAndEnabled());
 }
 
 struct PayCase {

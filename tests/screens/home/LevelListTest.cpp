@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "core/LevelProgress.h"
 #include "core/Level_json_manager.h"
 #include "core/PrefKeys.h"
@@ -65,8 +66,8 @@ TEST_F(LevelList, EveryLevelHasAButtonColouredByItsStateWithItsBestStars) {
   }
   Keys::CurrentLevel.set(5);
   openList();
-  ASSERT_TRUE(listButton(glassfall::LevelProgress::kTotalLevel)) << "one button per level of the game";
-  EXPECT_FALSE(listButton(glassfall::LevelProgress::kTotalLevel + 1));
+  ASSERT_TRUE(listButton(glassfall::kLevelCount)) << "one button per level of the game";
+  EXPECT_FALSE(listButton(glassfall::kLevelCount + 1));
 
   for (int level = 1; level <= 6; ++level) {
     NormalLevelButtonControl* b = listButton(level);
@@ -133,7 +134,7 @@ TEST_P(LevelListInView, TheCurrentLevelOpensInView) {
   ASSERT_TRUE(list() && list()->levelContent);
   auto* view = static_cast<gf::RectTransform*>(list()->levelContent->transform());
   // The rule scrolls by rows of four, so one opening per row shows whether all four are in view.
-  for (int first = 1; first <= glassfall::LevelProgress::kTotalLevel; first += 4) {
+  for (int first = 1; first <= glassfall::kLevelCount; first += 4) {
     Keys::CurrentLevel.set(first);
     panel->setActive(false);
     panel->setActive(true);  // the list scrolls every time it opens

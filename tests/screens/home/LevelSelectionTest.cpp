@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "core/GameManager.h"
 #include "core/LevelProgress.h"
 #include "core/Level_json_manager.h"
@@ -160,7 +161,7 @@ TEST_F(LevelSelectionPartly, SetsWithoutLevelFilesAreComingSoonAndNeverOpen) {
 // All 400 levels: forty sets, none to come, each card's picture read once it scrolls into view.
 class LevelSelectionWhole : public ::testing::Test {
  protected:
-  LevelFixture levels{glassfall::LevelProgress::kTotalLevel};
+  LevelFixture levels{glassfall::kLevelCount};
   GameHarness h{540, 960};
 };
 
