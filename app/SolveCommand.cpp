@@ -1,7 +1,8 @@
 // glassfall solve --level N | --file LEVEL.json [--jobs J] [--seeds K] [--budget SECONDS]
 // Rates a level by playing it in the game on every core and prints one JSON report.
 // glassfall solve --audit --level N | --levels A-B | --file LEVEL.json
-// Holds levels to the human rule as they are and prints one JSON line per level.
+// Holds levels to the human rule as they are and prints one JSON line per level (--objects: only
+// whether every object earns its place).
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +35,7 @@ struct SolveArgs {
   bool quiet = false;
   bool write = false;  // record the rating in the level file
   bool audit = false;  // hold the level to the human rule instead of rating it
+  bool objectsOnly = false;  // with --audit: only whether every object earns its place
   std::string levels;  // "A-B": a run of shipped levels to audit
 };
 
@@ -96,9 +98,10 @@ int runAudit(const SolveArgs& args) {
     const std::string text = args.file.empty() ? gf::Resources::readText(file) : readLevelFile(file);
     AuditOptions options;
     options.jobs = args.options.jobs;
+    options.objectsOnly = args.objectsOnly;
     try {
       const int number = args.file.empty() ? level : nlohmann::json::parse(text).value("level", 0);
-      options.withoutPiece = withoutChapterPiece(text, number);
+      if (!args.objectsOnly) options.withoutPiece = withoutChapterPiece(text, number);
     } catch (const nlohmann::json::exception& e) {
       throw BadInput(file + ": not JSON: " + e.what());
     }
@@ -176,6 +179,7 @@ GLASSFALL_COMMAND("solve", "Rate a level: the fewest balls of a robust win, its 
                     sub.add_flag("--write", args->write, "Write ballRequired, the solution and the rating into the level file");
                     sub.add_flag("--audit", args->audit, "Hold the level to the human rule as it is; one JSON line a level, exit 1 if one fails");
                     sub.add_option("--levels", args->levels, "With --audit: a run of shipped levels, A-B");
+                    sub.add_flag("--objects", args->objectsOnly, "With --audit: only whether every object earns its place (a quick sweep)");
                     return [args] { return runSolve(*args); };
                   });
 

@@ -24,6 +24,7 @@ struct Rating {
   bool chain = false;                     // the drops break a glass through something they set going
   bool outOfTime = false;                 // the solver stopped at its budget
   bool fewerBallsWin = false;             // a ball fewer wins on half the seeds
+  std::vector<std::string> idleObjects;   // objects neither the win nor losing tries use
   long attempts = 0;                      // the solver's plays
   double solveSeconds = 0;
   int band() const;

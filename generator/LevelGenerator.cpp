@@ -236,11 +236,14 @@ std::vector<ProofGate> LevelGenerator::proofGates(const ProofContext& c) {
            return std::find(r.touchedKinds.begin(), r.touchedKinds.end(), k) != r.touchedKinds.end();
          });
        }},
+      // Every object is on the winning path, or a decoy that losing tries meet.
+      {"an object does nothing", [](const Rating& r) { return r.idleObjects.empty(); }},
+      // Half the seeds won without its piece would teach nothing.
       {"open without its piece",
-       [this, &c, &ch, kinds](const Rating&) {
+       [this, &c, &ch, kinds](const Rating& r) {
          if (!c.slot.teaching || !ch.gated) return true;
          Solvable solvable = [&](const LevelDraft& d) {
-           return prover_.rate(d.toJson(c.slot.level, "gate"), c.gateSeconds).minBalls > 0;
+           return prover_.wonOften(d.toJson(c.slot.level, "gate"), std::max(1, r.minBalls));
          };
          return needsPieces(*c.draft, kinds, solvable);
        }},

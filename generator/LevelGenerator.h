@@ -23,6 +23,9 @@ class Prover {
   virtual Rating rate(const nlohmann::json& levelFile, double budgetSeconds) = 0;
   // Whether these drops win the level (on most seeds).
   virtual bool wins(const nlohmann::json& levelFile, const std::vector<DraftDrop>& drops) = 0;
+  // Whether some sequence of `balls` drops wins the level on half the seeds or more, let go at
+  // the ends or the middle of a player's delays.
+  virtual bool wonOften(const nlohmann::json& levelFile, int balls) = 0;
 };
 
 struct SlotStats {

@@ -1,12 +1,22 @@
 #include "generator/SolverProver.h"
 
 #include "generator/ShareSample.h"
+#include "solver/FairnessAudit.h"
+#include "solver/LevelLab.h"
 #include "solver/Solver.h"
 
 namespace glassfall::gen {
 
 bool SolverProver::wins(const nlohmann::json& file, const std::vector<DraftDrop>& drops) {
   return tracer_.run(file, drops).won;
+}
+
+bool SolverProver::wonOften(const nlohmann::json& file, int balls) {
+  tracer_.release();  // the lab takes the process's engine
+  char name[48];
+  std::snprintf(name, sizeof name, "level_%03d.json (candidate)", file.value("level", 0));
+  LevelLab lab(file.dump(), name);
+  return !oftenWonWith(lab, balls, jobs_).drops.empty();
 }
 
 Rating SolverProver::rate(const nlohmann::json& file, double budgetSeconds) {
@@ -44,6 +54,7 @@ Rating SolverProver::rate(const nlohmann::json& file, double budgetSeconds) {
   // The solver turns down a level that a ball fewer wins on half the seeds (a player who finds
   // such a drop wins it often enough to skip its puzzle).
   r.fewerBallsWin = !report.shortcut.empty();
+  r.idleObjects = report.idleObjects;
   return r;
 }
 

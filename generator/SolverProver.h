@@ -11,6 +11,7 @@ class SolverProver : public Prover {
   explicit SolverProver(BallTracer& tracer, int jobs = 1) : tracer_(tracer), jobs_(jobs) {}
   Rating rate(const nlohmann::json& levelFile, double budgetSeconds) override;
   bool wins(const nlohmann::json& levelFile, const std::vector<DraftDrop>& drops) override;
+  bool wonOften(const nlohmann::json& levelFile, int balls) override;
 
  private:
   BallTracer& tracer_;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "solver/LevelLab.h"
+#include "solver/ObjectUse.h"
 #include "solver/SeedTally.h"
 #include "solver/Solver.h"
 
@@ -47,19 +48,10 @@ std::vector<float> timePoints(const TimeWindow& w, float recorded) {
   return out;
 }
 
-// Drop sequences of `balls` balls that might win a level often: one ball, every x kFineStep
-// apart; more, a beam over the earlier balls (seed 1, the middle delay, ranked by glasses
-// broken) followed by every last x. Each at the ends and the middle of the delays.
-std::vector<Drops> searchSequences(LevelLab& lab, int balls, int jobs) {
-  const float reach = lab.reach();
-  auto grid = [&](float step) {
-    std::vector<float> xs;
-    const int n = int(std::floor(reach / step + 1e-4f));
-    for (int i = -n; i <= n; ++i) xs.push_back(float(i) * step);
-    return xs;
-  };
+// The earlier drops of sequences of `balls` balls that might win a level often: none for one
+// ball; more, a beam over the earlier balls (seed 1, the middle delay, ranked by glasses broken).
+std::vector<Drops> shortcutPrefixes(LevelLab& lab, int balls, int jobs, const std::vector<float>& coarse) {
   std::vector<Drops> prefixes{{}};
-  const std::vector<float> coarse = grid(0.1f);
   for (int depth = 1; depth < balls; ++depth) {
     std::vector<AttemptSpec> specs;
     for (const Drops& p : prefixes)
@@ -88,15 +80,51 @@ std::vector<Drops> searchSequences(LevelLab& lab, int balls, int jobs) {
       }
     prefixes = next;
   }
-  std::vector<Drops> out;
+  return prefixes;
+}
+
+// Every prefix followed by every last x let go at `delay`.
+void appendSequences(std::vector<Drops>& out, const std::vector<Drops>& prefixes, const std::vector<float>& last, float delay) {
+  for (const Drops& p : prefixes)
+    for (float x : last) {
+      Drops d = p;
+      d.push_back({x, delay});
+      out.push_back(d);
+    }
+}
+
+// Drop sequences of `balls` balls that might win a level often: one ball, every x kFineStep
+// apart; more, the beam's prefixes followed by every last x 0.1 apart. Asked in full at the ends
+// and the middle of the delays; at the grid's other delays only those that win seed 1 (forked
+// at the release from the same hold: a sequence that wins most seeds is seldom missed, and the
+// whole grid costs a third more than its three delays, not four times as much).
+std::vector<Drops> searchSequences(LevelLab& lab, int balls, int jobs) {
+  const float reach = lab.reach();
+  auto grid = [&](float step) {
+    std::vector<float> xs;
+    const int n = int(std::floor(reach / step + 1e-4f));
+    for (int i = -n; i <= n; ++i) xs.push_back(float(i) * step);
+    return xs;
+  };
+  const std::vector<float> coarse = grid(0.1f);
+  const std::vector<Drops> prefixes = shortcutPrefixes(lab, balls, jobs, coarse);
   const std::vector<float> last = balls == 1 ? grid(HumanRule::kFineStep) : coarse;
-  for (float delay : HumanRule::shortcutDelays())
-    for (const Drops& p : prefixes)
-      for (float x : last) {
-        Drops d = p;
-        d.push_back({x, delay});
-        out.push_back(d);
-      }
+  std::vector<Drops> out;
+  const std::vector<float> full = HumanRule::shortcutDelays();
+  for (float delay : full) appendSequences(out, prefixes, last, delay);
+  std::vector<Drops> others;
+  for (float delay : HumanRule::delays())
+    if (std::none_of(full.begin(), full.end(), [&](float f) { return std::fabs(f - delay) < 1e-3f; }))
+      appendSequences(others, prefixes, last, delay);
+  std::vector<AttemptSpec> screen;
+  for (const Drops& d : others) {
+    AttemptSpec s;
+    s.drops = d;
+    screen.push_back(s);
+  }
+  const auto outcomes = lab.run(screen, jobs);
+  for (size_t i = 0; i < others.size(); ++i)
+    if (outcomes[i].won) out.push_back(others[i]);
   return out;
 }
 
@@ -139,6 +167,7 @@ std::string AuditReport::json() const {
   j["finePointsFailed"] = finePointsFailed;
   if (!shortcut.empty()) j["shortcut"] = {{"drops", shortcut}, {"wins", shortcutWins}};
   if (!withoutPiece.empty()) j["withoutPiece"] = withoutPiece;
+  if (!idleObjects.empty()) j["idleObjects"] = idleObjects;
   j["attempts"] = attempts;
   j["seconds"] = std::round(seconds * 10) / 10;
   return j.dump();
@@ -166,7 +195,7 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
     ballRequired = lab.info().ballRequired;
     Drops recorded;
     for (const AutoplayDrop& d : lab.info().solution) recorded.push_back({d.x, d.wait});
-    if (windows.size() != recorded.size()) report.failures.push_back("the rating has no window for every recorded drop");
+    if (windows.size() != recorded.size() && !options.objectsOnly) report.failures.push_back("the rating has no window for every recorded drop");
 
     // What each question is for.
     struct Purpose {
@@ -182,7 +211,7 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
     };
     bool anyTimed = false;
     for (size_t i = 0; i < recorded.size(); ++i) anyTimed = anyTimed || recorded[i].wait > 0;
-    if (!recorded.empty()) {
+    if (!recorded.empty() && !options.objectsOnly) {
       std::vector<float> delays = HumanRule::delays();
       delays.push_back(1.5f);  // one of the three quick figures
       bool anyTimeFree = false;
@@ -227,6 +256,17 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
                       fixed(off, 3) + " inside its window)",
                   HumanRule::kMiddleDelay});
         }
+        // A window's ends let go at either end of the delays too: where a moving piece shifts
+        // the path with the moment, its edges are what moves first.
+        for (float delay : {HumanRule::kFirstDelay, HumanRule::kLastDelay})
+          for (float off : {-half, half}) {
+            Drops d = releasedAt(recorded, delay);
+            d[i].x = recorded[i].x + off;
+            ask(d, {Purpose::Point,
+                    "drop " + std::to_string(i + 1) + " at x " + fixed(d[i].x, 3) + " (its window's " + (off < 0 ? "left" : "right") +
+                        " end) released " + fixed(delay) + " s after the ball is ready",
+                    delay});
+          }
       }
     }
     const auto answers = tallySeeds(lab, qs, HumanRule::kSeeds, options.jobs, progress("releases and windows"));
@@ -245,7 +285,7 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
     }
     finishPhase(lab.attemptsRun());
 
-    if (ballRequired > 1) {
+    if (ballRequired > 1 && !options.objectsOnly) {
       const long before = lab.attemptsRun();
       auto [drops, wins] = oftenWonWith(lab, ballRequired - 1, options.jobs, progress("a ball fewer"));
       if (!drops.empty()) {
@@ -257,6 +297,16 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
       }
       finishPhase(lab.attemptsRun() - before);
     }
+
+    const long before = lab.attemptsRun();
+    for (const ObjectUse& u : objectUse(lab, levelJson, recorded, options.jobs)) {
+      if (u.earnsPlace()) continue;
+      report.idleObjects.push_back(u.name);
+      report.failures.push_back(u.name + " does not earn its place: the winning balls touch it on " + std::to_string(u.wonTouched) +
+                                " of " + std::to_string(u.won) + " seeds and " + std::to_string(u.lostTouched) + " of " +
+                                std::to_string(u.lost) + " losing random tries hit it");
+    }
+    finishPhase(lab.attemptsRun() - before);
   }
   if (!options.withoutPiece.empty()) {
     LevelLab bare(options.withoutPiece, fileName + " (its piece taken out)");

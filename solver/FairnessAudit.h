@@ -6,7 +6,9 @@
 // - every point of each window, 0.025 apart and its ends, wins on 18 of 20;
 // - no drop sequence with a ball fewer than ballRequired wins on 10 of 20 at the ends or the
 //   middle of the delays (one ball: every x 0.025 apart; more: a beam);
-// - a teaching level cannot be won on 10 of 20 with its chapter's piece taken out.
+// - a teaching level cannot be won on 10 of 20 with its chapter's piece taken out;
+// - every object earns its place (ObjectUse): the winning balls touch it on most seeds, or a fair
+//   share of losing tries hit it.
 //
 //   AuditReport r = auditLevel(text, "levels/level_261.json", {});
 //   std::puts(r.json().c_str());   // {"level":261,"fair":false,"failures":[...],...}
@@ -22,6 +24,7 @@ struct AuditOptions {
   int jobs = 0;  // 0: all cores
   // The level with its chapter's piece taken out (a teaching level), or "" for no such check.
   std::string withoutPiece;
+  bool objectsOnly = false;  // ask only whether every object earns its place
   std::function<void(const std::string& phase, long attempts)> onProgress;
 };
 
@@ -37,6 +40,7 @@ struct AuditReport {
   std::string shortcut;                   // the best win with a ball fewer, "" when none
   int shortcutWins = 0;
   std::string withoutPiece;               // a win with the piece taken out, "" when none
+  std::vector<std::string> idleObjects;   // objects that do not earn their place
   long attempts = 0;
   double seconds = 0;
   bool fair() const { return failures.empty(); }

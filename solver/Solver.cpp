@@ -12,6 +12,7 @@
 
 #include "solver/FairnessAudit.h"
 #include "solver/LevelLab.h"
+#include "solver/ObjectUse.h"
 #include "solver/SeedTally.h"
 
 namespace glassfall {
@@ -263,7 +264,8 @@ TimeWindow timeWindowOf(Search& search, const Drops& drops, size_t i, int seeds,
 // unless `centre` is false), then proves the win by the human rule: the drops win let go at every
 // delay of the rule (a timed drop at its wait: its time window is proven around it instead),
 // 19 of 20 at the middle delay; every point of each window, 0.025 apart, and its ends win 18 of
-// 20; so does the centre with a small phone's wine. A window with a point that fails is
+// 20, the ends let go at the first and last delays too; so does the centre with a small phone's
+// wine. A window with a point that fails is
 // narrowed to the points inside it that held. The windows are proven as they are written (a
 // whole number of steps either side), so a replay of the level file plays the very points proven.
 Verdict verify(Search& search, Drops drops, int seeds, bool centre = true) {
@@ -320,6 +322,33 @@ Verdict verify(Search& search, Drops drops, int seeds, bool centre = true) {
     // The window shrinks to the points nearer the centre than this one.
     int& half = halfSteps[what[q].drop];
     half = std::min(half, std::abs(what[q].offset) - 1);
+  }
+  // A window's ends let go at either end of the delays too (where a moving piece shifts the path
+  // with the moment, the edges move first): an end that loses there narrows its window by a
+  // step, and the new end is asked in turn.
+  for (bool open = true; open;) {
+    open = false;
+    std::vector<SeedQuestion> ends;
+    std::vector<size_t> of;
+    for (size_t i = 0; i < drops.size(); ++i) {
+      if (halfSteps[i] <= 0) continue;
+      for (float delay : {HumanRule::kFirstDelay, HumanRule::kLastDelay})
+        for (int side : {-1, 1}) {
+          Drops moved = released(drops, delay);
+          moved[i].x = drops[i].x + float(side * halfSteps[i]) * step;
+          ends.push_back({moved, edgeNeed});
+          of.push_back(i);
+        }
+    }
+    const auto held = tallySeeds(search.lab(), ends, seeds, search.options().jobs);
+    search.counted(held);
+    std::vector<bool> lost(drops.size(), false);
+    for (size_t q = 0; q < ends.size(); ++q) lost[of[q]] = lost[of[q]] || !held[q].yes;
+    for (size_t i = 0; i < drops.size(); ++i)
+      if (lost[i]) {
+        --halfSteps[i];
+        open = true;
+      }
   }
   v.windows.clear();
   for (int h : halfSteps) v.windows.push_back(widthOf(std::max(0, h)));
@@ -592,6 +621,7 @@ std::string SolveReport::json() const {
   j["robust"] = robust;
   if (outOfTime) j["outOfTime"] = true;
   if (!shortcut.empty()) j["shortcut"] = shortcut;
+  if (!idleObjects.empty()) j["idleObjects"] = idleObjects;
   if (!problem.empty()) j["problem"] = problem;
   return j.dump();
 }
@@ -657,6 +687,11 @@ SolveReport solveLevel(const std::string& levelJson, const std::string& fileName
       report.shortcut = shortcut.drops;
       report.problem = "won with a ball fewer on " + std::to_string(shortcut.wins) + " of 20 seeds or more: " + shortcut.drops;
     }
+  }
+  // Every object earns its place: the winning balls use it, or losing tries meet it.
+  if (report.robust) {
+    search.phase("objects in play");
+    report.idleObjects = idleObjects(objectUse(lab, levelJson, report.solution, options.jobs));
   }
   // A robust win is written with its share even when the proof took the budget: a file's share
   // of 0 would say the level is as hard as can be.

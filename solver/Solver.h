@@ -34,6 +34,7 @@ struct SolveReport {
   bool robust = false;
   bool outOfTime = false;
   std::string shortcut;             // drops of a ball fewer that win half the seeds: the level is unfair
+  std::vector<std::string> idleObjects;  // objects neither the win nor losing tries use (see ObjectUse)
   std::string problem;              // what makes the level unratable ("won before any ball ...")
   std::string json() const;
   // {"minBalls":..,"windows":[..],"winShare":..,"seedsWon":..}: what a level file records.

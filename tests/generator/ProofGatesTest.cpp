@@ -14,17 +14,14 @@ namespace {
 using namespace glassfall::gen;
 using nlohmann::json;
 
-// Says what the case needs: whether the level without its piece can still be won, and which
+// Says what the case needs: whether the level without its piece is still won often, and which
 // levels of the sample a solution wins.
 class FakeProver : public Prover {
  public:
   bool bareSolvable = false;
   std::set<int> wonLevels;
-  Rating rate(const json& file, double) override {
-    Rating r;
-    if (file.value("title", "") == "gate" && bareSolvable) r.minBalls = 1;
-    return r;
-  }
+  Rating rate(const json&, double) override { return {}; }
+  bool wonOften(const json& file, int) override { return file.value("title", "") == "gate" && bareSolvable; }
   bool wins(const json& file, const std::vector<DraftDrop>&) override { return wonLevels.count(file.value("level", 0)) > 0; }
 };
 
@@ -79,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"AWindowTooNarrow", 25, [](Rating& r, FakeProver&) { r.windows = {0.25f}; }, "narrow window"},
         GateCase{"AWindowNarrowOnlyForTheFirstChapter", 15, [](Rating& r, FakeProver&) { r.windows = {0.5f}; }, "narrow window"},
         GateCase{"WonWithoutTouchingACrate", 25, [](Rating& r, FakeProver&) { r.touchedKinds = {"Ramp"}; }, "misses its piece"},
+        GateCase{"ALedgeNoBallTouches", 25, [](Rating& r, FakeProver&) { r.idleObjects = {"Ledge1"}; }, "an object does nothing"},
         GateCase{"ATeachingLevelWonWithoutItsPiece", 21, [](Rating&, FakeProver& p) { p.bareSolvable = true; },
                  "open without its piece"},
         GateCase{"OnlyTeachingLevelsMustNeedTheirPiece", 25, [](Rating&, FakeProver& p) { p.bareSolvable = true; }, ""},

@@ -48,7 +48,7 @@ TEST(SeedTallyTest, StopsOnceTheAnswerIsCertainAndGivesTheAnswerOfEverySeed) {
 }
 
 // The slope level rated with a window wider than its slope: the audit names the points of the
-// window past the slope's upper end, and nothing else. A whole level's audit, so heavy (as the level
+// window past the slope's upper end (its end let go early and late too), and nothing else. A whole level's audit, so heavy (as the level
 // replays are).
 TEST(AuditReplayTest, NamesThePointsOfAWindowThatLose) {
   std::string wide = kSlopeLevel;
@@ -63,7 +63,7 @@ TEST(AuditReplayTest, NamesThePointsOfAWindowThatLose) {
   EXPECT_GT(r.pointsFailed, 0) << r.json();
   EXPECT_LT(r.pointsFailed, r.pointsTried) << r.json();
   EXPECT_TRUE(r.shortcut.empty());
-  for (const std::string& f : r.failures) EXPECT_NE(f.find("inside its window"), std::string::npos) << f;
+  for (const std::string& f : r.failures) EXPECT_NE(f.find("window"), std::string::npos) << f;
 }
 
 }  // namespace
