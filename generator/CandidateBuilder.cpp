@@ -32,11 +32,23 @@ float nearest(const BallTrace& b, const Box& box, float from = -1, float to = 1e
   return best;
 }
 
-// A ball's path up to a little after it broke its last glass: what it needs kept clear.
-BallTrace workingPart(const BallTrace& b) {
-  float end = -1;
+// When the last glass broke that broke in ball `i`'s turn (seconds after its release), or -1:
+// a glass a chain breaks is the ball's work too, though the ball never touched it.
+float lastBreakOfTurn(const TraceResult& t, size_t i) {
+  if (i >= t.balls.size()) return -1;
+  const float from = t.balls[i].releasedAt, to = i + 1 < t.balls.size() ? t.balls[i + 1].releasedAt : 1e9f;
+  float last = -1;
+  for (const auto& g : t.brokenGlasses)
+    if (g.at >= from && g.at < to) last = std::max(last, g.at - from);
+  return last;
+}
+
+// A ball's path up to a little after it broke its last glass (or a glass of its turn broke):
+// what it needs kept clear.
+BallTrace workingPart(const BallTrace& b, float lastBreak = -1) {
+  float end = lastBreak;
   for (const Touch& t : b.touches)
-    if (kindOfName(t.name) == "Glass") end = t.t;
+    if (kindOfName(t.name) == "Glass") end = std::max(end, t.t);
   BallTrace part;
   for (const BallSample& s : b.path)
     if (end < 0 || s.t < end + 0.3f) part.path.push_back(s);
@@ -329,7 +341,7 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
       return fail("no spot for a glass");
     if (i > 0 && (brief.laterNeedsEarlier || kind->reusesEarlier) && !needsEarlierBalls(d, brief.level, piecesBefore))
       return fail("the later ball needs no earlier one");
-    donePaths_.push_back(workingPart(ball));
+    donePaths_.push_back(workingPart(ball, lastBreakOfTurn(trace(d, brief.level), size_t(i))));
   }
 
   // The real level: no sentinel, exactly the balls it is built for.
@@ -350,7 +362,7 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
     // Every plank held up by something the player sees, off the ways the balls go.
     // Kept clear up to each ball's last glass: what a ball does once the level is won is no matter.
     std::vector<BallTrace> working;
-    for (const BallTrace& b : final.balls) working.push_back(workingPart(b));
+    for (size_t b = 0; b < final.balls.size(); ++b) working.push_back(workingPart(final.balls[b], lastBreakOfTurn(final, b)));
     if (!Supports::add(d, working)) return fail("a plank with nothing to hold it");
     if (!trace(d, brief.level).won) return fail("its supports spoil the win");
   }
