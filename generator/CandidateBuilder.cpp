@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "generator/PieceKit.h"
+#include "generator/SetMeasures.h"
 #include "generator/Supports.h"
 
 namespace glassfall::gen {
@@ -30,11 +32,23 @@ float nearest(const BallTrace& b, const Box& box, float from = -1, float to = 1e
   return best;
 }
 
-// A ball's path up to a little after it broke its last glass: what it needs kept clear.
-BallTrace workingPart(const BallTrace& b) {
-  float end = -1;
+// When the last glass broke that broke in ball `i`'s turn (seconds after its release), or -1:
+// a glass a chain breaks is the ball's work too, though the ball never touched it.
+float lastBreakOfTurn(const TraceResult& t, size_t i) {
+  if (i >= t.balls.size()) return -1;
+  const float from = t.balls[i].releasedAt, to = i + 1 < t.balls.size() ? t.balls[i + 1].releasedAt : 1e9f;
+  float last = -1;
+  for (const auto& g : t.brokenGlasses)
+    if (g.at >= from && g.at < to) last = std::max(last, g.at - from);
+  return last;
+}
+
+// A ball's path up to a little after it broke its last glass (or a glass of its turn broke):
+// what it needs kept clear.
+BallTrace workingPart(const BallTrace& b, float lastBreak = -1) {
+  float end = lastBreak;
   for (const Touch& t : b.touches)
-    if (kindOfName(t.name) == "Glass") end = t.t;
+    if (kindOfName(t.name) == "Glass") end = std::max(end, t.t);
   BallTrace part;
   for (const BallSample& s : b.path)
     if (end < 0 || s.t < end + 0.3f) part.path.push_back(s);
@@ -53,11 +67,14 @@ bool fallsClear(const LevelDraft& before, const LevelDraft& after, size_t first,
 }  // namespace
 
 
-std::string touchKindOf(const std::string& feature) {
-  if (feature == "Rope") return "Knife";
-  if (feature == "StarCrate" || feature == "Tower") return "Crate";
-  if (feature == "Domino") return "Ramp";
-  return feature;
+std::map<std::string, FeatureMaker>& CandidateBuilder::makers() {
+  static std::map<std::string, FeatureMaker> list = [] {
+    std::map<std::string, FeatureMaker> m;
+    for (const PieceKind& k : PieceKinds::all())
+      if (k.maker) m[k.name] = k.maker;
+    return m;
+  }();
+  return list;
 }
 
 CandidateBuilder::CandidateBuilder(BallTracer& tracer) : tracer_(tracer) {}
@@ -222,6 +239,34 @@ bool CandidateBuilder::gatherAndStand(LevelDraft& d, int level, int i, BallTrace
   return false;
 }
 
+bool CandidateBuilder::needsEarlierBalls(const LevelDraft& d, int level, size_t firstPiece) {
+  LevelDraft alone = d;
+  alone.drops = {d.drops.back()};
+  const TraceResult t = trace(alone, level);
+  for (size_t p = firstPiece; p < d.pieces.size(); ++p) {
+    if (d.pieces[p].kind != "Glass") continue;
+    const std::string name = d.pieces[p].objects[0].value("name", "");
+    if (std::none_of(t.brokenGlasses.begin(), t.brokenGlasses.end(), [&](const auto& g) { return g.name == name; })) return true;
+  }
+  return false;
+}
+
+bool CandidateBuilder::laterBallsNeedEarlier(const LevelDraft& d, int level) {
+  auto brokenBy = [&](std::vector<DraftDrop> drops) {
+    LevelDraft some = d;
+    some.drops = std::move(drops);
+    std::set<std::string> names;
+    for (const auto& g : trace(some, level).brokenGlasses) names.insert(g.name);
+    return names;
+  };
+  const std::set<std::string> all = brokenBy(d.drops);
+  for (size_t k = 1; k < d.drops.size(); ++k)
+    if (SetMeasures::laterUsesEarlier(all, brokenBy({d.drops.begin(), d.drops.begin() + long(k)}),
+                                      brokenBy({d.drops.begin() + long(k), d.drops.end()})))
+      return true;
+  return false;
+}
+
 bool CandidateBuilder::crossesDonePaths(const DraftPiece& p, float ballSize) const {
   const float radius = 0.25f * ballSize;
   for (const BallTrace& b : donePaths_) {
@@ -256,17 +301,21 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
 
   for (int i = 0; i < brief.balls; ++i) {
     const std::string& feature = brief.features[size_t(i) % brief.features.size()];
-    auto maker = makers().find(feature);
-    if (maker == makers().end()) return fail("unknown piece");
+    const PieceKind* kind = PieceKinds::find(feature);
+    if (!kind || !kind->maker) return fail("unknown piece");
+    // What an earlier ball changed is there only after it: such a ball adds no piece of its own.
+    if (kind->reusesEarlier && i == 0) return fail("nothing earlier to use");
     float x = 0;
     const int glassesBefore = d.count("Glass");
+    const size_t piecesBefore = d.pieces.size();
     bool room = false;
     for (int tries = 0; tries < 6 && !room; ++tries) {
       LevelDraft next = d;
       const size_t before = next.pieces.size();
-      if (!maker->second(next, rng, x)) break;
-      room = std::none_of(next.pieces.begin() + long(before), next.pieces.end(), [&](const DraftPiece& p) { return crossesDonePaths(p, d.ballSize); }) &&
-             fallsClear(d, next, before, x);
+      if (!kind->maker(next, rng, x)) break;
+      room = kind->reusesEarlier ||
+             (std::none_of(next.pieces.begin() + long(before), next.pieces.end(), [&](const DraftPiece& p) { return crossesDonePaths(p, d.ballSize); }) &&
+              fallsClear(d, next, before, x));
       if (room) d = std::move(next);
     }
     if (!room) return fail("no room for the piece");
@@ -274,7 +323,11 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
     TraceResult tr = trace(d, brief.level);
     if ((int)tr.balls.size() != i + 1) return fail("ball not released");
     BallTrace ball = tr.balls[size_t(i)];
-    float after = ball.firstTouchOf(touchKindOf(feature));
+    const std::string touch = kind->touch.empty() && i > 0 ? touchKindOf(brief.features[size_t(i - 1) % brief.features.size()]) : kind->touch;
+    float after = ball.firstTouchOf(touch);
+    // Going the earlier ball's way again, the ball may find that piece moved off: what it meets
+    // first is then where its own way begins.
+    if (after < 0 && kind->touch.empty() && !ball.touches.empty()) after = ball.firstTouch();
     if (after < 0) return fail("ball misses the piece");
     if (feature == "StarCrate" && tr.starsTaken == 0) return fail("the crate misses its star");
     after += 0.05f;
@@ -286,7 +339,9 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
     }
     if (glasses > 0 && !standGlasses(d, brief.level, i, ball, after, glasses, rng) && !gatherAndStand(d, brief.level, i, ball, after, glasses, rng))
       return fail("no spot for a glass");
-    donePaths_.push_back(workingPart(ball));
+    if (i > 0 && (brief.laterNeedsEarlier || kind->reusesEarlier) && !needsEarlierBalls(d, brief.level, piecesBefore))
+      return fail("the later ball needs no earlier one");
+    donePaths_.push_back(workingPart(ball, lastBreakOfTurn(trace(d, brief.level), size_t(i))));
   }
 
   // The real level: no sentinel, exactly the balls it is built for.
@@ -294,10 +349,12 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
   d.numberOfBall = brief.balls;
   TraceResult final = trace(d, brief.level);
   if (!final.won) return fail("intended drops lose");
+  // What the balls set going is what wins: held still, the same drops lose.
+  if (d.hasChain() && trace(d.pinned(), brief.level).won) return fail("won without its chain");
   if (brief.coverGlasses) coverGlasses(d, final, rng, brief.level);
   for (const std::string& kind : brief.shown) addDecoys(d, final, 1, {kind}, rng, brief.level);
   if (brief.decoys > 0) {
-    std::vector<std::string> kinds = brief.extras;
+    std::vector<std::string> kinds = brief.decoyKinds.empty() ? brief.extras : brief.decoyKinds;
     if (kinds.empty()) kinds = {"Ledge"};
     addDecoys(d, final, brief.decoys, kinds, rng, brief.level);
   }
@@ -305,10 +362,11 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
     // Every plank held up by something the player sees, off the ways the balls go.
     // Kept clear up to each ball's last glass: what a ball does once the level is won is no matter.
     std::vector<BallTrace> working;
-    for (const BallTrace& b : final.balls) working.push_back(workingPart(b));
+    for (size_t b = 0; b < final.balls.size(); ++b) working.push_back(workingPart(final.balls[b], lastBreakOfTurn(final, b)));
     if (!Supports::add(d, working)) return fail("a plank with nothing to hold it");
     if (!trace(d, brief.level).won) return fail("its supports spoil the win");
   }
+  if (brief.laterNeedsEarlier && !laterBallsNeedEarlier(d, brief.level)) return fail("the later ball needs no earlier one");
   out = std::move(d);
   return true;
 }
@@ -347,6 +405,8 @@ void CandidateBuilder::addDecoys(LevelDraft& d, const TraceResult& paths, int co
     float ignored = 0;
     size_t before = next.pieces.size();
     if (!maker->second(next, rng, ignored)) continue;
+    // A decoy is a wrong way, never another glass to break.
+    if (next.count("Glass") > d.count("Glass") || next.pieces.size() == before) continue;
     // Near the paths (so it catches a careless drop) but never on them.
     float closest = 1e9f;
     for (size_t p = before; p < next.pieces.size(); ++p)

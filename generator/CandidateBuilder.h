@@ -12,10 +12,11 @@
 
 #include "generator/BallTracer.h"
 #include "generator/LevelDraft.h"
+#include "generator/PieceKinds.h"
+#include "generator/PieceMakers.h"
 
 namespace glassfall::gen {
 
-using Rng = std::mt19937_64;
 
 // What the chapter asks of one candidate.
 struct CandidateBrief {
@@ -28,6 +29,9 @@ struct CandidateBrief {
   // Pieces of the chapter no ball is meant to use: placed off the paths first, so a level of a
   // chapter that pairs pieces shows the pairing even when it is won with one of them.
   std::vector<std::string> shown;
+  // A later ball uses what an earlier one changed: its drop alone leaves one of its glasses standing.
+  bool laterNeedsEarlier = false;
+  std::vector<std::string> decoyKinds;  // what decoys are made of (the extras when empty)
   bool coverGlasses = false;  // roof the glasses over, so only the intended way reaches them
   bool supported = true;      // every fixed plank held up by a wall, a post, wires or another piece
   float ballSize = 1;
@@ -35,14 +39,11 @@ struct CandidateBrief {
   bool faceGlasses = false;
 };
 
-// Places one piece of a kind somewhere a dropped ball can reach it, and says where to drop.
-// False when it found no room.
-using FeatureMaker = std::function<bool(LevelDraft& draft, Rng& rng, float& dropX)>;
 
 class CandidateBuilder {
  public:
   explicit CandidateBuilder(BallTracer& tracer);
-  // Makers of every piece kind the generator knows (the plain ones built in).
+  // The makers of the table of piece kinds, by name.
   static std::map<std::string, FeatureMaker>& makers();
 
   // One try; false when the layout did not work out (the usual case: call it again).
@@ -69,6 +70,12 @@ class CandidateBuilder {
   bool layFunnel(LevelDraft& d, int level, int ball, BallTrace& path, float& after, Rng& rng);
   // A funnel (`layFunnel`) and the glasses after it; false when three funnels found no spot.
   bool gatherAndStand(LevelDraft& d, int level, int ball, BallTrace& path, float after, int glasses, Rng& rng);
+  // True when ball `ball`'s drop alone, with no ball before it, leaves one of the glasses from
+  // piece `firstPiece` on standing: it needs what the earlier balls changed.
+  bool needsEarlierBalls(const LevelDraft& d, int level, size_t firstPiece);
+  // The whole level's check, as the set's table makes it: for some split of the drops, the later
+  // ones played alone leave standing a glass they break after the earlier ones.
+  bool laterBallsNeedEarlier(const LevelDraft& d, int level);
   // True when `p` stands in the way of a ball already placed, before its work is done.
   bool crossesDonePaths(const DraftPiece& p, float ballSize) const;
   // The paths of the last drop moved a little either way.
@@ -83,9 +90,5 @@ class CandidateBuilder {
   std::map<std::string, long> failures_;
 };
 
-float uniform(Rng& rng, float lo, float hi);
-// What a ball touches to use a piece: the knife, for a rope; the crate, for a crate that collects
-// a star; the piece itself otherwise.
-std::string touchKindOf(const std::string& feature);
 
 }  // namespace glassfall::gen

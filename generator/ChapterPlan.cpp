@@ -19,12 +19,20 @@ const std::vector<Chapter>& ChapterPlan::chapters() {
     v.push_back(make(1, "Ramps and ledges", {"Ramp"}, {"Ledge"}));
     // Crates the ball glances off or pushes, and towers of crates with a glass on top.
     v.push_back(make(2, "Crates", {"Tower", "Crate"}, {"Ramp", "Ledge"}));
-    v.push_back(make(3, "Bounce pads", {"Pad"}, {"Ramp", "Ledge"}));
+    Chapter pads = make(3, "Bounce pads", {"Pad"}, {"Ramp", "Ledge"});
+    pads.chains = {"PadTower"};
+    pads.followUps = {"Again"};
+    v.push_back(pads);
     Chapter faces = make(4, "Faces", {"Ramp"}, {"Crate", "Ledge"});
+    faces.chains = {"Tower", "Domino"};
+    faces.followUps = {"Again"};
     faces.faceGlasses = true;
     faces.gated = false;  // the faces are a look: nothing to take away
     v.push_back(faces);
-    v.push_back(make(5, "Sliding planks", {"Slider"}, {"Ramp", "Ledge"}));
+    Chapter sliders = make(5, "Sliding planks", {"Slider"}, {"Ramp", "Ledge"});
+    sliders.chains = {"SliderPush"};
+    sliders.followUps = {"SliderAgain", "Again"};
+    v.push_back(sliders);
     Chapter sizes = make(6, "Big and small balls", {"Ramp"}, {"Crate", "Pad", "Ledge"});
     sizes.ballSizeMin = 0.7f;
     sizes.ballSizeMax = 1.4f;
@@ -75,6 +83,17 @@ int ChapterPlan::sawTooth(int position) {
   // Teach, then climb; a rest after every peak.
   static constexpr std::array<int, kPerChapter> tooth = {0, 0, 1, 1, 2, 3, 1, 2, 3, 4, 2, 2, 3, 4, 2, 3, 4, 4, 2, 4};
   return tooth[size_t(std::clamp(position, 0, kPerChapter - 1))];
+}
+
+double ChapterPlan::shareCeiling(const LevelSlot& slot) {
+  // The median a chapter climbs to: the first two teach and stay open.
+  static constexpr std::array<double, kChapters> median = {1, 1, 0.22, 0.17, 0.12, 0.11, 0.10, 0.10, 0.09, 0.08,
+                                                           0.08, 0.08, 0.08, 0.08, 0.07, 0.07, 0.06, 0.06, 0.06, 0.05};
+  const double m = median[size_t(std::clamp(slot.chapter, 1, kChapters) - 1)];
+  // Teaching levels and rests are left as open as they come, to be read; from band 2 on (14
+  // places of 20) a level is at most the median, which keeps the chapter's median there.
+  if (m >= 1 || slot.teaching || sawTooth(slot.position) < 2) return 1;
+  return m;
 }
 
 LevelSlot ChapterPlan::slot(int level, int fruitless) {

@@ -12,6 +12,11 @@ struct Chapter {
   std::string title;                   // "Bounce pads"
   std::vector<std::string> features;   // the kinds the intended balls must use, in turn
   std::vector<std::string> extras;     // other kinds the layout and its decoys may use
+  // Structures made of the chapter's piece that a ball sets going and that break the glass (a
+  // ball may use one in place of its feature), and the kinds a later ball uses what an earlier
+  // one changed with.
+  std::vector<std::string> chains;
+  std::vector<std::string> followUps;
   bool gated = true;                   // removing the feature must make the level unwinnable
   bool faceGlasses = false;
   float ballSizeMin = 1, ballSizeMax = 1;
@@ -41,6 +46,10 @@ class ChapterPlan {
   // chapter needs): a level with one ball less beats a hole in the game.
   static LevelSlot slot(int level, int fruitless = 0);
   static constexpr int kFruitless = 3;
+  // The most a level's share of random drops that win may be at its place: what keeps a
+  // chapter's median on the climb (1 when no limit: the first two chapters, teaching levels
+  // and the rests of the saw-tooth).
+  static double shareCeiling(const LevelSlot& slot);
   // The saw-tooth: wanted band at a position inside a chapter, before the chapter's own lift.
   static int sawTooth(int position);
 };

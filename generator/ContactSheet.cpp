@@ -123,7 +123,8 @@ void drawSheet(int chapter, const std::vector<const LevelMeasure*>& measures, st
       }
     std::string line2 = "share " + fixed(m->winShare, 3) + ", balls " + std::to_string(m->ballRequired) + "/" +
                         std::to_string(m->numberOfBall) + ", " + std::to_string(m->glasses) + (m->glasses == 1 ? " glass" : " glasses");
-    std::string line3 = std::string(m->chain ? "chain" : "direct") + (m->randomTryWon ? ", random try wins" : "") +
+    std::string line3 = std::string(m->chain ? "chain" : "direct") + (m->laterUsesEarlier ? ", balls chained" : "") +
+                        (m->randomTryWon ? ", random try wins" : "") +
                         (m->wholeScreen ? "" : ", half screen");
     label(std::to_string(m->level) + "  " + m->title, x0, y0 + kCellH + 2, kCellW, 19, ink, gf::Text::Anchor::MiddleLeft);
     label(line2, x0, y0 + kCellH + 22, kCellW, 16, ink, gf::Text::Anchor::MiddleLeft);

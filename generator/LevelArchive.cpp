@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace glassfall::gen {
 
@@ -22,12 +21,6 @@ double difficultyOf(const Rating& r, int glasses) {
   double narrow = std::max(0.0, 1.2 - double(r.narrowestWindow())) / 0.9;  // 0 above 1.2 units
   double d = 1.3 * rare + 0.9 * narrow + 0.45 * (r.minBalls - 1) + 0.15 * std::max(0, glasses - 1);
   return std::clamp(d, 0.0, 5.0);
-}
-
-bool isPieceKind(const std::string& kind) {
-  static const std::set<std::string> pieces = {"Ramp", "Ledge", "Crate", "Pad", "Slider", "Mover", "Spinner", "Star",
-                                               "Portal", "Pendulum", "Rope", "Knife", "Rotator", "Driven"};
-  return pieces.count(kind) > 0;
 }
 
 std::string CellKey::describe() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generator/LevelDraft.h"
+#include "generator/PieceKinds.h"
 
 namespace glassfall::gen {
 
@@ -59,9 +60,6 @@ class LevelArchive {
  private:
   std::map<CellKey, Candidate> cells_;
 };
-
-// The kinds that make a level what it is (not glasses, their shelves, walls or the ground).
-bool isPieceKind(const std::string& kind);
 
 // Difficulty of a rated level: rare winning drops, narrow windows, more balls and glasses.
 double difficultyOf(const Rating& r, int glasses);

@@ -86,6 +86,20 @@ LevelDraft LevelDraft::without(const std::string& kind) const {
   return d;
 }
 
+LevelDraft LevelDraft::pinned() const {
+  LevelDraft d = *this;
+  for (auto& p : d.pieces)
+    if (p.chainLink)
+      for (auto& o : p.objects) o["body"]["bodyType"] = "Static";
+  return d;
+}
+
+bool LevelDraft::hasChain() const {
+  for (const auto& p : pieces)
+    if (p.chainLink) return true;
+  return false;
+}
+
 json LevelDraft::toJson(int level, const std::string& title) const {
   json doc;
   doc["$schema"] = "level.schema.json";

@@ -27,6 +27,7 @@ struct DraftPiece {
   bool support = false;  // holds a glass up: moved or removed with it
   std::string holds;     // a post, bracket or wire: the name of the plank it holds up
   bool optional = false; // a decoy or a roof: the level is whole without it
+  bool chainLink = false; // a ball sets it going on the way to a glass: held still, the drops lose
   bool overlaps(const Box& b, float margin) const;
 };
 
@@ -53,6 +54,11 @@ struct LevelDraft {
   bool isClear(const Box& box, float margin) const;
   // The same level without any piece of `kind` (and the glasses' supports stay).
   LevelDraft without(const std::string& kind) const;
+
+  // The same level with every chain link held still (a static body where it was): what the
+  // drops do when nothing they set going moves.
+  LevelDraft pinned() const;
+  bool hasChain() const;
 
   // The whole level file; `extra` fields (rating, solution) are merged at the top.
   nlohmann::json toJson(int level, const std::string& title) const;

@@ -52,8 +52,29 @@ CandidateBrief LevelGenerator::briefFor(const LevelSlot& slot, Rng& rng) {
   std::rotate(b.features.begin(), b.features.begin() + long(rng() % b.features.size()), b.features.end());
   b.extras = ch.extras;
   for (size_t f = size_t(b.balls); f < b.features.size() && b.shown.size() < 2; ++f) b.shown.push_back(b.features[f]);
+  // Past the first teaching level, most balls set one of the chapter's structures going instead
+  // of meeting its piece alone; and a later ball often uses what the one before it changed.
+  if (!ch.chains.empty() || !ch.followUps.empty()) {
+    std::vector<std::string> perBall;
+    for (int i = 0; i < b.balls; ++i) perBall.push_back(b.features[size_t(i) % b.features.size()]);
+    if (slot.position > 0 && !ch.chains.empty())
+      for (auto& f : perBall)
+        if (rng() % 10 < 6) f = ch.chains[rng() % ch.chains.size()];
+    if (!ch.followUps.empty() && b.balls >= 2 && rng() % 10 < 7) {
+      perBall.back() = ch.followUps[rng() % ch.followUps.size()];
+      // Going the earlier ball's way again is worth it only once that ball changed something.
+      if (perBall.back() == "Again" && !ch.chains.empty()) perBall[perBall.size() - 2] = ch.chains[rng() % ch.chains.size()];
+      b.laterNeedsEarlier = true;
+    }
+    b.features = perBall;
+  }
   b.glassesPerBall = slot.band >= 2 && rng() % 2 ? 2 : 1;
-  b.decoys = slot.teaching ? 0 : int(rng() % unsigned(slot.band + 1));
+  // From the second chapter on every level past its teaching ones has a wrong way that looks
+  // right: a piece of the chapter's own kind, or one of its extras, near the way that wins.
+  b.decoys = slot.teaching ? 0 : int(rng() % unsigned(slot.band + 1)) + (slot.chapter >= 2 ? 1 : 0);
+  for (const auto& f : ch.features)
+    if (const PieceKind* k = PieceKinds::find(f); k && k->maker && !k->reusesEarlier) b.decoyKinds.push_back(f);
+  for (const auto& e : ch.extras) b.decoyKinds.push_back(e);
   b.ballSize = ch.ballSizeMin == ch.ballSizeMax ? ch.ballSizeMin : uniform(rng, ch.ballSizeMin, ch.ballSizeMax);
   b.ballSize = std::round(b.ballSize * 10) / 10;
   b.ballMass = ch.ballMass;
@@ -176,6 +197,10 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
           continue;
         }
       }
+      if (const double ceiling = ChapterPlan::shareCeiling(slot); ceiling < 1 && roughWinShare(draft, level) > ceiling + 0.15) {
+        reject("too open for its place");
+        continue;
+      }
       if (winsMoreThan(draft.drops, sample, wins, allowedWins)) {
         reject("drops win elsewhere");
         continue;
@@ -183,7 +208,7 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
       Candidate c{draft, *guess, 0};
       // Near the band the slot wants; better still when it is won through a chain and its pieces
       // fill the screen from top to bottom.
-      c.quality = -std::abs(guess->difficulty - (slot.band + 0.5)) + (guess->chain ? 0.5 : 0) +
+      c.quality = -std::abs(guess->difficulty - (slot.band + 0.5)) + (guess->chain ? 0.5 : 0) + (brief.laterNeedsEarlier ? 0.5 : 0) +
                   (SetMeasures::usesWholeScreen(draft.toJson(level, "screen")) ? 0.3 : 0);
       archive.offer(std::move(c));
       ++offered;
@@ -247,6 +272,16 @@ std::vector<ProofGate> LevelGenerator::proofGates(const ProofContext& c) {
          };
          return needsPieces(*c.draft, kinds, solvable);
        }},
+      // What the balls set going wins it: held still, the solution loses.
+      {"won without its chain",
+       [this, &c](const Rating& r) {
+         if (!c.draft || !c.draft->hasChain()) return true;
+         std::vector<DraftDrop> asPlayed = r.solution;
+         for (DraftDrop& d : asPlayed)
+           if (d.wait <= 0) d.wait = HumanRule::kMiddleDelay;
+         return !prover_.wins(c.draft->pinned().toJson(c.slot.level, "pinned"), asPlayed);
+       }},
+      {"too open for its place", [&slot](const Rating& r) { return r.winShare <= ChapterPlan::shareCeiling(slot); }},
       {"solution wins elsewhere",
        [this, &c](const Rating& r) {
          WinTest wins = [this](const nlohmann::json& file, const std::vector<DraftDrop>& drops) { return prover_.wins(file, drops); };
@@ -259,6 +294,21 @@ std::optional<std::string> LevelGenerator::firstFailedGate(const ProofContext& c
   for (const ProofGate& gate : proofGates(context))
     if (!gate.passes(r)) return gate.why;
   return std::nullopt;
+}
+
+double LevelGenerator::roughWinShare(const LevelDraft& draft, int level) {
+  // Sixteen random sequences on one seed: rough, but it tells a wide-open level from a fair one
+  // before the solver spends minutes proving it.
+  Rng rng(uint64_t(level) * 7919u);
+  int won = 0;
+  constexpr int kTries = 16;
+  for (int t = 0; t < kTries; ++t) {
+    LevelDraft tried = draft;
+    tried.drops.clear();
+    for (int b = 0; b < draft.numberOfBall; ++b) tried.drops.push_back({uniform(rng, -kDropLimit, kDropLimit), 0});
+    won += tracer_.run(tried, level).won;
+  }
+  return double(won) / kTries;
 }
 
 bool LevelGenerator::wonByATap(const LevelDraft& draft, int level) {

@@ -84,6 +84,9 @@ class LevelGenerator {
   std::optional<Rating> screen(LevelDraft& draft, int level);
   // Whether releasing every ball where it waits wins: such a level asks nothing of the player.
   bool wonByATap(const LevelDraft& draft, int level);
+  // The share of a few random full drop sequences that win, on one seed: a cheap guess at the
+  // rating's winShare.
+  double roughWinShare(const LevelDraft& draft, int level);
   // The tests a rated candidate must pass, in order (the cheap ones first).
   std::vector<ProofGate> proofGates(const ProofContext& context);
   // The first gate `r` fails, or nothing when it passes them all.

@@ -91,8 +91,10 @@ std::string LevelTable::markdown(const std::vector<LevelRow>& rows, const std::s
   out << "![Difficulty of every level](difficulty.png)\n\n";
   if (!chapters.empty()) {
     out << "By chapter (twenty levels as the player meets them); a level is won through a chain when its recorded solution "
-        << "breaks a glass that no ball touched, and uses the whole screen when its pieces reach both above y = 0.5 and "
-        << "below y = -1:\n\n"
+        << "breaks a glass that no ball touched; a later ball uses the earlier when the solution's later drops, played "
+        << "alone, leave standing a glass they break after the earlier ones; a level uses the whole screen when its pieces "
+        << "reach both above y = 0.5 and below y = -1; a losing random try ended on a decoy when the last piece its balls "
+        << "touched is one the solution never uses:\n\n"
         << chapters << "\nContact sheets of the chapters (each level as first seen, with the way its solution's balls go):";
     std::set<int> shown;
     for (const auto& r : rows)

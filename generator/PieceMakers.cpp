@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "generator/CandidateBuilder.h"
-#include "generator/PieceKit.h"
+#include "generator/MakerTools.h"
 
 namespace glassfall::gen {
 
@@ -12,33 +11,7 @@ using nlohmann::json;
 
 float uniform(Rng& rng, float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
 
-namespace {
-
-float sign(Rng& rng) { return rng() % 2 ? 1.0f : -1.0f; }
-float dropNear(float x) { return std::clamp(x, -kDropLimit, kDropLimit); }
-Box around(float x, float y, float rx, float ry) { return {x - rx, y - ry, x + rx, y + ry}; }
-bool onScreen(const Box& b) { return b.x0 > -2.9f && b.x1 < 2.9f && b.y0 > -3.9f && b.y1 < 3.0f; }
-
-// Tries `place` until it fits clear of the draft's pieces.
-template <class F>
-bool fit(LevelDraft& d, F place) {
-  for (int tries = 0; tries < 20; ++tries) {
-    std::vector<DraftPiece> pieces;
-    float x = 0;
-    if (!place(pieces, x)) continue;
-    bool clear = true;
-    for (const auto& p : pieces) {
-      clear = clear && onScreen(p.bounds);
-      // A turned plank or a swing keeps its finer cover clear, not the box around it.
-      if (p.parts.empty()) clear = clear && d.isClear(p.bounds, 0.3f);
-      for (const Box& part : p.parts) clear = clear && d.isClear(part, 0.3f);
-    }
-    if (!clear) continue;
-    for (auto& p : pieces) d.pieces.push_back(std::move(p));
-    return true;
-  }
-  return false;
-}
+namespace makers {
 
 bool ramp(LevelDraft& d, Rng& rng, float& dropX) {
   return fit(d, [&](std::vector<DraftPiece>& out, float&) {
@@ -299,17 +272,7 @@ bool tower(LevelDraft& d, Rng& rng, float& dropX) {
     LevelDraft probe = d;
     probe.pieces.push_back(out.back());
     const float cx = edge - side * uniform(rng, 0.26f, 0.34f);
-    float floor = sy + kPlatformThickness / 2;
-    for (int c = 0; c < crates; ++c) {
-      out.push_back(PieceKit::crate(probe, cx, floor));
-      // Light and slippery, as the crate of level 2: a rolling ball carries it over the edge.
-      out.back().objects[0]["body"] = {{"mass", 0.4}};
-      out.back().objects[0]["material"] = {{"friction", 0.1}};
-      probe.pieces.push_back(out.back());
-      floor += 0.49f;
-    }
-    out.push_back(PieceKit::glass(probe, cx, floor));
-    probe.pieces.push_back(out.back());
+    standTower(probe, out, cx, sy + kPlatformThickness / 2, crates);
     // The ramp's low end just above the shelf, a little short of the tower's foot.
     const float rw = uniform(rng, 1.0f, 1.6f), tilt = uniform(rng, 16, 26);
     const float a = tilt * 3.14159265f / 180;
@@ -338,6 +301,7 @@ bool domino(LevelDraft& d, Rng& rng, float& dropX) {
     const float far = edge - side * uniform(rng, 0.2f, 0.28f), near = far - side * uniform(rng, 0.53f, 0.6f);
     for (float gx : {near, far}) {
       out.push_back(PieceKit::glass(probe, gx, sy + kPlatformThickness / 2));
+      out.back().chainLink = gx == near;  // held still, it cannot knock the far one down
       probe.pieces.push_back(out.back());
     }
     // The ramp's low end at the height of the near glass's bowl, a little short of it.
@@ -352,15 +316,5 @@ bool domino(LevelDraft& d, Rng& rng, float& dropX) {
   });
 }
 
-}  // namespace
-
-std::map<std::string, FeatureMaker>& CandidateBuilder::makers() {
-  static std::map<std::string, FeatureMaker> list = {
-      {"Ramp", ramp},       {"Ledge", ledge},       {"Crate", crate},   {"Pad", pad},         {"Slider", slider},
-      {"Mover", mover},     {"Spinner", spinner},   {"Star", star},     {"StarCrate", starCrate}, {"Portal", portal},   {"Pendulum", pendulum},
-      {"Rotator", rotator}, {"Driven", driven},     {"Rope", rope},    {"Tower", tower},  {"Domino", domino},
-  };
-  return list;
-}
-
+}  // namespace makers
 }  // namespace glassfall::gen

@@ -12,6 +12,7 @@
 #include "generator/BallTracer.h"
 #include "generator/ChapterPlan.h"
 #include "generator/GenerationRun.h"
+#include "generator/PieceKinds.h"
 #include "generator/PieceKit.h"
 #include "solver/ForkEach.h"
 #include "solver/Solver.h"
@@ -39,7 +40,8 @@ std::string percent(double share) { return fixed(share * 100, 0) + " %"; }
 json toJson(const LevelMeasure& m) {
   return {{"level", m.level},         {"rated", m.rated},   {"winShare", m.winShare},       {"ballRequired", m.ballRequired},
           {"numberOfBall", m.numberOfBall}, {"glasses", m.glasses}, {"chain", m.chain}, {"solutionWon", m.solutionWon},
-          {"randomTryWon", m.randomTryWon}, {"randomTryMetPiece", m.randomTryMetPiece}, {"wholeScreen", m.wholeScreen}, {"paths", m.paths}, {"title", m.title}};
+          {"randomTryWon", m.randomTryWon}, {"randomTryMetPiece", m.randomTryMetPiece}, {"wholeScreen", m.wholeScreen},
+          {"laterUsesEarlier", m.laterUsesEarlier}, {"randomTryEndedOnDecoy", m.randomTryEndedOnDecoy}, {"paths", m.paths}, {"title", m.title}};
 }
 
 LevelMeasure fromJson(const json& j) {
@@ -55,6 +57,8 @@ LevelMeasure fromJson(const json& j) {
   m.randomTryWon = j.value("randomTryWon", false);
   m.randomTryMetPiece = j.value("randomTryMetPiece", false);
   m.wholeScreen = j.value("wholeScreen", false);
+  m.laterUsesEarlier = j.value("laterUsesEarlier", false);
+  m.randomTryEndedOnDecoy = j.value("randomTryEndedOnDecoy", false);
   if (j.contains("paths")) m.paths = j["paths"].get<decltype(m.paths)>();
   m.title = j.value("title", "");
   return m;
@@ -92,6 +96,19 @@ LevelMeasure measureOne(BallTracer& tracer, int level, const json& file) {
         next = p.t + 0.1f;
       }
   }
+  auto brokenBy = [&](const std::vector<DraftDrop>& some) {
+    std::set<std::string> names;
+    for (const auto& g : tracer.run(file, some, kFollowSeconds, 1).brokenGlasses) names.insert(g.name);
+    return names;
+  };
+  if (solved.won && drops.size() >= 2) {
+    std::set<std::string> all;
+    for (const auto& g : solved.brokenGlasses) all.insert(g.name);
+    for (size_t k = 1; k < drops.size() && !m.laterUsesEarlier; ++k) {
+      const std::vector<DraftDrop> earlier(drops.begin(), drops.begin() + long(k)), later(drops.begin() + long(k), drops.end());
+      m.laterUsesEarlier = SetMeasures::laterUsesEarlier(all, brokenBy(earlier), brokenBy(later));
+    }
+  }
   std::vector<DraftDrop> random;
   for (float x : SetMeasures::randomTry(level, m.numberOfBall)) random.push_back(asPlayed({x, 0}));
   TraceResult tried = tracer.run(file, random, kFollowSeconds, 1);
@@ -101,6 +118,7 @@ LevelMeasure measureOne(BallTracer& tracer, int level, const json& file) {
       const std::string kind = kindOfName(t.name);
       m.randomTryMetPiece = m.randomTryMetPiece || (kind != "Ground" && kind != "Wall" && kind != "Ball");
     }
+  m.randomTryEndedOnDecoy = !tried.won && SetMeasures::endedOnDecoy(tried, solved);
   return m;
 }
 
@@ -167,6 +185,28 @@ std::vector<LevelMeasure> SetMeasures::measure(const std::filesystem::path& dir,
   return out;
 }
 
+bool SetMeasures::laterUsesEarlier(const std::set<std::string>& all, const std::set<std::string>& byEarlier,
+                                   const std::set<std::string>& byLaterAlone) {
+  for (const std::string& g : all)
+    if (!byEarlier.count(g) && !byLaterAlone.count(g)) return true;
+  return false;
+}
+
+bool SetMeasures::endedOnDecoy(const TraceResult& tried, const TraceResult& solved) {
+  std::set<std::string> used;
+  for (const BallTrace& b : solved.balls)
+    for (const Touch& t : b.touches) used.insert(t.name);
+  std::string last;
+  float lastAt = -1;
+  for (const BallTrace& b : tried.balls)
+    for (const Touch& t : b.touches)
+      if (isPieceKind(kindOfName(t.name)) && b.releasedAt + t.t >= lastAt) {
+        lastAt = b.releasedAt + t.t;
+        last = t.name;
+      }
+  return !last.empty() && !used.count(last);
+}
+
 std::vector<ChapterSummary> SetMeasures::chapters(const std::vector<LevelMeasure>& levels) {
   std::vector<ChapterSummary> out;
   for (int c = 0; c < ChapterPlan::kChapters; ++c) {
@@ -174,7 +214,7 @@ std::vector<ChapterSummary> SetMeasures::chapters(const std::vector<LevelMeasure
     s.first = c * ChapterPlan::kPerChapter + 1;
     s.last = s.first + ChapterPlan::kPerChapter - 1;
     std::vector<double> shares;
-    int two = 0, chain = 0, whole = 0, glasses = 0;
+    int two = 0, chain = 0, whole = 0, glasses = 0, later = 0;
     for (const auto& m : levels) {
       if (m.level < s.first || m.level > s.last) continue;
       ++s.levels;
@@ -186,11 +226,14 @@ std::vector<ChapterSummary> SetMeasures::chapters(const std::vector<LevelMeasure
       s.randomTryWins += m.randomTryWon;
       s.randomTryLosses += !m.randomTryWon;
       s.lossesOnAPiece += !m.randomTryWon && m.randomTryMetPiece;
+      s.lossesOnADecoy += !m.randomTryWon && m.randomTryEndedOnDecoy;
+      later += m.laterUsesEarlier;
     }
     if (s.levels == 0) continue;
     s.medianWinShare = median(shares);
     s.twoBallShare = double(two) / s.levels;
     s.chainShare = double(chain) / s.levels;
+    s.laterUsesEarlierShare = double(later) / s.levels;
     s.wholeScreenShare = double(whole) / s.levels;
     s.glassesPerLevel = double(glasses) / s.levels;
     out.push_back(s);
@@ -200,12 +243,13 @@ std::vector<ChapterSummary> SetMeasures::chapters(const std::vector<LevelMeasure
 
 std::string SetMeasures::markdown(const std::vector<LevelMeasure>& levels) {
   std::ostringstream out;
-  out << "| levels | median `winShare` | need 2+ balls | won through a chain | glasses a level | whole screen | random try wins | losing tries that met a piece |\n";
-  out << "|---|---|---|---|---|---|---|---|\n";
+  out << "| levels | median `winShare` | need 2+ balls | a later ball uses the earlier | won through a chain | glasses a level | whole screen | random try wins | losing tries that met a piece | ended on a decoy |\n";
+  out << "|---|---|---|---|---|---|---|---|---|---|\n";
   for (const auto& s : chapters(levels))
     out << "| " << s.first << "-" << s.last << " | " << fixed(s.medianWinShare, 3) << " | " << percent(s.twoBallShare) << " | "
-        << percent(s.chainShare) << " | " << fixed(s.glassesPerLevel, 2) << " | " << percent(s.wholeScreenShare) << " | "
-        << s.randomTryWins << " of " << s.levels << " | " << s.lossesOnAPiece << " of " << s.randomTryLosses << " |\n";
+        << percent(s.laterUsesEarlierShare) << " | " << percent(s.chainShare) << " | " << fixed(s.glassesPerLevel, 2) << " | "
+        << percent(s.wholeScreenShare) << " | " << s.randomTryWins << " of " << s.levels << " | " << s.lossesOnAPiece << " of "
+        << s.randomTryLosses << " | " << s.lossesOnADecoy << " of " << s.randomTryLosses << " |\n";
   // One random try a level, after the first chapter (which teaches the drop and is open on purpose).
   int tried = 0, won = 0;
   std::vector<std::pair<int, int>> hundreds(4);

@@ -6,10 +6,13 @@
 // them (levels 21-40, 41-60 ...), whatever chapter of the plan a level was made for.
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace glassfall::gen {
+
+struct TraceResult;
 
 struct LevelMeasure {
   int level = 0;
@@ -21,6 +24,10 @@ struct LevelMeasure {
   bool randomTryWon = false;  // one random full drop sequence won (seed 1)
   bool randomTryMetPiece = false;  // and its balls touched a piece of the level (not only ground or walls)
   bool wholeScreen = false;   // pieces both high and low on the screen
+  // A later ball of the solution uses what an earlier one changed: the later drops alone leave a
+  // glass standing that they break after the earlier ones.
+  bool laterUsesEarlier = false;
+  bool randomTryEndedOnDecoy = false;  // the losing try's last piece is one the solution never uses
   // Where each ball of the recorded solution went (world units, a point every tenth of a second).
   std::vector<std::vector<std::pair<float, float>>> paths;
   std::string title;
@@ -34,6 +41,8 @@ struct ChapterSummary {
   double glassesPerLevel = 0;
   int randomTryWins = 0;
   int randomTryLosses = 0, lossesOnAPiece = 0;  // losing random tries, and those that met a piece
+  int lossesOnADecoy = 0;                         // and those whose last piece was a decoy
+  double laterUsesEarlierShare = 0;
 };
 
 class SetMeasures {
@@ -47,6 +56,14 @@ class SetMeasures {
   static std::vector<float> randomTry(int level, int balls);
   // Whether a level's pieces reach both the upper and the lower part of the screen.
   static bool usesWholeScreen(const nlohmann::json& levelFile);
+  // Whether the later balls need the earlier ones: of the glasses `all` drops break, those the
+  // earlier drops alone leave standing are the later balls' work; true when the later drops
+  // played alone leave one of them standing.
+  static bool laterUsesEarlier(const std::set<std::string>& all, const std::set<std::string>& byEarlier,
+                               const std::set<std::string>& byLaterAlone);
+  // Whether the last piece a try's balls touched (not a glass, a shelf, a wall or the ground) is
+  // a decoy: one no ball of `solved` touched.
+  static bool endedOnDecoy(const TraceResult& tried, const TraceResult& solved);
   static std::vector<ChapterSummary> chapters(const std::vector<LevelMeasure>& levels);
   // The chapter table and the random-try figure, as markdown.
   static std::string markdown(const std::vector<LevelMeasure>& levels);

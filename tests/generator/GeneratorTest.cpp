@@ -16,6 +16,7 @@
 #include "generator/ChapterPlan.h"
 #include "generator/LevelTable.h"
 #include "generator/PieceKit.h"
+#include "generator/SetMeasures.h"
 #include "generator/Supports.h"
 #include "generator/VarietyCheck.h"
 
@@ -31,11 +32,14 @@ class GeneratorTest : public ::testing::Test {
 
   // A candidate for `features`, or a failure after a fair number of tries.
   static LevelDraft buildOne(std::vector<std::string> features, int balls, uint64_t seed) {
-    CandidateBuilder builder(*tracer);
-    Rng rng(seed);
     CandidateBrief brief;
     brief.features = std::move(features);
     brief.balls = balls;
+    return buildOne(brief, seed);
+  }
+  static LevelDraft buildOne(const CandidateBrief& brief, uint64_t seed) {
+    CandidateBuilder builder(*tracer);
+    Rng rng(seed);
     LevelDraft d;
     for (int i = 0; i < 200; ++i)
       if (builder.build(brief, rng, d)) return d;
@@ -185,6 +189,48 @@ namespace {
 
 using namespace glassfall::gen;
 
+struct ChainCase {
+  std::string name;
+  std::vector<std::string> features;
+  bool laterNeedsEarlier;
+};
+
+class BuiltAsAChain : public GeneratorTest, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(BuiltAsAChain, WinsOnlyThroughWhatItsBallsSetGoing) {
+  const ChainCase& c = GetParam();
+  CandidateBrief brief;
+  brief.features = c.features;
+  brief.balls = int(c.features.size());
+  brief.laterNeedsEarlier = c.laterNeedsEarlier;
+  LevelDraft d = buildOne(brief, 3);
+  ASSERT_EQ(d.drops.size(), c.features.size());
+  const std::string file = d.toJson(11, "candidate").dump();
+  TraceResult t = tracer->run(d, 11);
+  ASSERT_TRUE(t.won) << file;
+  EXPECT_TRUE(t.brokeThroughAChain()) << "a glass no ball touched: " << file;
+  ASSERT_TRUE(d.hasChain());
+  EXPECT_FALSE(tracer->run(d.pinned(), 11).won) << "what the ball moves held still, the drops lose: " << file;
+  if (c.laterNeedsEarlier) {
+    auto broken = [&](std::vector<DraftDrop> drops) {
+      LevelDraft some = d;
+      some.drops = std::move(drops);
+      std::set<std::string> names;
+      for (const auto& g : tracer->run(some, 11).brokenGlasses) names.insert(g.name);
+      return names;
+    };
+    std::set<std::string> all;
+    for (const auto& g : t.brokenGlasses) all.insert(g.name);
+    EXPECT_TRUE(SetMeasures::laterUsesEarlier(all, broken({d.drops[0]}), broken({d.drops[1]}))) << "the later drop alone loses: " << file;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, BuiltAsAChain,
+                         ::testing::Values(ChainCase{"APadThrowsTheBallIntoATower", {"PadTower"}, false},
+                                           ChainCase{"ASlidingPlankPushesAGlassOffItsShelf", {"SliderPush"}, false},
+                                           ChainCase{"ASecondBallGoesOnWhereTheTowerStood", {"PadTower", "Again"}, true}),
+                         [](const ::testing::TestParamInfo<ChainCase>& p) { return p.param.name; });
+
 TEST(ChapterPlan, TeachesFirstClimbsInASawToothAndGivesSpareBalls) {
   int fromChapter3 = 0, spare = 0;
   for (int level = 1; level <= ChapterPlan::kLevels; ++level) {
@@ -212,8 +258,11 @@ TEST(ChapterPlan, TeachesFirstClimbsInASawToothAndGivesSpareBalls) {
   EXPECT_GE(peaks, 3) << "several peaks, not one climb";
   // Every piece the generator can make is the new idea of some chapter.
   std::set<std::string> taught;
-  for (const Chapter& c : ChapterPlan::chapters())
+  for (const Chapter& c : ChapterPlan::chapters()) {
     for (const auto& f : c.features) taught.insert(f);
+    for (const auto& f : c.chains) taught.insert(f);
+    for (const auto& f : c.followUps) taught.insert(f);
+  }
   // (Not the domino yet: with its glasses held up, a chapter of two-ball levels made of it came
   // out too seldom.)
   for (const auto& [kind, maker] : CandidateBuilder::makers())

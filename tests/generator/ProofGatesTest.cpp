@@ -19,10 +19,14 @@ using nlohmann::json;
 class FakeProver : public Prover {
  public:
   bool bareSolvable = false;
+  bool pinnedWins = false;  // the level with what its balls set going held still
   std::set<int> wonLevels;
   Rating rate(const json&, double) override { return {}; }
   bool wonOften(const json& file, int) override { return file.value("title", "") == "gate" && bareSolvable; }
-  bool wins(const json& file, const std::vector<DraftDrop>&) override { return wonLevels.count(file.value("level", 0)) > 0; }
+  bool wins(const json& file, const std::vector<DraftDrop>&) override {
+    if (file.value("title", "") == "pinned") return pinnedWins;
+    return wonLevels.count(file.value("level", 0)) > 0;
+  }
 };
 
 // A proven one-ball win through a crate, with a window to spare.
@@ -54,6 +58,7 @@ TEST_P(ProofGates, TurnDownACandidateForItsOneFault) {
   LevelDraft draft;
   draft.pieces.push_back(PieceKit::platform(draft, "Ledge", 0.5f, 0.0f, 1.0f, 0));
   draft.pieces.push_back(PieceKit::crate(draft, 0.7f, 0.1f));
+  draft.pieces.back().chainLink = true;  // the ball pushes it onto the glass
   draft.pieces.push_back(PieceKit::glass(draft, -1.0f, -2.0f));
   std::vector<json> sample;
   for (int level : {101, 102, 103}) sample.push_back({{"level", level}});
@@ -80,6 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"ATeachingLevelWonWithoutItsPiece", 21, [](Rating&, FakeProver& p) { p.bareSolvable = true; },
                  "open without its piece"},
         GateCase{"OnlyTeachingLevelsMustNeedTheirPiece", 25, [](Rating&, FakeProver& p) { p.bareSolvable = true; }, ""},
+        GateCase{"WonWithWhatTheBallMovesHeldStill", 25, [](Rating&, FakeProver& p) { p.pinnedWins = true; },
+                 "won without its chain"},
+        // 95 climbs in the sliding planks' chapter, 87 rests there.
+        GateCase{"TooOpenForAClimb", 95, [](Rating& r, FakeProver&) { r.winShare = 0.15, r.touchedKinds = {"Slider"}; },
+                 "too open for its place"},
+        GateCase{"ARestMayBeOpen", 87, [](Rating& r, FakeProver&) { r.winShare = 0.5, r.touchedKinds = {"Slider"}; }, ""},
+        GateCase{"TheCrateChapterHasNoCeiling", 25, [](Rating& r, FakeProver&) { r.winShare = 0.6; }, ""},
         GateCase{"ItsSolutionWinsThreeOtherLevels", 25, [](Rating&, FakeProver& p) { p.wonLevels = {101, 102, 103}; },
                  "solution wins elsewhere"},
         GateCase{"ItsSolutionWinsTwoOtherLevels", 25, [](Rating&, FakeProver& p) { p.wonLevels = {101, 103}; }, ""}),

@@ -93,6 +93,40 @@ TEST(SetMeasures, AChainIsAGlassBrokenByWhatTheBallsSetGoing) {
   EXPECT_FALSE(t.brokeThroughAChain());
 }
 
+TEST(SetMeasures, ALaterBallUsesTheEarlierWhenAloneItLeavesItsOwnGlassStanding) {
+  struct Case {
+    const char* what;
+    std::set<std::string> byEarlier, byLaterAlone;
+    bool uses;
+  };
+  const std::set<std::string> all = {"Glass1", "Glass2"};
+  const Case cases[] = {
+      {"the later drop alone misses the glass it breaks after the earlier one", {"Glass1"}, {}, true},
+      {"the later drop alone breaks its glass too", {"Glass1"}, {"Glass2"}, false},
+      {"alone, the later drop breaks only the earlier ball's glass", {"Glass1"}, {"Glass1"}, true},
+      {"the earlier drop breaks both: the later one has no work", {"Glass1", "Glass2"}, {}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SetMeasures::laterUsesEarlier(all, c.byEarlier, c.byLaterAlone), c.uses) << c.what;
+}
+
+TEST(SetMeasures, ALosingTryEndsOnADecoyWhenItsLastPieceIsOneTheSolutionNeverUses) {
+  TraceResult solved;
+  solved.balls.resize(1);
+  solved.balls[0].touches = {{0.4f, "Pad1"}, {1.0f, "Crate1"}};
+  TraceResult tried;
+  tried.balls.resize(2);
+  tried.balls[1].releasedAt = 3;
+  tried.balls[0].touches = {{0.5f, "Ramp2"}, {1.0f, "Ground"}};
+  tried.balls[1].touches = {{0.3f, "Pad1"}, {0.8f, "Wall"}};
+  EXPECT_FALSE(SetMeasures::endedOnDecoy(tried, solved)) << "the last piece met, the pad, is on the way that wins";
+  tried.balls[1].touches = {{0.3f, "Pad1"}, {0.6f, "Ledge3"}, {0.8f, "Shelf1"}, {0.9f, "Glass1"}};
+  EXPECT_TRUE(SetMeasures::endedOnDecoy(tried, solved)) << "the ledge caught it; shelves and glasses are no pieces";
+  tried.balls[1].touches = {{0.2f, "Ground"}};
+  EXPECT_TRUE(SetMeasures::endedOnDecoy(tried, solved)) << "the first ball's ramp, then empty air";
+  tried.balls[0].touches.clear();
+  EXPECT_FALSE(SetMeasures::endedOnDecoy(tried, solved)) << "no piece at all is no decoy";
+}
+
 TEST(SetMeasures, TheChapterTableCountsLevelsAsThePlayerMeetsThem) {
   std::vector<LevelMeasure> levels;
   for (int level = 21; level <= 40; ++level) {
@@ -105,6 +139,8 @@ TEST(SetMeasures, TheChapterTableCountsLevelsAsThePlayerMeetsThem) {
     m.chain = level <= 28;
     m.solutionWon = true;
     m.randomTryWon = level == 30;
+    m.laterUsesEarlier = level <= 23;
+    m.randomTryEndedOnDecoy = level >= 31;
     levels.push_back(m);
   }
   LevelMeasure first;
@@ -122,6 +158,9 @@ TEST(SetMeasures, TheChapterTableCountsLevelsAsThePlayerMeetsThem) {
   EXPECT_NEAR(c.chainShare, 0.4, 1e-9);
   EXPECT_NEAR(c.glassesPerLevel, 1.5, 1e-9);
   EXPECT_EQ(c.randomTryWins, 1);
+  EXPECT_NEAR(c.laterUsesEarlierShare, 0.15, 1e-9);
+  EXPECT_EQ(c.randomTryLosses, 19);
+  EXPECT_EQ(c.lossesOnADecoy, 10);
   const std::string text = SetMeasures::markdown(levels);
   EXPECT_NE(text.find("wins 1 of 20 levels 21-400"), std::string::npos) << "the first chapter is left out: " << text;
   EXPECT_EQ(SetMeasures::randomTry(33, 3), SetMeasures::randomTry(33, 3)) << "the same try every time";
