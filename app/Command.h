@@ -14,10 +14,10 @@ struct CommonOptions {
   std::string dataDir;  // empty: $XDG_DATA_HOME/glassfall
   long long seed = -1;  // -1: seeded from the clock
   bool headless = false;
-  int frames = -1;      // -1: run until the window closes
-  std::string size;     // "WxH", empty for the default window
-  bool offline = false;  // every outside service unreachable
-  std::string locale;    // the player's locale ("pt_BR", "ar"); empty: LC_ALL, LC_MESSAGES, LANG
+  int frames = -1;          // -1: run until the window closes
+  std::string size;         // "WxH", empty for the default window
+  bool offline = false;     // every outside service unreachable
+  std::string locale;       // the player's locale ("pt_BR", "ar"); empty: LC_ALL, LC_MESSAGES, LANG
   bool askConsent = false;  // tools: a first start asks for consent as the game does (it always does)
   std::string command;      // the sub-command chosen; empty: the game itself
 };

@@ -18,8 +18,8 @@ using Kind = DriveStep::Kind;
 
 const std::map<std::string, Kind>& verbs() {
   static const std::map<std::string, Kind> list = {
-      {"press", Kind::Press}, {"tap", Kind::Tap},   {"drag", Kind::Drag}, {"key", Kind::Key},
-      {"wait", Kind::Wait},   {"set", Kind::Set},   {"shot", Kind::Shot}, {"expect", Kind::Expect},
+      {"press", Kind::Press},   {"tap", Kind::Tap},     {"drag", Kind::Drag}, {"key", Kind::Key},
+      {"wait", Kind::Wait},     {"set", Kind::Set},     {"shot", Kind::Shot}, {"expect", Kind::Expect},
       {"absent", Kind::Absent}, {"hover", Kind::Hover},
   };
   return list;
@@ -67,7 +67,8 @@ bool toInt(const std::string& w, long long& out) {
 
 class LineReader {
  public:
-  LineReader(const std::string& file, int line, const std::string& source) : file_(file), line_(line), source_(source) {}
+  LineReader(const std::string& file, int line, const std::string& source)
+      : file_(file), line_(line), source_(source) {}
 
   [[noreturn]] void fail(const std::string& why) const {
     throw DriveScriptError(file_ + ":" + std::to_string(line_) + ": " + why + "\n  " + source_);
@@ -139,7 +140,8 @@ DriveStep parseStep(const std::string& file, int line, const std::string& source
     case Kind::Key:
       if (rest.empty()) r.fail("key wants a key name such as Escape, Space or A");
       step.text = gf::Input::keyName(unquote(rest));
-      if (step.text.empty()) r.fail("no key \"" + rest + "\" (names as SDL spells them: Escape, Return, Space, Left, A)");
+      if (step.text.empty())
+        r.fail("no key \"" + rest + "\" (names as SDL spells them: Escape, Return, Space, Left, A)");
       break;
     case Kind::Tap:
     case Kind::Hover:
@@ -186,7 +188,8 @@ DriveScript DriveScript::parse(std::istream& in, const std::string& fileName) {
 
 DriveScript DriveScript::load(const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw DriveScriptError("the script " + path + " is a folder, not a file");
+  if (std::filesystem::is_directory(path, ec))
+    throw DriveScriptError("the script " + path + " is a folder, not a file");
   std::ifstream in(path);
   if (!in) throw DriveScriptError("cannot read the script " + path);
   DriveScript script = parse(in, path);

@@ -58,7 +58,7 @@ int runGame(const CommonOptions& options) {
   std::unique_ptr<GameSession> session;
   try {
     SessionOptions play = sessionOptions(options, !window);
-    play.askConsent = true;  // the player's own game asks, once
+    play.askConsent = true;      // the player's own game asks, once
     play.folderWaitSeconds = 0;  // a second window on the same saves says so and ends
     session = std::make_unique<GameSession>(play);
   } catch (const gf::DataFolderInUse& e) {

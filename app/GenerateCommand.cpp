@@ -1,8 +1,8 @@
 // glassfall generate [--levels A-B] [--jobs N] ...: makes levels with the level generator, proves
 // and rates each, and writes their files.
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -19,10 +19,10 @@
 #include "generator/SetMeasures.h"
 #include "generator/SetReport.h"
 #include "generator/ShareSample.h"
-#include "solver/JobSlots.h"
-#include "solver/LevelLab.h"
 #include "generator/SolverProver.h"
 #include "generator/VarietyCheck.h"
+#include "solver/JobSlots.h"
+#include "solver/LevelLab.h"
 
 namespace glassfall {
 
@@ -40,12 +40,12 @@ struct GenerateArgs {
   bool redo = false;
   std::string yieldOf;  // only measure how often candidates of this piece kind come out
   int tries = 100;
-  bool table = false;  // only rewrite the level table and the difficulty picture
-  bool difficulties = false;  // only print each level's difficulty and the band its place wants
-  bool labCheck = false;  // with --yield: play each candidate in the solver's lab too
-  bool check = false;  // only check the whole set of level files
+  bool table = false;          // only rewrite the level table and the difficulty picture
+  bool difficulties = false;   // only print each level's difficulty and the band its place wants
+  bool labCheck = false;       // with --yield: play each candidate in the solver's lab too
+  bool check = false;          // only check the whole set of level files
   bool measureShares = false;  // only measure afresh the recorded win share of each level
-  int closest = 0;  // only print the closest pairs of layouts
+  int closest = 0;             // only print the closest pairs of layouts
 };
 
 int runClosest(const GenerateArgs& args) {
@@ -74,8 +74,8 @@ int runTable(const GenerateArgs& args) {
   gen::LevelTable::drawCurve(rows, dir / "difficulty.png");
   int present = 0;
   for (const auto& r : rows) present += r.present;
-  std::printf("Wrote the table of %d levels into %s and the curve to %s.\n", present, (dir / "README.md").string().c_str(),
-              (dir / "difficulty.png").string().c_str());
+  std::printf("Wrote the table of %d levels into %s and the curve to %s.\n", present,
+              (dir / "README.md").string().c_str(), (dir / "difficulty.png").string().c_str());
   return 0;
 }
 
@@ -111,7 +111,8 @@ int runYield(const GenerateArgs& args) {
   gen::CandidateBuilder builder(tracer);
   gen::Rng rng(uint64_t(args.seed));
   const bool slot = args.yieldOf == "plan";  // the briefs the plan gives the first of --levels
-  if (!slot && !gen::CandidateBuilder::makers().count(args.yieldOf)) throw BadInput("--yield: no piece kind \"" + args.yieldOf + "\"");
+  if (!slot && !gen::CandidateBuilder::makers().count(args.yieldOf))
+    throw BadInput("--yield: no piece kind \"" + args.yieldOf + "\"");
   const int level = parseRange(args.levels).first;
   auto started = std::chrono::steady_clock::now();
   gen::SolverProver prover(tracer);
@@ -145,9 +146,10 @@ int runYield(const GenerateArgs& args) {
     }
   }
   double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("%s: %d of %d tries made a candidate, %d passed the screen (%d of them won by a tap); %ld plays, %.1f s (%.0f screened candidates an hour on one core, %.0f not won by a tap)\n",
-              args.yieldOf.c_str(), built, args.tries, screened, tapped, builder.traces(), s, s > 0 ? screened * 3600 / s : 0,
-              s > 0 ? (screened - tapped) * 3600 / s : 0);
+  std::printf(
+      "%s: %d of %d tries made a candidate, %d passed the screen (%d of them won by a tap); %ld plays, %.1f s (%.0f screened candidates an hour on one core, %.0f not won by a tap)\n",
+      args.yieldOf.c_str(), built, args.tries, screened, tapped, builder.traces(), s, s > 0 ? screened * 3600 / s : 0,
+      s > 0 ? (screened - tapped) * 3600 / s : 0);
   for (const auto& [why, n] : builder.failures()) std::printf("  %ld: %s\n", n, why.c_str());
   return 0;
 }
@@ -155,7 +157,8 @@ int runYield(const GenerateArgs& args) {
 int runGenerate(const GenerateArgs& args) {
   // Checked whatever the mode, so a bad value is never silently ignored by one that has no use for it.
   if (args.jobs < 1 || args.jobs > JobSlots::kMostPlaces)
-    throw BadInput("--jobs must be 1 to " + std::to_string(JobSlots::kMostPlaces) + ", not " + std::to_string(args.jobs));
+    throw BadInput("--jobs must be 1 to " + std::to_string(JobSlots::kMostPlaces) + ", not " +
+                   std::to_string(args.jobs));
   parseRange(args.levels);
   if (!args.yieldOf.empty()) return runYield(args);
   if (args.table) return runTable(args);
@@ -201,26 +204,36 @@ int runGenerate(const GenerateArgs& args) {
 
 }  // namespace
 
-GLASSFALL_COMMAND("generate", "Make levels with the level generator, prove and rate them",
-                  [](CLI::App& sub, CommonOptions&) -> std::function<int()> {
-                    auto args = std::make_shared<GenerateArgs>();
-                    sub.add_option("--levels", args->levels, "Levels to make, A-B (default " + args->levels + ")");
-                    sub.add_option("--jobs", args->jobs, "Worker processes (default 6)");
-                    sub.add_option("--slot-seconds", args->slotSeconds, "Time to spend on one level (default 420)");
-                    sub.add_option("--solve-seconds", args->solveSeconds, "Solver budget per candidate (default 240)");
-                    sub.add_option("--out", args->out, "Folder of the level files (default the source assets)");
-                    sub.add_option("--work", args->work, "Folder for claims and statistics (default generate-work)");
-                    sub.add_option("--seed", args->seed, "Seed of the generator");
-                    sub.add_flag("--redo", args->redo, "Make levels again that already have a file (default: keep them)");
-                    sub.add_option("--yield", args->yieldOf, "Only measure how often candidates of this piece kind (or of the plan for the first of --levels: plan) come out");
-                    sub.add_option("--tries", args->tries, "Tries for --yield (default 100)");
-                    sub.add_flag("--lab-check", args->labCheck, "With --yield: play each candidate's drops in the solver's lab on 20 seeds");
-                    sub.add_flag("--measure-shares", args->measureShares, "Only measure afresh the win share recorded in the rating of each level of --levels");
-                    sub.add_flag("--check", args->check, "Only check the set: layouts, drops that win other levels, pieces, spare balls");
-                    sub.add_option("--closest", args->closest, "Only print the N closest pairs of levels by layout (mirrored and shifted copies count as the same)");
-                    sub.add_flag("--table", args->table, "Only rewrite the level table in the README and the difficulty picture");
-                    sub.add_flag("--difficulties", args->difficulties, "Only print each rated level's difficulty and the band its place in its chapter wants, a JSON line each");
-                    return [args] { return runGenerate(*args); };
-                  });
+GLASSFALL_COMMAND(
+    "generate", "Make levels with the level generator, prove and rate them",
+    [](CLI::App& sub, CommonOptions&) -> std::function<int()> {
+      auto args = std::make_shared<GenerateArgs>();
+      sub.add_option("--levels", args->levels, "Levels to make, A-B (default " + args->levels + ")");
+      sub.add_option("--jobs", args->jobs, "Worker processes (default 6)");
+      sub.add_option("--slot-seconds", args->slotSeconds, "Time to spend on one level (default 420)");
+      sub.add_option("--solve-seconds", args->solveSeconds, "Solver budget per candidate (default 240)");
+      sub.add_option("--out", args->out, "Folder of the level files (default the source assets)");
+      sub.add_option("--work", args->work, "Folder for claims and statistics (default generate-work)");
+      sub.add_option("--seed", args->seed, "Seed of the generator");
+      sub.add_flag("--redo", args->redo, "Make levels again that already have a file (default: keep them)");
+      sub.add_option(
+          "--yield", args->yieldOf,
+          "Only measure how often candidates of this piece kind (or of the plan for the first of --levels: plan) come out");
+      sub.add_option("--tries", args->tries, "Tries for --yield (default 100)");
+      sub.add_flag("--lab-check", args->labCheck,
+                   "With --yield: play each candidate's drops in the solver's lab on 20 seeds");
+      sub.add_flag("--measure-shares", args->measureShares,
+                   "Only measure afresh the win share recorded in the rating of each level of --levels");
+      sub.add_flag("--check", args->check,
+                   "Only check the set: layouts, drops that win other levels, pieces, spare balls");
+      sub.add_option(
+          "--closest", args->closest,
+          "Only print the N closest pairs of levels by layout (mirrored and shifted copies count as the same)");
+      sub.add_flag("--table", args->table, "Only rewrite the level table in the README and the difficulty picture");
+      sub.add_flag(
+          "--difficulties", args->difficulties,
+          "Only print each rated level's difficulty and the band its place in its chapter wants, a JSON line each");
+      return [args] { return runGenerate(*args); };
+    });
 
 }  // namespace glassfall

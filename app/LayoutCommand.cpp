@@ -61,7 +61,8 @@ std::vector<std::string> screenList() {
 }
 
 // The sorted lines of one screen: sorted, so that two elements of the same path compare by place.
-std::vector<std::string> recordScreen(const std::string& screen, int level, bool shownOnly, const CommonOptions& common) {
+std::vector<std::string> recordScreen(const std::string& screen, int level, bool shownOnly,
+                                      const CommonOptions& common) {
   CommonOptions options = common;
   ScratchFolder scratch;
   options.dataDir = scratch.path().string();
@@ -105,7 +106,8 @@ int compare(const std::vector<std::string>& stored, const std::vector<std::strin
   std::vector<std::string> gone, added;
   std::set_difference(stored.begin(), stored.end(), now.begin(), now.end(), std::back_inserter(gone));
   std::set_difference(now.begin(), now.end(), stored.begin(), stored.end(), std::back_inserter(added));
-  std::fprintf(stderr, "The layout differs from %s: %zu lines gone, %zu new.\n", path.c_str(), gone.size(), added.size());
+  std::fprintf(stderr, "The layout differs from %s: %zu lines gone, %zu new.\n", path.c_str(), gone.size(),
+               added.size());
   for (size_t i = 0; i < gone.size() && i < 10; ++i) std::fprintf(stderr, "- %s\n", gone[i].c_str());
   for (size_t i = 0; i < added.size() && i < 10; ++i) std::fprintf(stderr, "+ %s\n", added[i].c_str());
   return 1;
@@ -117,7 +119,8 @@ int runLayout(const LayoutArgs& args, const CommonOptions& common) {
   std::vector<std::string> lines;
   for (size_t i = 0; i < screens.size(); ++i) {
     std::fprintf(stderr, "\r[%zu/%zu] %-16s", i + 1, screens.size(), screens[i].c_str());
-    for (std::string& line : recordScreen(screens[i], args.level, args.shownOnly, common)) lines.push_back(std::move(line));
+    for (std::string& line : recordScreen(screens[i], args.level, args.shownOnly, common))
+      lines.push_back(std::move(line));
   }
   std::fprintf(stderr, "\n");
   std::sort(lines.begin(), lines.end());
@@ -138,7 +141,8 @@ GLASSFALL_COMMAND("layout", "Write the world rectangle of every UI element on ea
                     sub.add_option("--check", args->check, "Stored record to compare with instead of writing one");
                     sub.add_flag("--shown", args->shownOnly, "Only the elements shown on each screen");
                     sub.add_option("--screen", args->screens, "Only this screen (may repeat): " + screenNames());
-                    sub.add_option("--level", args->level, "Level of the gameplay, lost and complete screens (default 1)");
+                    sub.add_option("--level", args->level,
+                                   "Level of the gameplay, lost and complete screens (default 1)");
                     return [args, &common] { return runLayout(*args, common); };
                   });
 

@@ -20,13 +20,13 @@
 #include <sstream>
 
 #include "app/Command.h"
-#include "core/GameFacts.h"
-#include "engine/render/PictureFile.h"
 #include "app/GameRunner.h"
 #include "app/ScratchFolder.h"
 #include "canvas/GameCanvasControl.h"
+#include "core/GameFacts.h"
 #include "core/LevelProgress.h"
 #include "engine/core/Engine.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -92,7 +92,9 @@ bool savePicture(SDL_Surface* picture, const fs::path& file) {
   }
   std::error_code ec;
   fs::rename(part, file, ec);
-  if (ec) std::fprintf(stderr, "glassfall level-pictures: cannot write %s: %s\n", file.string().c_str(), ec.message().c_str());
+  if (ec)
+    std::fprintf(stderr, "glassfall level-pictures: cannot write %s: %s\n", file.string().c_str(),
+                 ec.message().c_str());
   return !ec;
 }
 
@@ -216,7 +218,9 @@ int runPictures(const PicturesArgs& args, const CommonOptions& common) {
               sets.size() == 1 ? "" : "s", (fs::path(args.out) / "LevelSS").string().c_str(), drawn,
               drawn == 1 ? "" : "s", kept, seconds);
   // A level that does not build is drawn as a placeholder; `glassfall levels check` names its fault.
-  if (bad) std::fprintf(stderr, "glassfall level-pictures: warning: %d level%s could not be built\n", bad, bad == 1 ? "" : "s");
+  if (bad)
+    std::fprintf(stderr, "glassfall level-pictures: warning: %d level%s could not be built\n", bad,
+                 bad == 1 ? "" : "s");
   return 0;
 }
 

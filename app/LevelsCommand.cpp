@@ -114,7 +114,8 @@ int runInfo(const LevelsArgs& args, const CommonOptions& common) {
 
 int runCheck(const LevelsArgs& args, const CommonOptions& common) {
   return visitBuiltLevels(args, common, [](int level, const LevelInfo& info, gf::Engine&) {
-    std::printf("%s: ok (%zu drops in its solution)\n", LevelLoader::fileName(level).c_str(), info.solutionDrops.size());
+    std::printf("%s: ok (%zu drops in its solution)\n", LevelLoader::fileName(level).c_str(),
+                info.solutionDrops.size());
   });
 }
 
@@ -124,9 +125,11 @@ GLASSFALL_COMMAND("levels", "Check the level files, tell what they are made of, 
                   [](CLI::App& sub, CommonOptions& common) -> std::function<int()> {
                     auto args = std::make_shared<LevelsArgs>();
                     sub.require_subcommand(1);
-                    CLI::App* check = sub.add_subcommand("check", "Load every level (or the given ones) and report faults");
+                    CLI::App* check =
+                        sub.add_subcommand("check", "Load every level (or the given ones) and report faults");
                     check->add_option("LEVEL", args->levels, "Level numbers");
-                    CLI::App* info = sub.add_subcommand("info", "Print one JSON line per level: its numbers, glasses and components");
+                    CLI::App* info = sub.add_subcommand(
+                        "info", "Print one JSON line per level: its numbers, glasses and components");
                     info->add_option("LEVEL", args->levels, "Level numbers");
                     CLI::App* schema = sub.add_subcommand("schema", "Print the JSON Schema of level files");
                     return [check, info, schema, args, &common]() -> int {

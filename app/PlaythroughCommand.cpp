@@ -38,7 +38,8 @@ int runPlaythrough(const PlaythroughArgs& args, const CommonOptions& common) {
   session.render = false;  // nothing to look at: play without drawing
   GameSession game(session);
   if (args.from > game.levelCount())
-    throw BadInput("--from " + std::to_string(args.from) + ": there are levels 1.." + std::to_string(game.levelCount()));
+    throw BadInput("--from " + std::to_string(args.from) + ": there are levels 1.." +
+                   std::to_string(game.levelCount()));
   game.bootToHome();
   if (args.from > 1) Playthrough::startAt(args.from);
 
@@ -46,16 +47,16 @@ int runPlaythrough(const PlaythroughArgs& args, const CommonOptions& common) {
   auto announce = [](const PlaythroughLevel& l) {
     std::string tries = l.attempts > 1 ? " (try " + std::to_string(l.attempts) + ")" : "";
     if (l.won)
-      std::fprintf(stderr, "level %3d: won, %d star%s, %d ball%s, %.1f s%s\n", l.level, l.stars, l.stars == 1 ? "" : "s",
-                   l.ballsDropped, l.ballsDropped == 1 ? "" : "s", l.seconds, tries.c_str());
+      std::fprintf(stderr, "level %3d: won, %d star%s, %d ball%s, %.1f s%s\n", l.level, l.stars,
+                   l.stars == 1 ? "" : "s", l.ballsDropped, l.ballsDropped == 1 ? "" : "s", l.seconds, tries.c_str());
     else
       std::fprintf(stderr, "level %3d: NOT WON, %d ball%s, %.1f s%s\n", l.level, l.ballsDropped,
                    l.ballsDropped == 1 ? "" : "s", l.seconds, tries.c_str());
   };
   PlaythroughReport report = Playthrough::run(args.to, announce, static_cast<unsigned long long>(options.seed));
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::fprintf(stderr, "%zu level%s played in %.1f s: %s.\n", report.levels.size(), report.levels.size() == 1 ? "" : "s",
-               wall, report.stoppedBecause.c_str());
+  std::fprintf(stderr, "%zu level%s played in %.1f s: %s.\n", report.levels.size(),
+               report.levels.size() == 1 ? "" : "s", wall, report.stoppedBecause.c_str());
   std::printf("%s\n", report.json().c_str());
   if (const std::string why = SavedStateNotice::notSavedReason(); !why.empty()) {
     std::fprintf(stderr, "glassfall playthrough: the progress was not saved: %s\n", why.c_str());
@@ -71,7 +72,8 @@ GLASSFALL_COMMAND("playthrough", "Play the game headless from a level on, with e
                     auto args = std::make_shared<PlaythroughArgs>();
                     sub.add_option("--from", args->from, "First level (default 1; the levels before it are unlocked)");
                     sub.add_option("--to", args->to, "Last level (default: as far as the levels go)");
-                    sub.add_option("--data-dir", common.dataDir, "Data folder to play in and keep (default: a scratch folder)");
+                    sub.add_option("--data-dir", common.dataDir,
+                                   "Data folder to play in and keep (default: a scratch folder)");
                     sub.add_option("--seed", common.seed, "Random seed (default 1)");
                     return [args, &common] { return runPlaythrough(*args, common); };
                   });

@@ -72,8 +72,7 @@ int runPrefs(CLI::App& list, CLI::App& get, CLI::App& set, CLI::App& del, const 
         const char* first = args.value.data();
         const char* last = first + args.value.size();
         const auto [end, err] = std::from_chars(first, last, value);
-        if (err == std::errc::result_out_of_range)
-          return badInput("'" + args.value + "' is out of the integer range");
+        if (err == std::errc::result_out_of_range) return badInput("'" + args.value + "' is out of the integer range");
         if (err != std::errc() || end != last || first == last)
           return badInput("'" + args.value + "' is not an integer (add --string to store it as text)");
         store.setInt(args.key, value);
@@ -95,27 +94,28 @@ int runPrefs(CLI::App& list, CLI::App& get, CLI::App& set, CLI::App& del, const 
 
 }  // namespace
 
-GLASSFALL_COMMAND(
-    "prefs", "List, read and edit the stored preferences",
-    [](CLI::App& sub, CommonOptions& common) -> std::function<int()> {
-      auto args = std::make_shared<PrefsArgs>();
-      // Also accepted here so it may follow the command: glassfall prefs --data-dir D list.
-      sub.add_option("--data-dir", common.dataDir, "Data folder (default: $XDG_DATA_HOME/glassfall)");
-      sub.require_subcommand(1);
+GLASSFALL_COMMAND("prefs", "List, read and edit the stored preferences",
+                  [](CLI::App& sub, CommonOptions& common) -> std::function<int()> {
+                    auto args = std::make_shared<PrefsArgs>();
+                    // Also accepted here so it may follow the command: glassfall prefs --data-dir D list.
+                    sub.add_option("--data-dir", common.dataDir, "Data folder (default: $XDG_DATA_HOME/glassfall)");
+                    sub.require_subcommand(1);
 
-      CLI::App* list = sub.add_subcommand("list", "Print every KEY=VALUE, sorted by key");
-      CLI::App* get = sub.add_subcommand("get", "Print the value of KEY");
-      get->add_option("KEY", args->key, "Key")->required();
-      CLI::App* set = sub.add_subcommand("set", "Store VALUE under KEY (an integer unless --string)");
-      set->add_option("KEY", args->key, "Key")->required();
-      set->add_option("VALUE", args->value, "Value")->required();
-      set->add_flag("--string", args->asString, "Store VALUE as text");
-      CLI::App* del = sub.add_subcommand("delete", "Remove KEY");
-      del->add_option("KEY", args->key, "Key")->required();
-      // Options after the action (--data-dir) go to the parent commands.
-      for (CLI::App* action : {list, get, set, del}) action->fallthrough();
+                    CLI::App* list = sub.add_subcommand("list", "Print every KEY=VALUE, sorted by key");
+                    CLI::App* get = sub.add_subcommand("get", "Print the value of KEY");
+                    get->add_option("KEY", args->key, "Key")->required();
+                    CLI::App* set = sub.add_subcommand("set", "Store VALUE under KEY (an integer unless --string)");
+                    set->add_option("KEY", args->key, "Key")->required();
+                    set->add_option("VALUE", args->value, "Value")->required();
+                    set->add_flag("--string", args->asString, "Store VALUE as text");
+                    CLI::App* del = sub.add_subcommand("delete", "Remove KEY");
+                    del->add_option("KEY", args->key, "Key")->required();
+                    // Options after the action (--data-dir) go to the parent commands.
+                    for (CLI::App* action : {list, get, set, del}) action->fallthrough();
 
-      return [list, get, set, del, args, &common] { return runPrefs(*list, *get, *set, *del, *args, common); };
-    });
+                    return [list, get, set, del, args, &common] {
+                      return runPrefs(*list, *get, *set, *del, *args, common);
+                    };
+                  });
 
 }  // namespace glassfall

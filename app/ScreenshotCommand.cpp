@@ -8,12 +8,12 @@
 
 #include "app/Command.h"
 #include "app/Demos.h"
-#include "scenes/GameScreens.h"
-#include "app/ScratchFolder.h"
 #include "app/GameRunner.h"
+#include "app/ScratchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderSystem.h"
+#include "scenes/GameScreens.h"
 #include "scenes/GameSession.h"
 
 namespace glassfall {
@@ -102,8 +102,10 @@ GLASSFALL_COMMAND("screenshot", "Render a demo headless and save it as a PNG",
                     sub.add_option("--out", args->out, "PNG file to write")->required();
                     sub.add_option("--demo", args->demo, "Demo to build (default world)");
                     sub.add_flag("--ui-demo", args->uiDemo, "Same as --demo ui");
-                    sub.add_option("--screen", args->screen, "Game screen to drive to instead of a demo: " + screenNames());
-                    sub.add_option("--level", args->level, "Level of the gameplay, lost and complete screens (default 1)");
+                    sub.add_option("--screen", args->screen,
+                                   "Game screen to drive to instead of a demo: " + screenNames());
+                    sub.add_option("--level", args->level,
+                                   "Level of the gameplay, lost and complete screens (default 1)");
                     sub.add_option("--data-dir", common.dataDir, "Data folder (default: a scratch folder)");
                     return [args, &common] { return runScreenshot(*args, common); };
                   });

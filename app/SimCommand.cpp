@@ -9,10 +9,10 @@
 #include "app/FilmRecorder.h"
 #include "app/GameRunner.h"
 #include "canvas/SavedStateNotice.h"
-#include "scenes/GameSession.h"
-#include "scenes/LevelAutoplay.h"
 #include "engine/resources/Resources.h"
 #include "engine/serial/DataError.h"
+#include "scenes/GameSession.h"
+#include "scenes/LevelAutoplay.h"
 #include "scenes/LevelLoader.h"
 #include "solver/Solver.h"
 
@@ -40,15 +40,17 @@ struct SimArgs {
   std::string drops;
   double seconds = 30;
   bool solution = false;  // play the drops the level file records
-  std::string filmDir;  // a picture every tenth of a second goes here
+  std::string filmDir;    // a picture every tenth of a second goes here
 };
 
 int runSim(const SimArgs& args, const CommonOptions& common);
 
 // Whether the level's rating was proven with releases a while after the ball is ready.
 bool provenAsPlayed(int level) {
-  const nlohmann::json doc = nlohmann::json::parse(gf::Resources::readText(LevelLoader::fileName(level)), nullptr, false);
-  return !doc.is_discarded() && doc.contains("rating") && doc["rating"].is_object() && doc["rating"].contains("releaseDelays");
+  const nlohmann::json doc =
+      nlohmann::json::parse(gf::Resources::readText(LevelLoader::fileName(level)), nullptr, false);
+  return !doc.is_discarded() && doc.contains("rating") && doc["rating"].is_object() &&
+         doc["rating"].contains("releaseDelays");
 }
 
 int runSimChecked(const SimArgs& args, const CommonOptions& common) {
@@ -65,7 +67,8 @@ int runSim(const SimArgs& args, const CommonOptions& common) {
   options.render = !args.filmDir.empty();  // nothing to look at: play without drawing
   GameSession session(options);
   if (args.level < 1 || args.level > session.levelCount())
-    throw BadInput("--level " + std::to_string(args.level) + ": there are levels 1.." + std::to_string(session.levelCount()));
+    throw BadInput("--level " + std::to_string(args.level) + ": there are levels 1.." +
+                   std::to_string(session.levelCount()));
   LevelInfo info = LevelLoader::readInfo(args.level);
   std::vector<AutoplayDrop> drops = args.solution ? info.solution : parseDrops(args.drops);
   // A rating proven as a person plays lets a time-free drop go a while after the ball is ready:
@@ -107,17 +110,22 @@ int runSim(const SimArgs& args, const CommonOptions& common) {
 
 }  // namespace
 
-GLASSFALL_COMMAND("sim", "Play a level headless with the given drops and report the result",
-                  [](CLI::App& sub, CommonOptions& common) -> std::function<int()> {
-                    auto args = std::make_shared<SimArgs>();
-                    sub.add_option("--level", args->level, "Level number")->required();
-                    sub.add_option("--drops", args->drops, "World x of each release, comma separated; x@t waits t seconds before it (none: no ball is released)");
-                    sub.add_flag("--solution", args->solution, "Play the drops the level file records (as its rating was proven: a time-free drop 1.55 s after the ball is ready, when the rating gives its release delays)");
-                    sub.add_option("--seconds", args->seconds, "Game time to run after the last drop (default 30)");
-                    sub.add_option("--data-dir", common.dataDir, "Data folder");
-                    sub.add_option("--film", args->filmDir, "Contact sheet PNG of the run, a picture every tenth of a second");
-                    sub.add_option("--seed", common.seed, "Random seed (default 1)");
-                    return [args, &common] { return runSimChecked(*args, common); };
-                  });
+GLASSFALL_COMMAND(
+    "sim", "Play a level headless with the given drops and report the result",
+    [](CLI::App& sub, CommonOptions& common) -> std::function<int()> {
+      auto args = std::make_shared<SimArgs>();
+      sub.add_option("--level", args->level, "Level number")->required();
+      sub.add_option(
+          "--drops", args->drops,
+          "World x of each release, comma separated; x@t waits t seconds before it (none: no ball is released)");
+      sub.add_flag(
+          "--solution", args->solution,
+          "Play the drops the level file records (as its rating was proven: a time-free drop 1.55 s after the ball is ready, when the rating gives its release delays)");
+      sub.add_option("--seconds", args->seconds, "Game time to run after the last drop (default 30)");
+      sub.add_option("--data-dir", common.dataDir, "Data folder");
+      sub.add_option("--film", args->filmDir, "Contact sheet PNG of the run, a picture every tenth of a second");
+      sub.add_option("--seed", common.seed, "Random seed (default 1)");
+      return [args, &common] { return runSimChecked(*args, common); };
+    });
 
 }  // namespace glassfall

@@ -33,10 +33,10 @@ struct SolveArgs {
   std::string file;  // a level file being made, outside the shipped ones
   SolveOptions options;
   bool quiet = false;
-  bool write = false;  // record the rating in the level file
-  bool audit = false;  // hold the level to the human rule instead of rating it
+  bool write = false;        // record the rating in the level file
+  bool audit = false;        // hold the level to the human rule instead of rating it
   bool objectsOnly = false;  // with --audit: only whether every object earns its place
-  std::string levels;  // "A-B": a run of shipped levels to audit
+  std::string levels;        // "A-B": a run of shipped levels to audit
 };
 
 std::string readLevelFile(const std::string& path) {
@@ -81,7 +81,8 @@ int runAudit(const SolveArgs& args) {
   const int count = LevelLoader::levelCount();
   int from = args.level, to = args.level;
   if (!args.levels.empty()) {
-    if (args.level || !args.file.empty()) throw BadInput("--levels A-B audits shipped levels: give no --level or --file");
+    if (args.level || !args.file.empty())
+      throw BadInput("--levels A-B audits shipped levels: give no --level or --file");
     if (std::sscanf(args.levels.c_str(), "%d-%d", &from, &to) != 2 || from < 1 || to > count || from > to)
       throw BadInput("--levels " + args.levels + ": a run A-B of levels within 1.." + std::to_string(count));
   } else if (args.file.empty() == (args.level == 0)) {
@@ -110,7 +111,8 @@ int runAudit(const SolveArgs& args) {
         const int width = 30, done = level - from, total = to - from + 1;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::fprintf(stderr, "\r[%-*s] level %d (%d/%d) %-20s %7ld attempts %6.0f s", width,
-                     std::string(size_t(done * width / total), '#').c_str(), level, done + 1, total, phase.c_str(), attempts, wall);
+                     std::string(size_t(done * width / total), '#').c_str(), level, done + 1, total, phase.c_str(),
+                     attempts, wall);
         std::fflush(stderr);
       };
     try {
@@ -156,7 +158,8 @@ int runSolve(const SolveArgs& args) {
       return 1;
     }
     // The committed source file, not the build's copy of it.
-    std::filesystem::path target = args.file.empty() ? std::filesystem::path(GLASSFALL_SOURCE_ASSETS) / file : std::filesystem::path(args.file);
+    std::filesystem::path target = args.file.empty() ? std::filesystem::path(GLASSFALL_SOURCE_ASSETS) / file
+                                                     : std::filesystem::path(args.file);
     gf::AtomicFileWriter::write(target, withRating(text, report));
     std::fprintf(stderr, "glassfall: rating written to %s\n", target.string().c_str());
     return 0;
@@ -167,20 +170,23 @@ int runSolve(const SolveArgs& args) {
 
 }  // namespace
 
-GLASSFALL_COMMAND("solve", "Rate a level: the fewest balls of a robust win, its drops and windows, its win share",
-                  [](CLI::App& sub, CommonOptions&) -> std::function<int()> {
-                    auto args = std::make_shared<SolveArgs>();
-                    sub.add_option("--level", args->level, "Level number");
-                    sub.add_option("--file", args->file, "A level file to rate instead of a shipped level");
-                    sub.add_option("--jobs", args->options.jobs, "Attempts played at once (default 0: every core)");
-                    sub.add_option("--seeds", args->options.seeds, "Seeds a robust win is proven on (default 20)");
-                    sub.add_option("--budget", args->options.budgetSeconds, "Wall seconds the search may take (default 120)");
-                    sub.add_flag("--quiet", args->quiet, "No progress bar");
-                    sub.add_flag("--write", args->write, "Write ballRequired, the solution and the rating into the level file");
-                    sub.add_flag("--audit", args->audit, "Hold the level to the human rule as it is; one JSON line a level, exit 1 if one fails");
-                    sub.add_option("--levels", args->levels, "With --audit: a run of shipped levels, A-B");
-                    sub.add_flag("--objects", args->objectsOnly, "With --audit: only whether every object earns its place (a quick sweep)");
-                    return [args] { return runSolve(*args); };
-                  });
+GLASSFALL_COMMAND(
+    "solve", "Rate a level: the fewest balls of a robust win, its drops and windows, its win share",
+    [](CLI::App& sub, CommonOptions&) -> std::function<int()> {
+      auto args = std::make_shared<SolveArgs>();
+      sub.add_option("--level", args->level, "Level number");
+      sub.add_option("--file", args->file, "A level file to rate instead of a shipped level");
+      sub.add_option("--jobs", args->options.jobs, "Attempts played at once (default 0: every core)");
+      sub.add_option("--seeds", args->options.seeds, "Seeds a robust win is proven on (default 20)");
+      sub.add_option("--budget", args->options.budgetSeconds, "Wall seconds the search may take (default 120)");
+      sub.add_flag("--quiet", args->quiet, "No progress bar");
+      sub.add_flag("--write", args->write, "Write ballRequired, the solution and the rating into the level file");
+      sub.add_flag("--audit", args->audit,
+                   "Hold the level to the human rule as it is; one JSON line a level, exit 1 if one fails");
+      sub.add_option("--levels", args->levels, "With --audit: a run of shipped levels, A-B");
+      sub.add_flag("--objects", args->objectsOnly,
+                   "With --audit: only whether every object earns its place (a quick sweep)");
+      return [args] { return runSolve(*args); };
+    });
 
 }  // namespace glassfall

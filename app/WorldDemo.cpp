@@ -37,8 +37,8 @@ GameObject* object(const std::string& name, Vec2 position, int order) {
 }
 
 // A sprite if the atlas has it, else a flat box or disc of `size` in `color`.
-GameObject* piece(const std::string& name, const std::string& sprite, Vec2 position, int order, Vec2 size,
-                  Color color, bool disc = false) {
+GameObject* piece(const std::string& name, const std::string& sprite, Vec2 position, int order, Vec2 size, Color color,
+                  bool disc = false) {
   GameObject* go = object(name, position, order);
   if (art(sprite)) {
     go->addComponent<SpriteRenderer>(sprite)->sortingOrder = order;

@@ -77,9 +77,11 @@ int main(int argc, char** argv) {
   app.add_option("--frames", common.frames, "Stop after this many frames")->check(CLI::Range(1, 1000000000));
   app.add_option("--size", common.size, "Window or picture size, WxH (default 540x960)");
   app.add_flag("--offline", common.offline, "No network: every outside service is unreachable");
-  app.add_flag("--ask-consent", common.askConsent,
-               "Tools and scripts: a first start asks for consent, as the game itself does (default: counted as given)");
-  app.add_option("--locale", common.locale, "The player's locale (pt_BR, ar, th ...) instead of LC_ALL/LC_MESSAGES/LANG");
+  app.add_flag(
+      "--ask-consent", common.askConsent,
+      "Tools and scripts: a first start asks for consent, as the game itself does (default: counted as given)");
+  app.add_option("--locale", common.locale,
+                 "The player's locale (pt_BR, ar, th ...) instead of LC_ALL/LC_MESSAGES/LANG");
 
   std::function<int()> chosen;
   for (auto& c : commands()) {

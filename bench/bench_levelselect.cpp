@@ -21,7 +21,8 @@ namespace {
 
 // A game booted to its home screen in a scratch folder, removed afterwards.
 struct BenchGame {
-  BenchGame(int width, int height, bool render) : dir(std::filesystem::temp_directory_path() / "glassfall-bench-levels") {
+  BenchGame(int width, int height, bool render)
+      : dir(std::filesystem::temp_directory_path() / "glassfall-bench-levels") {
     std::filesystem::remove_all(dir);
     glassfall::SessionOptions options;
     options.dataDir = dir.string();

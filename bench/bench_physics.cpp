@@ -44,7 +44,8 @@ void glassWithWine(Vec2 at) {
   for (int i = 0; i < 25; ++i) {
     GameObject* drop = GameObject::create("LiquidCircle");
     drop->layer = 4;
-    drop->transform().setPosition({at.x - 0.2f + 0.1f * static_cast<float>(i % 5), at.y - 0.3f + 0.1f * static_cast<float>(i / 5)});
+    drop->transform().setPosition(
+        {at.x - 0.2f + 0.1f * static_cast<float>(i % 5), at.y - 0.3f + 0.1f * static_cast<float>(i / 5)});
     auto* rb = drop->addComponent<Rigidbody2D>();
     rb->setMass(0.01f);
     drop->addComponent<CircleCollider2D>()->setRadius(0.045f);
@@ -52,8 +53,8 @@ void glassWithWine(Vec2 at) {
 }
 
 void buildLevel() {
-  staticBox({0, -4.5f}, {6, 0.5f});                    // ground
-  staticBox({-3.2f, 0}, {0.3f, 10});                   // walls
+  staticBox({0, -4.5f}, {6, 0.5f});   // ground
+  staticBox({-3.2f, 0}, {0.3f, 10});  // walls
   staticBox({3.2f, 0}, {0.3f, 10});
   for (int i = 0; i < 5; ++i) {
     float x = -2.4f + 1.2f * static_cast<float>(i);
@@ -79,7 +80,8 @@ void BM_PhysicsLevelSecond(benchmark::State& state) {
     state.ResumeTiming();
   }
   // One simulated second per iteration.
-  state.counters["sim_s_per_wall_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["sim_s_per_wall_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PhysicsLevelSecond)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +91,9 @@ BENCHMARK(BM_PhysicsLevelSecond)->Unit(benchmark::kMillisecond);
 // the difference is the engine's own work; the run checks that they end in the same poses.
 constexpr int kBodies = 200;
 constexpr float kFriction = 0.4f;
-Vec2 bodyPlace(int i) { return {-4.5f + 0.45f * static_cast<float>(i % 20), -3.0f + 0.6f * static_cast<float>(i / 20) + 0.3f}; }
+Vec2 bodyPlace(int i) {
+  return {-4.5f + 0.45f * static_cast<float>(i % 20), -3.0f + 0.6f * static_cast<float>(i / 20) + 0.3f};
+}
 Vec2 platformPlace(int k) { return {0, -3.0f + 0.6f * static_cast<float>(k)}; }
 
 std::vector<Rigidbody2D*> buildEngineWorld() {
@@ -99,8 +103,10 @@ std::vector<Rigidbody2D*> buildEngineWorld() {
     GameObject* go = GameObject::create("Body");
     go->transform().setPosition({bodyPlace(i)});
     bodies.push_back(go->addComponent<Rigidbody2D>());
-    if (i % 2) go->addComponent<CircleCollider2D>()->setRadius(0.15f);
-    else go->addComponent<BoxCollider2D>()->setSize({0.3f, 0.3f});
+    if (i % 2)
+      go->addComponent<CircleCollider2D>()->setRadius(0.15f);
+    else
+      go->addComponent<BoxCollider2D>()->setSize({0.3f, 0.3f});
   }
   return bodies;
 }

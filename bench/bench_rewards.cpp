@@ -53,7 +53,9 @@ struct OpenPanel {
 };
 
 void BM_ScratchCardFrameWhileRubbing(benchmark::State& state) {
-  OpenPanel game([] { glassfall::GameCanvasControl::Instance->transform()->find("ScratchCardPanel")->gameObject()->setActive(true); });
+  OpenPanel game([] {
+    glassfall::GameCanvasControl::Instance->transform()->find("ScratchCardPanel")->gameObject()->setActive(true);
+  });
   auto* card = glassfall::ScratchCardPanelControl::Instance.get();
   gf::Rect r = dynamic_cast<gf::RectTransform&>(card->ScratchSurface->transform()).worldRect();
   gf::ScriptedPointer::down({r.x + 4, r.y + r.h / 2});

@@ -38,9 +38,10 @@ void BM_ScreenFrame1080x1920(benchmark::State& state, const std::string& screen,
 }
 
 const bool registered = [] {
-  for (const char* screen : {"home", "settings", "level-sets", "level-list", "levels", "gameplay", "pause", "complete", "lost",
-                             "skipped", "store", "store-glasses", "store-themes", "coin-shop", "wheel", "wheel-bonus",
-                             "scratch", "advert", "popup", "review", "consent"}) {
+  for (const char* screen :
+       {"home",     "settings",    "level-sets", "level-list", "levels",        "gameplay",     "pause",
+        "complete", "lost",        "skipped",    "store",      "store-glasses", "store-themes", "coin-shop",
+        "wheel",    "wheel-bonus", "scratch",    "advert",     "popup",         "review",       "consent"}) {
     const int level = std::string(screen) == "lost" ? 2 : 1;  // level 1 is won from the edge too
     benchmark::RegisterBenchmark(("BM_ScreenFrame1080x1920/" + std::string(screen)).c_str(), BM_ScreenFrame1080x1920,
                                  std::string(screen), level)

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "core/LevelBooking.h"
 #include "core/GameFacts.h"
+#include "core/LevelBooking.h"
 #include "core/LevelProgress.h"
 #include "engine/storage/KeyValueStore.h"
 

@@ -36,7 +36,9 @@ void BM_TweenFloatsOneFrame(benchmark::State& state) {
   gf::GameObject* owner = gf::GameObject::create("owner");
   for (int i = 0; i < n; ++i) {
     float* v = &values[static_cast<size_t>(i)];
-    gf::tweenFloat(owner, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 2.0f).setLoops(-1);
+    gf::tweenFloat(
+        owner, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 2.0f)
+        .setLoops(-1);
   }
   engine.runFrame();
   gf::TweenSystem& tweens = gf::Tweens::system();

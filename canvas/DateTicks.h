@@ -13,7 +13,7 @@ struct DateTicks {
   bool operator==(const DateTicks&) const = default;
 
   static DateTicks now();
-  static std::string format(DateTicks t);                         // with the local-kind bits
+  static std::string format(DateTicks t);                          // with the local-kind bits
   static std::optional<DateTicks> parse(const std::string& text);  // nullopt for anything malformed
   static double hoursBetween(DateTicks from, DateTicks to) { return double(to.ticks - from.ticks) / 36e9; }
 

@@ -1,10 +1,11 @@
 #include "canvas/GameCanvasControl.h"
 
-#include "core/GameFacts.h"
-#include "core/PersistentInstance.h"
 #include <chrono>
 #include <cstdint>
+#include "core/GameFacts.h"
+#include "core/PersistentInstance.h"
 
+#include "canvas/DateTicks.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/LevelControl.h"
@@ -16,14 +17,13 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Translations.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Translations.h"
-#include "canvas/DateTicks.h"
 
 namespace glassfall {
 
@@ -42,7 +42,8 @@ float GameCanvasControl::cameraSizeFor(int width, int height) {
 
 void GameCanvasControl::FitCamera() {
   fittedScreen_ = gf::Engine::get().screenSizeVersion();
-  if (gf::Camera* cam = gf::Camera::main()) cam->orthographicSize = cameraSizeFor(gf::Screen::width(), gf::Screen::height());
+  if (gf::Camera* cam = gf::Camera::main())
+    cam->orthographicSize = cameraSizeFor(gf::Screen::width(), gf::Screen::height());
 }
 
 void GameCanvasControl::awake() {
@@ -73,7 +74,8 @@ void GameCanvasControl::onSceneLoaded() {
   }
   FitCamera();
   if (levelNumberText)
-    if (auto* text = levelNumberText->getComponent<gf::Text>()) text->text = gf::Translations::current().format("LEVEL {0}", {activeScene()});
+    if (auto* text = levelNumberText->getComponent<gf::Text>())
+      text->text = gf::Translations::current().format("LEVEL {0}", {activeScene()});
 }
 
 void GameCanvasControl::RebuildScreens(const std::string& reopen) {
@@ -84,8 +86,10 @@ void GameCanvasControl::RebuildScreens(const std::string& reopen) {
     // frame, it goes at the frame's end, before the next frame loads the scene; asked between
     // frames (tools, tests), it goes now.
     gf::Engine& engine = gf::Engine::get();
-    if (engine.inFrame()) gf::destroy(Instance->gameObject());
-    else engine.destroyImmediate(Instance->gameObject());
+    if (engine.inFrame())
+      gf::destroy(Instance->gameObject());
+    else
+      engine.destroyImmediate(Instance->gameObject());
     Instance = nullptr;
   }
   gf::Engine::get().scenes().loadScene(0);  // the start scene builds the canvas anew
@@ -273,7 +277,9 @@ void GameCanvasControl::OnTouchDetect() {
   TouchDetected = true;
   if (HandHint)
     if (auto* image = HandHint->getComponent<gf::Image>())
-      gf::tweenFloat(gf::Ref<gf::Object>(image), [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 0.0f, 0.5f);
+      gf::tweenFloat(
+          gf::Ref<gf::Object>(image), [image] { return image->color.a; }, [image](float a) { image->color.a = a; },
+          0.0f, 0.5f);
 }
 
 void GameCanvasControl::OnTouchNotDetect() { TouchDetected = false; }

@@ -12,15 +12,19 @@ SavedStateNotice::Message SavedStateNotice::startMessage() {
   using Outcome = gf::StoreOpenReport::Outcome;
   const gf::StoreOpenReport& store = gf::Prefs::openReport();
   if (store.outcome == Outcome::Replaced)
-    return {"SAVE DAMAGED", "Your saved coins and settings could not be read. A new save was started; the old one is kept."};
+    return {"SAVE DAMAGED",
+            "Your saved coins and settings could not be read. A new save was started; the old one is kept."};
   if (store.outcome == Outcome::Repaired)
-    return {"SAVE REPAIRED", "Part of your saved coins and settings was damaged. It was set right; the old save is kept."};
+    return {"SAVE REPAIRED",
+            "Part of your saved coins and settings was damaged. It was set right; the old save is kept."};
   if (store.outcome == Outcome::ReadOnly || store.outcome == Outcome::MemoryOnly)
-    return {"NOT SAVING", "Progress cannot be saved on this device right now. Play on: it is kept until the game closes."};
+    return {"NOT SAVING",
+            "Progress cannot be saved on this device right now. Play on: it is kept until the game closes."};
   if (Level_json_manager* progress = Level_json_manager::Instance.get()) {
     const auto& report = progress->startReport();
     if (report.outcome == LevelProgress::Outcome::Recovered)
-      return {"PROGRESS REPAIRED", "Your level progress was damaged. It was rebuilt from all that could still be read."};
+      return {"PROGRESS REPAIRED",
+              "Your level progress was damaged. It was rebuilt from all that could still be read."};
   }
   return {};
 }
@@ -35,7 +39,8 @@ std::string SavedStateNotice::notSavedReason() {
   if (progressIsSaved()) return {};
   if (gf::Prefs::isOpen() && !gf::Prefs::store().persistent()) return gf::Prefs::store().notSavingReason();
   Level_json_manager* progress = Level_json_manager::Instance.get();
-  return progress && !progress->lastSaveError().empty() ? progress->lastSaveError() : "the progress file was not written";
+  return progress && !progress->lastSaveError().empty() ? progress->lastSaveError()
+                                                        : "the progress file was not written";
 }
 
 void SavedStateNotice::update() {

@@ -11,7 +11,7 @@ namespace gf {
 class AudioSource;
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
-}
+}  // namespace gf
 
 namespace glassfall {
 
@@ -24,8 +24,8 @@ class AudioManager : public gf::Behaviour {
 
   bool vibrationOn = true;
   gf::Ref<gf::AudioSource> ASMusic, ASSFX, ASSC;
-  gf::AudioClipPtr BGMusic, ButtonSFX, starSFX, BadgeSFX, ConfettiSFX, BallPlatfromSFX, BallBallSFX,
-      CoinGrabSFX, spinWheelSpin, spinWheelPrize, ropeBreakSFX, SpringSFX, ScratchSFX;
+  gf::AudioClipPtr BGMusic, ButtonSFX, starSFX, BadgeSFX, ConfettiSFX, BallPlatfromSFX, BallBallSFX, CoinGrabSFX,
+      spinWheelSpin, spinWheelPrize, ropeBreakSFX, SpringSFX, ScratchSFX;
   std::vector<gf::AudioClipPtr> BallHitGlassSFX, GlassBreakSFX;
 
   void awake() override;

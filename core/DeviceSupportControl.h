@@ -12,8 +12,8 @@ class DeviceSupportControl : public gf::Behaviour {
 
   bool LongDevice = false;
   std::vector<gf::Ref<gf::GameObject>> ToPanels;  // 8 slots
-  gf::Ref<gf::GameObject> RemainingBallPanel, SkipButton, StorePanel, FortuneWheelPanel, ScratchCardPanel,
-      HomeBadge, StorePanelFurther;
+  gf::Ref<gf::GameObject> RemainingBallPanel, SkipButton, StorePanel, FortuneWheelPanel, ScratchCardPanel, HomeBadge,
+      StorePanelFurther;
   bool SupportRenderTexture = true;
 
   void awake() override;

@@ -13,8 +13,8 @@ constexpr int kCoinsPerStar = 10;
 constexpr int kMaxStars = 3;
 }  // namespace
 
-LevelBooking LevelBooking::book(LevelProgress* progress, gf::KeyValueStore& store, int level, int stars,
-                                int sceneCount, int totalLevel) {
+LevelBooking LevelBooking::book(LevelProgress* progress, gf::KeyValueStore& store, int level, int stars, int sceneCount,
+                                int totalLevel) {
   LevelBooking b;
   b.nextLevel = level + 1 < sceneCount ? level + 1 : 1;
   const int entries = progress ? static_cast<int>(progress->mainObject.Level_Info.size()) : 0;

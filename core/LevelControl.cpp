@@ -72,7 +72,8 @@ void LevelControl::placeWalls() {
 void LevelControl::start() {
   placeWalls();
   if (checkForSpecialGameOver) {
-    if (gf::GameObject* ball = gf::GameObject::findWithTag("Ball")) ObjectsToTrack.push_back(gf::Ref<gf::GameObject>(ball));
+    if (gf::GameObject* ball = gf::GameObject::findWithTag("Ball"))
+      ObjectsToTrack.push_back(gf::Ref<gf::GameObject>(ball));
     for (gf::GameObject* o : gf::GameObject::findGameObjectsWithTag("MoveObject"))
       ObjectsToTrack.push_back(gf::Ref<gf::GameObject>(o));
   }

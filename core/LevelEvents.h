@@ -10,9 +10,9 @@ namespace glassfall {
 struct LevelEvents {
   static inline gf::Signal<int> started;  // the level's number
   static inline gf::Signal<int> failed;
-  static inline gf::Signal<> lost;          // every glass stands still and no ball is left
-  static inline gf::Signal<int> won;        // the stars the win gives
-  static inline gf::Signal<> completeDue;   // the won level's panel is due
+  static inline gf::Signal<> lost;         // every glass stands still and no ball is left
+  static inline gf::Signal<int> won;       // the stars the win gives
+  static inline gf::Signal<> completeDue;  // the won level's panel is due
 };
 
 }  // namespace glassfall

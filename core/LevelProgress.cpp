@@ -51,7 +51,8 @@ std::string encodeCopy(std::uint64_t replaced, std::uint64_t written, const Main
   std::snprintf(head, sizeof head, "1:%016llx:%016llx:", static_cast<unsigned long long>(replaced),
                 static_cast<unsigned long long>(written));
   std::string out = head;
-  for (const auto& e : data.Level_Info) out += static_cast<char>('0' + e.Level_Progress_Status + 2 * e.Level_Star_Number);
+  for (const auto& e : data.Level_Info)
+    out += static_cast<char>('0' + e.Level_Progress_Status + 2 * e.Level_Star_Number);
   return out;
 }
 
@@ -90,7 +91,8 @@ void readInt(const json& object, const char* field, int lo, int hi, int& out, co
   if (std::isnan(v)) v = lo;
   const double kept = std::clamp(v, static_cast<double>(lo), static_cast<double>(hi));
   out = static_cast<int>(kept);
-  if (kept != v) corrections.push_back(where + ": \"" + field + "\" brought into " + std::to_string(lo) + ".." + std::to_string(hi));
+  if (kept != v)
+    corrections.push_back(where + ": \"" + field + "\" brought into " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 InnerObjectData readEntry(const json& item, size_t index, std::vector<std::string>& corrections) {
@@ -131,7 +133,8 @@ std::vector<InnerObjectData> salvageEntries(std::string_view text, int limit) {
       const std::string n = name->get<std::string>();
       int number = 0;
       const auto [end, err] = std::from_chars(n.data() + std::min<size_t>(1, n.size()), n.data() + n.size(), number);
-      if (n.size() > 1 && n[0] == 'L' && err == std::errc() && end == n.data() + n.size() && number >= 1 && number <= limit)
+      if (n.size() > 1 && n[0] == 'L' && err == std::errc() && end == n.data() + n.size() && number >= 1 &&
+          number <= limit)
         index = static_cast<size_t>(number - 1);
     }
     if (index >= static_cast<size_t>(limit)) continue;
@@ -302,8 +305,8 @@ void LevelProgress::CreateLevelInfoJson() {
     // The file as found is kept before a rewrite changes what it said.
     if (!found.corrections.empty() || found.dropped > 0 || entries < totalLevel) keepCopyAside(*text);
     if (found.dropped > 0)
-      found.corrections.push_back(std::to_string(found.dropped) + " entries beyond level " + std::to_string(totalLevel) +
-                                  " dropped");
+      found.corrections.push_back(std::to_string(found.dropped) + " entries beyond level " +
+                                  std::to_string(totalLevel) + " dropped");
     for (const auto& c : found.corrections) startReport_.problem += (startReport_.problem.empty() ? "" : "; ") + c;
     if (entries >= totalLevel) {
       startReport_.outcome = Outcome::Loaded;

@@ -14,10 +14,10 @@
 // save behind the store completes it from the copy; a file that cannot be read at all is rebuilt
 // from the copy. So after a crash at any instant the two files show the state before a save or
 // after it, never a mix.
-#include <filesystem>
-#include <functional>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,9 +89,9 @@ class LevelProgress {
 
   int totalLevel = kLevelCount;  // the game manager's number of levels
 
-  MainObjectData mainObject;             // empty until CreateLevelInfoJson
-  InnerObjectData innerObject;           // not used
-  std::string jsonString;                // last JSON text read or written
+  MainObjectData mainObject;                // empty until CreateLevelInfoJson
+  InnerObjectData innerObject;              // not used
+  std::string jsonString;                   // last JSON text read or written
   std::vector<InnerObjectData> objectList;  // working list of a build or rebuild
 
   static InnerObjectData createSubObject(std::string Level_Name, int Level_Progress_Status, int Level_Star_Taken);

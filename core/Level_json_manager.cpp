@@ -6,9 +6,7 @@
 
 namespace glassfall {
 
-void Level_json_manager::awake() {
-  claimPersistentInstance(Instance, this);
-}
+void Level_json_manager::awake() { claimPersistentInstance(Instance, this); }
 
 void Level_json_manager::start() {
   // A duplicate waiting for its deferred destroy must not touch the file.

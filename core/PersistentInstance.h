@@ -9,7 +9,8 @@ namespace glassfall {
 // True when `self` is (or became) the instance; false for a duplicate, which is being destroyed.
 template <class T>
 bool claimPersistentInstance(gf::Ref<T>& instance, T* self) {
-  if (!instance) instance = self;
+  if (!instance)
+    instance = self;
   else if (instance.get() != self) {
     gf::destroy(self->gameObject());
     return false;

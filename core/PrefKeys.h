@@ -143,9 +143,9 @@ namespace Keys {
 inline constexpr IntPref FirstTime{"FirstTime", 0, 0, 1};  // 1 once the first-run defaults were stored
 // Level to play next (1..kLevelCount) = its scene index; a stored value outside 0..kLevelCount reads as 0 (absent).
 inline constexpr IntPref CurrentLevel{"CurrentLevel", 0, 0, kLevelCount};
-inline constexpr IntPref Skip{"Skip", 0, 0, INT_MAX};   // skip tokens
-inline constexpr IntPref Coin{"Coin", 0, 0, INT_MAX};   // coin balance
-inline constexpr IntPrefFamily Level{"Level"};          // older layout: best stars of level N (read once)
+inline constexpr IntPref Skip{"Skip", 0, 0, INT_MAX};  // skip tokens
+inline constexpr IntPref Coin{"Coin", 0, 0, INT_MAX};  // coin balance
+inline constexpr IntPrefFamily Level{"Level"};         // older layout: best stars of level N (read once)
 // The store's copy of the progress file's entries, saved in the same transaction as the coins of
 // a finished level so that the two files never part (see LevelProgress.h).
 inline constexpr StringPref LevelProgressCopy{"LevelProgressCopy"};

@@ -11,15 +11,19 @@ class Singleton : public gf::Behaviour {
  public:
   static T* Instance() {
     if (!instance) {
-      if (T* found = gf::GameObject::findObjectOfType<T>()) instance = found;
-      else instance = gf::GameObject::create("Controller")->addComponent<T>();
+      if (T* found = gf::GameObject::findObjectOfType<T>())
+        instance = found;
+      else
+        instance = gf::GameObject::create("Controller")->addComponent<T>();
     }
     return instance.get();
   }
 
   void awake() override {
-    if (!instance) instance = static_cast<T*>(this);
-    else if (instance.get() != static_cast<T*>(this)) gf::destroy(gameObject());
+    if (!instance)
+      instance = static_cast<T*>(this);
+    else if (instance.get() != static_cast<T*>(this))
+      gf::destroy(gameObject());
   }
 
  protected:

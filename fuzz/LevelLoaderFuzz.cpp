@@ -4,9 +4,9 @@
 #include <stdlib.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,9 +35,11 @@ class FuzzWorld {
     auto& scenes = session_->engine().scenes();
     // Scene 1 is the input; scene 2 an empty level to leave it by, so the start scene's persistent
     // objects stay and each input costs only its own build.
-    scenes.setProvider(1, 1, [](int) { glassfall::LevelLoader::build(gInput, "levels/fuzz.json"); },
-                       [](int) { return std::string("Fuzz"); });
-    scenes.setProvider(2, 2, [](int) {}, [](int) { return std::string("Empty"); });
+    scenes.setProvider(
+        1, 1, [](int) { glassfall::LevelLoader::build(gInput, "levels/fuzz.json"); },
+        [](int) { return std::string("Fuzz"); });
+    scenes.setProvider(
+        2, 2, [](int) {}, [](int) { return std::string("Empty"); });
     // FUZZ_VERBOSE=1 prints why each input was refused, for looking at a corpus.
     static const bool verbose = std::getenv("FUZZ_VERBOSE") != nullptr;
     scenes.setLoadErrorHandler([](int, const std::exception& e) {

@@ -21,12 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // No more entries than levels, whatever the names say: the read costs at most the game's levels.
   if (r.data->Level_Info.size() > static_cast<size_t>(glassfall::kLevelCount)) std::abort();
   for (const auto& e : r.data->Level_Info)
-    if (e.Level_Progress_Status < 0 || e.Level_Progress_Status > 1 || e.Level_Star_Number < 0 || e.Level_Star_Number > 3)
+    if (e.Level_Progress_Status < 0 || e.Level_Progress_Status > 1 || e.Level_Star_Number < 0 ||
+        e.Level_Star_Number > 3)
       std::abort();
   const LevelProgress::ReadResult again = LevelProgress::read(LevelProgress::serialise(*r.data));
   // Names that are not valid UTF-8 are written with replacement characters, so only the values
   // are compared.
-  if (!again.data || again.salvaged || !again.corrections.empty() || again.data->Level_Info.size() != r.data->Level_Info.size())
+  if (!again.data || again.salvaged || !again.corrections.empty() ||
+      again.data->Level_Info.size() != r.data->Level_Info.size())
     std::abort();
   for (size_t i = 0; i < r.data->Level_Info.size(); ++i)
     if (again.data->Level_Info[i].Level_Progress_Status != r.data->Level_Info[i].Level_Progress_Status ||

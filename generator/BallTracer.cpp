@@ -12,10 +12,8 @@
 #include "core/PrefKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "platform/DeviceInfo.h"
-#include "solver/LevelLab.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -23,9 +21,11 @@
 #include "pieces/BallControl.h"
 #include "pieces/StarControl.h"
 #include "pieces/WineGlassHeadControl.h"
+#include "platform/DeviceInfo.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelAutoplay.h"
 #include "scenes/LevelLoader.h"
+#include "solver/LevelLab.h"
 
 namespace glassfall::gen {
 
@@ -167,7 +167,9 @@ TraceResult BallTracer::run(const nlohmann::json& levelFile, const std::vector<D
   const double loadedAt = engine.time().time;
   for (gf::GameObject* g : gf::GameObject::findGameObjectsWithTag("WineGlass")) {
     gf::Transform* rim = g->transform().child(0);
-    watched.push_back({g->name, rim ? rim->gameObject()->getComponent<WineGlassHeadControl>() : nullptr, &g->transform(),
+    watched.push_back({g->name,
+                       rim ? rim->gameObject()->getComponent<WineGlassHeadControl>() : nullptr,
+                       &g->transform(),
                        {g->transform().position().x, g->transform().position().y}});
   }
   std::vector<std::pair<gf::Ref<gf::Rigidbody2D>, BallTrace*>> followed;
@@ -196,8 +198,10 @@ TraceResult BallTracer::run(const nlohmann::json& levelFile, const std::vector<D
     }
   };
   for (size_t i = 0; i < drops.size() && !decided(); ++i) {
-    if (i > 0) runFor(0.5 + drops[i].wait);
-    else if (drops[i].wait > 0) runFor(drops[i].wait);
+    if (i > 0)
+      runFor(0.5 + drops[i].wait);
+    else if (drops[i].wait > 0)
+      runFor(drops[i].wait);
     if (i == 0)
       for (Watched& w : watched)
         if (w.at) w.start = {w.at->position().x, w.at->position().y};
@@ -209,7 +213,8 @@ TraceResult BallTracer::run(const nlohmann::json& levelFile, const std::vector<D
       rec->trace = &result.balls.back();
       rec->releasedAt = engine.time().time - 1.0 / 60;
       result.balls.back().releasedAt = float(rec->releasedAt - loadedAt);
-      followed.push_back({gf::Ref<gf::Rigidbody2D>(b->gameObject()->getComponent<gf::Rigidbody2D>()), &result.balls.back()});
+      followed.push_back(
+          {gf::Ref<gf::Rigidbody2D>(b->gameObject()->getComponent<gf::Rigidbody2D>()), &result.balls.back()});
       releasedAt.push_back(rec->releasedAt);
     }
   }
@@ -221,7 +226,8 @@ TraceResult BallTracer::run(const nlohmann::json& levelFile, const std::vector<D
     if (head && head->taken) ++result.broken;
   }
   for (const Watched& w : watched)
-    if (w.brokeAt >= 0) result.brokenGlasses.push_back({w.name, float(w.brokeAt), float(w.movedAt < 0 ? w.brokeAt : w.movedAt)});
+    if (w.brokeAt >= 0)
+      result.brokenGlasses.push_back({w.name, float(w.brokeAt), float(w.movedAt < 0 ? w.brokeAt : w.movedAt)});
   for (StarControl* star : gf::GameObject::findObjectsOfType<StarControl>()) result.starsTaken += star->taken;
   result.won = decided() && GameManager::allGlassesTaken();
   // Leave the level before the traces' recorders go away with it.

@@ -66,7 +66,6 @@ bool fallsClear(const LevelDraft& before, const LevelDraft& after, size_t first,
 
 }  // namespace
 
-
 std::map<std::string, FeatureMaker>& CandidateBuilder::makers() {
   static std::map<std::string, FeatureMaker> list = [] {
     std::map<std::string, FeatureMaker> m;
@@ -91,7 +90,9 @@ bool CandidateBuilder::placeGlassOnPath(LevelDraft& d, const BallTrace& path, co
   for (size_t i = 0; i < path.path.size(); ++i) {
     const BallSample& s = path.path[i];
     float speed = std::hypot(s.vx, s.vy);
-    if (s.t > after && s.t < after + kSpotSearchSeconds && s.y > -3.0f && s.y < 2.4f && std::abs(s.x) < 2.3f && speed > 0.8f) spots.push_back(i);
+    if (s.t > after && s.t < after + kSpotSearchSeconds && s.y > -3.0f && s.y < 2.4f && std::abs(s.x) < 2.3f &&
+        speed > 0.8f)
+      spots.push_back(i);
   }
   std::shuffle(spots.begin(), spots.end(), rng);
   if (spots.size() > 40) spots.resize(40);
@@ -142,7 +143,8 @@ std::vector<BallTrace> CandidateBuilder::neighbourPaths(const LevelDraft& d, int
   return paths;
 }
 
-bool CandidateBuilder::standGlasses(LevelDraft& d, int level, int i, BallTrace& ball, float after, int glasses, Rng& rng) {
+bool CandidateBuilder::standGlasses(LevelDraft& d, int level, int i, BallTrace& ball, float after, int glasses,
+                                    Rng& rng) {
   // Every real glass broken, and this ball did it (the sentinel stays).
   auto allBroken = [&](const TraceResult& t) { return t.broken == t.glasses - 1 && (int)t.balls.size() == i + 1; };
   // The balls before this one alone leave its glasses standing (a glass they knock over, or one
@@ -205,7 +207,8 @@ bool CandidateBuilder::layFunnel(LevelDraft& d, int level, int i, BallTrace& bal
     const Box& b = ramp.bounds;
     if (b.x0 < -2.8f || b.x1 > 2.8f || b.y0 < -3.2f || b.y1 > 2.6f) continue;
     bool clear = true;
-    for (const Box& part : ramp.parts) clear = clear && d.isClear(part, 0.12f) && nearest(ball, part, -1, s.t - 0.05f) > radius + 0.03f;
+    for (const Box& part : ramp.parts)
+      clear = clear && d.isClear(part, 0.12f) && nearest(ball, part, -1, s.t - 0.05f) > radius + 0.03f;
     if (!clear || crossesDonePaths(ramp, d.ballSize)) continue;
     const std::string name = ramp.objects[0]["name"];
     LevelDraft next = d;
@@ -225,12 +228,14 @@ bool CandidateBuilder::layFunnel(LevelDraft& d, int level, int i, BallTrace& bal
   return false;
 }
 
-bool CandidateBuilder::gatherAndStand(LevelDraft& d, int level, int i, BallTrace& ball, float after, int glasses, Rng& rng) {
+bool CandidateBuilder::gatherAndStand(LevelDraft& d, int level, int i, BallTrace& ball, float after, int glasses,
+                                      Rng& rng) {
   for (int tries = 0; tries < 3; ++tries) {
     LevelDraft next = d;
     BallTrace gathered = ball;
     float rolledOff = after;
-    if (layFunnel(next, level, i, gathered, rolledOff, rng) && standGlasses(next, level, i, gathered, rolledOff, glasses, rng)) {
+    if (layFunnel(next, level, i, gathered, rolledOff, rng) &&
+        standGlasses(next, level, i, gathered, rolledOff, glasses, rng)) {
       d = std::move(next);
       ball = std::move(gathered);
       return true;
@@ -246,7 +251,8 @@ bool CandidateBuilder::needsEarlierBalls(const LevelDraft& d, int level, size_t 
   for (size_t p = firstPiece; p < d.pieces.size(); ++p) {
     if (d.pieces[p].kind != "Glass") continue;
     const std::string name = d.pieces[p].objects[0].value("name", "");
-    if (std::none_of(t.brokenGlasses.begin(), t.brokenGlasses.end(), [&](const auto& g) { return g.name == name; })) return true;
+    if (std::none_of(t.brokenGlasses.begin(), t.brokenGlasses.end(), [&](const auto& g) { return g.name == name; }))
+      return true;
   }
   return false;
 }
@@ -314,7 +320,8 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
       const size_t before = next.pieces.size();
       if (!kind->maker(next, rng, x)) break;
       room = kind->reusesEarlier ||
-             (std::none_of(next.pieces.begin() + long(before), next.pieces.end(), [&](const DraftPiece& p) { return crossesDonePaths(p, d.ballSize); }) &&
+             (std::none_of(next.pieces.begin() + long(before), next.pieces.end(),
+                           [&](const DraftPiece& p) { return crossesDonePaths(p, d.ballSize); }) &&
               fallsClear(d, next, before, x));
       if (room) d = std::move(next);
     }
@@ -323,7 +330,8 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
     TraceResult tr = trace(d, brief.level);
     if ((int)tr.balls.size() != i + 1) return fail("ball not released");
     BallTrace ball = tr.balls[size_t(i)];
-    const std::string touch = kind->touch.empty() && i > 0 ? touchKindOf(brief.features[size_t(i - 1) % brief.features.size()]) : kind->touch;
+    const std::string touch =
+        kind->touch.empty() && i > 0 ? touchKindOf(brief.features[size_t(i - 1) % brief.features.size()]) : kind->touch;
     float after = ball.firstTouchOf(touch);
     // Going the earlier ball's way again, the ball may find that piece moved off: what it meets
     // first is then where its own way begins.
@@ -337,7 +345,8 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
       if (tr.broken != tr.glasses - 1) return fail("its own glass stood");
       --glasses;
     }
-    if (glasses > 0 && !standGlasses(d, brief.level, i, ball, after, glasses, rng) && !gatherAndStand(d, brief.level, i, ball, after, glasses, rng))
+    if (glasses > 0 && !standGlasses(d, brief.level, i, ball, after, glasses, rng) &&
+        !gatherAndStand(d, brief.level, i, ball, after, glasses, rng))
       return fail("no spot for a glass");
     if (i > 0 && (brief.laterNeedsEarlier || kind->reusesEarlier) && !needsEarlierBalls(d, brief.level, piecesBefore))
       return fail("the later ball needs no earlier one");
@@ -362,11 +371,13 @@ bool CandidateBuilder::build(const CandidateBrief& brief, Rng& rng, LevelDraft& 
     // Every plank held up by something the player sees, off the ways the balls go.
     // Kept clear up to each ball's last glass: what a ball does once the level is won is no matter.
     std::vector<BallTrace> working;
-    for (size_t b = 0; b < final.balls.size(); ++b) working.push_back(workingPart(final.balls[b], lastBreakOfTurn(final, b)));
+    for (size_t b = 0; b < final.balls.size(); ++b)
+      working.push_back(workingPart(final.balls[b], lastBreakOfTurn(final, b)));
     if (!Supports::add(d, working)) return fail("a plank with nothing to hold it");
     if (!trace(d, brief.level).won) return fail("its supports spoil the win");
   }
-  if (brief.laterNeedsEarlier && !laterBallsNeedEarlier(d, brief.level)) return fail("the later ball needs no earlier one");
+  if (brief.laterNeedsEarlier && !laterBallsNeedEarlier(d, brief.level))
+    return fail("the later ball needs no earlier one");
   out = std::move(d);
   return true;
 }
@@ -379,8 +390,10 @@ void CandidateBuilder::coverGlasses(LevelDraft& d, const TraceResult& paths, Rng
   for (const Box& g : glasses) {
     for (int tries = 0; tries < 4; ++tries) {
       float cx = (g.x0 + g.x1) / 2 + uniform(rng, -0.2f, 0.2f);
-      DraftPiece roof = PieceKit::platform(d, "Ledge", cx, g.y1 + uniform(rng, 0.3f, 0.7f), uniform(rng, 0.7f, 1.2f), 0);
-      if (roof.bounds.x0 < -2.9f || roof.bounds.x1 > 2.9f || roof.bounds.y1 > 3.1f || !d.isClear(roof.bounds, 0.1f)) continue;
+      DraftPiece roof =
+          PieceKit::platform(d, "Ledge", cx, g.y1 + uniform(rng, 0.3f, 0.7f), uniform(rng, 0.7f, 1.2f), 0);
+      if (roof.bounds.x0 < -2.9f || roof.bounds.x1 > 2.9f || roof.bounds.y1 > 3.1f || !d.isClear(roof.bounds, 0.1f))
+        continue;
       bool clear = true;
       for (const auto& b : paths.balls) clear = clear && nearest(b, roof.bounds) > radius + 0.1f;
       if (!clear) continue;
@@ -394,7 +407,8 @@ void CandidateBuilder::coverGlasses(LevelDraft& d, const TraceResult& paths, Rng
   }
 }
 
-void CandidateBuilder::addDecoys(LevelDraft& d, const TraceResult& paths, int count, const std::vector<std::string>& kinds, Rng& rng, int level) {
+void CandidateBuilder::addDecoys(LevelDraft& d, const TraceResult& paths, int count,
+                                 const std::vector<std::string>& kinds, Rng& rng, int level) {
   const float radius = 0.25f * d.ballSize;
   int added = 0;
   for (int tries = 0; tries < count * 8 && added < count; ++tries) {

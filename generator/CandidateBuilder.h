@@ -17,28 +17,26 @@
 
 namespace glassfall::gen {
 
-
 // What the chapter asks of one candidate.
 struct CandidateBrief {
   int level = 11;
-  int balls = 1;            // intended drops (balls needed)
-  int glassesPerBall = 1;   // 1 or 2
-  int decoys = 0;           // pieces off every path
+  int balls = 1;                      // intended drops (balls needed)
+  int glassesPerBall = 1;             // 1 or 2
+  int decoys = 0;                     // pieces off every path
   std::vector<std::string> features;  // ball i must touch features[i % size] before it breaks a glass
-  std::vector<std::string> extras;  // other kinds the layout may use
+  std::vector<std::string> extras;    // other kinds the layout may use
   // Pieces of the chapter no ball is meant to use: placed off the paths first, so a level of a
   // chapter that pairs pieces shows the pairing even when it is won with one of them.
   std::vector<std::string> shown;
   // A later ball uses what an earlier one changed: its drop alone leaves one of its glasses standing.
   bool laterNeedsEarlier = false;
   std::vector<std::string> decoyKinds;  // what decoys are made of (the extras when empty)
-  bool coverGlasses = false;  // roof the glasses over, so only the intended way reaches them
-  bool supported = true;      // every fixed plank held up by a wall, a post, wires or another piece
+  bool coverGlasses = false;            // roof the glasses over, so only the intended way reaches them
+  bool supported = true;                // every fixed plank held up by a wall, a post, wires or another piece
   float ballSize = 1;
   float ballMass = 0;
   bool faceGlasses = false;
 };
-
 
 class CandidateBuilder {
  public:
@@ -51,7 +49,8 @@ class CandidateBuilder {
   // Puts a roof over each glass where no path runs; keeps the draft winning with its drops.
   void coverGlasses(LevelDraft& draft, const TraceResult& trace, Rng& rng, int level);
   // Places decoys away from the paths of `trace`; keeps the draft winning with its drops.
-  void addDecoys(LevelDraft& draft, const TraceResult& trace, int count, const std::vector<std::string>& kinds, Rng& rng, int level);
+  void addDecoys(LevelDraft& draft, const TraceResult& trace, int count, const std::vector<std::string>& kinds,
+                 Rng& rng, int level);
 
   long traces() const { return traces_; }
   // Why tries came to nothing, and how often.
@@ -60,7 +59,8 @@ class CandidateBuilder {
  private:
   // Stands a glass on a shelf on `path` after time `after`, where the `neighbours` (the same drop
   // moved a little) pass as well; false when no spot fits.
-  bool placeGlassOnPath(LevelDraft& draft, const BallTrace& path, const std::vector<BallTrace>& neighbours, float after, Rng& rng);
+  bool placeGlassOnPath(LevelDraft& draft, const BallTrace& path, const std::vector<BallTrace>& neighbours, float after,
+                        Rng& rng);
   // Stands `glasses` glasses one after the other on ball `ball`'s path after `after`, each breaking
   // with the drop moved a little too; `path` follows the ball as it goes. False when the first
   // found no spot (the draft is then as it was).
@@ -89,6 +89,5 @@ class CandidateBuilder {
   long traces_ = 0;
   std::map<std::string, long> failures_;
 };
-
 
 }  // namespace glassfall::gen

@@ -31,8 +31,11 @@ bool padTower(LevelDraft& d, Rng& rng, float& dropX) {
     const float side = sign(rng);  // the way the pad throws: towards the middle
     const float px = -side * uniform(rng, 1.0f, 2.2f), py = uniform(rng, -2.4f, 0.6f);
     const float speed = uniform(rng, 4.5f, 6.0f);
-    json extra = {{"components", {{"BouncePlatformControl", {{"bounceAmount", std::round(side * speed * 10) / 10}, {"xDirection", true}}}}}};
-    out.push_back(PieceKit::object(d, "Pad", "BouncePad", px, py, {px - 0.45f, py - 0.1f, px + 0.45f, py + 0.3f}, extra));
+    json extra = {
+        {"components",
+         {{"BouncePlatformControl", {{"bounceAmount", std::round(side * speed * 10) / 10}, {"xDirection", true}}}}}};
+    out.push_back(
+        PieceKit::object(d, "Pad", "BouncePad", px, py, {px - 0.45f, py - 0.1f, px + 0.45f, py + 0.3f}, extra));
     LevelDraft probe = d;
     probe.pieces.push_back(out.back());
     // The ball leaves the pad half a ball above it, rising a little as it bounces: the crate's
@@ -45,7 +48,8 @@ bool padTower(LevelDraft& d, Rng& rng, float& dropX) {
     // tips the glass over its end.
     const float nearEnd = cx - side * 0.3f, farEnd = cx + side * uniform(rng, 0.26f, 0.34f);
     if (std::abs(farEnd) > 2.7f) return false;
-    out.push_back(PieceKit::platform(probe, "Shelf", (nearEnd + farEnd) / 2, floor - kPlatformThickness / 2, std::abs(farEnd - nearEnd), 0));
+    out.push_back(PieceKit::platform(probe, "Shelf", (nearEnd + farEnd) / 2, floor - kPlatformThickness / 2,
+                                     std::abs(farEnd - nearEnd), 0));
     out.back().support = true;
     probe.pieces.push_back(out.back());
     // Two crates: a ball striking them stays clear of the glass.
@@ -73,13 +77,16 @@ bool sliderPush(LevelDraft& d, Rng& rng, float& dropX) {
     const float speed = dir * uniform(rng, 1.0f, 1.6f);
     const float rise = w / 2 * std::sin(tilt * kDegrees) + 0.15f;
     Box sweep{std::min(x, to) - w / 2, y - rise, std::max(x, to) + w / 2, y + rise};
-    out.push_back(PieceKit::plank(d, "Slider", "BallMovedPlatform", x, y, w, degrees, sweep,
-                                  {{"CollisionMoveObjectControl", {{"speed", std::round(double(speed) * 100) / 100}, {"destination", std::round(double(to) * 100) / 100}}}}));
+    out.push_back(PieceKit::plank(
+        d, "Slider", "BallMovedPlatform", x, y, w, degrees, sweep,
+        {{"CollisionMoveObjectControl",
+          {{"speed", std::round(double(speed) * 100) / 100}, {"destination", std::round(double(to) * 100) / 100}}}}));
     out.back().chainLink = true;
     LevelDraft probe = d;
     probe.pieces.push_back(out.back());
     const float nearEnd = cx - dir * 0.3f;
-    out.push_back(PieceKit::platform(probe, "Shelf", (nearEnd + edge) / 2, floor - kPlatformThickness / 2, std::abs(edge - nearEnd), 0));
+    out.push_back(PieceKit::platform(probe, "Shelf", (nearEnd + edge) / 2, floor - kPlatformThickness / 2,
+                                     std::abs(edge - nearEnd), 0));
     out.back().support = true;
     probe.pieces.push_back(out.back());
     // The glass alone on the shelf: a crate under it would be pushed out from under it, and the

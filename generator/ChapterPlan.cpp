@@ -87,7 +87,7 @@ int ChapterPlan::sawTooth(int position) {
 
 double ChapterPlan::shareCeiling(const LevelSlot& slot) {
   // The median a chapter climbs to: the first two teach and stay open.
-  static constexpr std::array<double, kChapters> median = {1, 1, 0.22, 0.17, 0.12, 0.11, 0.10, 0.10, 0.09, 0.08,
+  static constexpr std::array<double, kChapters> median = {1,    1,    0.22, 0.17, 0.12, 0.11, 0.10, 0.10, 0.09, 0.08,
                                                            0.08, 0.08, 0.08, 0.08, 0.07, 0.07, 0.06, 0.06, 0.06, 0.05};
   const double m = median[size_t(std::clamp(slot.chapter, 1, kChapters) - 1)];
   // Teaching levels and rests are left as open as they come, to be read; from band 2 on (14
@@ -116,8 +116,10 @@ LevelSlot ChapterPlan::slot(int level, int fruitless) {
   s.balls = std::max(minBalls, s.balls - fruitless / kFruitless);
   // From the third chapter on, most levels give a ball or two to spare (one and two stars).
   unsigned h = unsigned(level) * 2654435761u;
-  if (s.chapter >= 3) s.spare = (h >> 7) % 10 < 7 ? 1 + int((h >> 13) % 2) : 0;
-  else s.spare = s.position >= 10 && (h >> 7) % 2 ? 1 : 0;
+  if (s.chapter >= 3)
+    s.spare = (h >> 7) % 10 < 7 ? 1 + int((h >> 13) % 2) : 0;
+  else
+    s.spare = s.position >= 10 && (h >> 7) % 2 ? 1 : 0;
   s.spare = std::min(s.spare, 5 - s.balls);
   return s;
 }

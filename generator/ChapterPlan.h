@@ -8,29 +8,29 @@
 namespace glassfall::gen {
 
 struct Chapter {
-  int number = 1;                      // 1..20
-  std::string title;                   // "Bounce pads"
-  std::vector<std::string> features;   // the kinds the intended balls must use, in turn
-  std::vector<std::string> extras;     // other kinds the layout and its decoys may use
+  int number = 1;                     // 1..20
+  std::string title;                  // "Bounce pads"
+  std::vector<std::string> features;  // the kinds the intended balls must use, in turn
+  std::vector<std::string> extras;    // other kinds the layout and its decoys may use
   // Structures made of the chapter's piece that a ball sets going and that break the glass (a
   // ball may use one in place of its feature), and the kinds a later ball uses what an earlier
   // one changed with.
   std::vector<std::string> chains;
   std::vector<std::string> followUps;
-  bool gated = true;                   // removing the feature must make the level unwinnable
+  bool gated = true;  // removing the feature must make the level unwinnable
   bool faceGlasses = false;
   float ballSizeMin = 1, ballSizeMax = 1;
   float ballMass = 0;
 };
 
 struct LevelSlot {
-  int level = 0;      // 1..400
-  int chapter = 1;    // 1..20
-  int position = 0;   // 0..19 inside the chapter
+  int level = 0;     // 1..400
+  int chapter = 1;   // 1..20
+  int position = 0;  // 0..19 inside the chapter
   bool teaching = false;
-  int band = 0;       // wanted difficulty band, 0 (gentle) .. 4 (hard)
-  int balls = 1;      // intended drops
-  int spare = 0;      // balls given beyond those needed
+  int band = 0;   // wanted difficulty band, 0 (gentle) .. 4 (hard)
+  int balls = 1;  // intended drops
+  int spare = 0;  // balls given beyond those needed
 };
 
 class ChapterPlan {

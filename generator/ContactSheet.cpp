@@ -62,9 +62,8 @@ std::map<int, gf::SurfacePtr> drawLevels(const fs::path& dir, const std::vector<
     options.height = kCellH;
     options.sizeAsked = true;
     GameSession game(options);
-    game.engine().scenes().setProvider(1, ChapterPlan::kLevels, [](int level) {
-      LevelLoader::build(levelText(), "level " + std::to_string(level));
-    });
+    game.engine().scenes().setProvider(
+        1, ChapterPlan::kLevels, [](int level) { LevelLoader::build(levelText(), "level " + std::to_string(level)); });
     game.bootToHome();
     // The world only: the canvas keeps running but draws nothing.
     if (GameCanvasControl::Instance)
@@ -80,7 +79,8 @@ std::map<int, gf::SurfacePtr> drawLevels(const fs::path& dir, const std::vector<
       game.engine().scenes().loadScene(level);
       game.engine().runFrames(kSettleFrames);
       if (lastLevelLoadError().empty()) pictures[level] = gf::RenderSystem::instance()->renderer().capture();
-      if (progress && ::isatty(STDERR_FILENO)) std::fprintf(stderr, "\rcontact sheets: level %zu of %zu", ++done, levels.size());
+      if (progress && ::isatty(STDERR_FILENO))
+        std::fprintf(stderr, "\rcontact sheets: level %zu of %zu", ++done, levels.size());
     }
     if (progress && ::isatty(STDERR_FILENO)) std::fprintf(stderr, "\n");
   }
@@ -95,7 +95,9 @@ void drawSheet(int chapter, const std::vector<const LevelMeasure*>& measures, st
   using gf::Color;
   PictureBoard board(W, H);
   // Laid out from the top-left, as a reader reads the sheet.
-  auto box = [&](const std::string& name, float x, float y, float w, float h, Color c) { board.box(name, x, float(H) - y - h, w, h, c); };
+  auto box = [&](const std::string& name, float x, float y, float w, float h, Color c) {
+    board.box(name, x, float(H) - y - h, w, h, c);
+  };
   auto label = [&](const std::string& text, float x, float y, float w, float size, Color c, gf::Text::Anchor align) {
     board.label(text, x, float(H) - y - size * 1.4f, w, size, c, align);
   };
@@ -108,7 +110,8 @@ void drawSheet(int chapter, const std::vector<const LevelMeasure*>& measures, st
   const Color ballColours[] = {Color::fromHex("#ffd23f"), Color::fromHex("#ff8c1a"), Color::fromHex("#e8384f")};
   for (const LevelMeasure* m : measures) {
     const int i = m->level - first;
-    const float x0 = float(kGap + (i % kColumns) * (kCellW + kGap)), y0 = float(kTitle + (i / kColumns) * (kCellH + kCaption + kGap));
+    const float x0 = float(kGap + (i % kColumns) * (kCellW + kGap)),
+                y0 = float(kTitle + (i / kColumns) * (kCellH + kCaption + kGap));
     auto pic = pictures.find(m->level);
     if (pic != pictures.end() && pic->second)
       board.picture("Level" + std::to_string(m->level), pic->second.get(), x0, float(H) - y0 - kCellH, kCellW, kCellH);
@@ -122,13 +125,15 @@ void drawSheet(int chapter, const std::vector<const LevelMeasure*>& measures, st
         box("Path", sx - 2.5f, sy - 2.5f, 5, 5, ballColours[std::min<size_t>(b, 2)]);
       }
     std::string line2 = "share " + fixed(m->winShare, 3) + ", balls " + std::to_string(m->ballRequired) + "/" +
-                        std::to_string(m->numberOfBall) + ", " + std::to_string(m->glasses) + (m->glasses == 1 ? " glass" : " glasses");
+                        std::to_string(m->numberOfBall) + ", " + std::to_string(m->glasses) +
+                        (m->glasses == 1 ? " glass" : " glasses");
     std::string line3 = std::string(m->chain ? "chain" : "direct") + (m->laterUsesEarlier ? ", balls chained" : "") +
-                        (m->randomTryWon ? ", random try wins" : "") +
-                        (m->wholeScreen ? "" : ", half screen");
-    label(std::to_string(m->level) + "  " + m->title, x0, y0 + kCellH + 2, kCellW, 19, ink, gf::Text::Anchor::MiddleLeft);
+                        (m->randomTryWon ? ", random try wins" : "") + (m->wholeScreen ? "" : ", half screen");
+    label(std::to_string(m->level) + "  " + m->title, x0, y0 + kCellH + 2, kCellW, 19, ink,
+          gf::Text::Anchor::MiddleLeft);
     label(line2, x0, y0 + kCellH + 22, kCellW, 16, ink, gf::Text::Anchor::MiddleLeft);
-    label(line3, x0, y0 + kCellH + 40, kCellW, 16, m->chain ? Color::fromHex("#2f8f4e") : ink, gf::Text::Anchor::MiddleLeft);
+    label(line3, x0, y0 + kCellH + 40, kCellW, 16, m->chain ? Color::fromHex("#2f8f4e") : ink,
+          gf::Text::Anchor::MiddleLeft);
   }
   board.save(png);
 }
@@ -141,8 +146,8 @@ fs::path ContactSheet::fileFor(const fs::path& sheetsDir, int chapter) {
   return sheetsDir / name;
 }
 
-void ContactSheet::drawAll(const fs::path& levelsDir, const std::vector<LevelMeasure>& measures, const fs::path& sheetsDir,
-                           bool progress) {
+void ContactSheet::drawAll(const fs::path& levelsDir, const std::vector<LevelMeasure>& measures,
+                           const fs::path& sheetsDir, bool progress) {
   std::vector<int> levels;
   for (const auto& m : measures) levels.push_back(m.level);
   std::map<int, gf::SurfacePtr> pictures = drawLevels(levelsDir, levels, progress);

@@ -160,7 +160,8 @@ int GenerationRun::run() {
   fs::remove_all(options_.workDir / "claims", ignored);
   fs::create_directories(options_.workDir / "claims");
   if (options_.redo)
-    for (int level = options_.first; level <= options_.last; ++level) fs::remove(levelPath(options_.levelsDir, level), ignored);
+    for (int level = options_.first; level <= options_.last; ++level)
+      fs::remove(levelPath(options_.levelsDir, level), ignored);
   const int jobs = std::max(1, options_.jobs);
   std::vector<pid_t> children;
   for (int w = 0; w < jobs; ++w) {
@@ -193,11 +194,13 @@ int GenerationRun::run() {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     if (options_.progress && std::chrono::steady_clock::now() - last > std::chrono::seconds(30)) {
       last = std::chrono::steady_clock::now();
-      std::fprintf(stderr, "[generate] %d of %d levels done\n", countLines(options_.workDir / "stats.jsonl") - before, total);
+      std::fprintf(stderr, "[generate] %d of %d levels done\n", countLines(options_.workDir / "stats.jsonl") - before,
+                   total);
     }
   }
   int written = 0;
-  for (int level = options_.first; level <= options_.last; ++level) written += fs::exists(levelPath(options_.levelsDir, level));
+  for (int level = options_.first; level <= options_.last; ++level)
+    written += fs::exists(levelPath(options_.levelsDir, level));
   return written;
 }
 

@@ -24,7 +24,8 @@ double difficultyOf(const Rating& r, int glasses) {
 }
 
 std::string CellKey::describe() const {
-  return (touched.empty() ? std::string("-") : touched) + " x" + std::to_string(balls) + " band " + std::to_string(band);
+  return (touched.empty() ? std::string("-") : touched) + " x" + std::to_string(balls) + " band " +
+         std::to_string(band);
 }
 
 CellKey LevelArchive::keyOf(const Rating& r) {
@@ -49,7 +50,8 @@ bool LevelArchive::offer(Candidate c) {
 std::vector<Candidate> LevelArchive::ranked(int band, int balls, const std::map<std::string, int>& used) const {
   auto fit = [&](const CellKey& key, const Candidate& c) {
     auto u = used.find(key.describe());
-    return std::tuple{-std::abs(key.band - band), -std::abs(key.balls - balls), u == used.end() ? 0 : -u->second, c.quality};
+    return std::tuple{-std::abs(key.band - band), -std::abs(key.balls - balls), u == used.end() ? 0 : -u->second,
+                      c.quality};
   };
   std::vector<std::pair<std::tuple<int, int, int, double>, const Candidate*>> order;
   for (const auto& [key, c] : cells_) order.push_back({fit(key, c), &c});

@@ -52,7 +52,8 @@ std::string LevelDraft::nextName(const std::string& kind) const {
     for (const auto& p : pieces)
       for (const auto& o : p.objects) {
         const std::string other = o.value("name", "");
-        if (other.rfind(name, 0) == 0 && (other.size() == name.size() || !std::isdigit(static_cast<unsigned char>(other[name.size()]))))
+        if (other.rfind(name, 0) == 0 &&
+            (other.size() == name.size() || !std::isdigit(static_cast<unsigned char>(other[name.size()]))))
           return true;
       }
     return false;
@@ -82,7 +83,8 @@ LevelDraft LevelDraft::without(const std::string& kind) const {
     if (p.kind == kind)
       for (const auto& o : p.objects) gone.insert(o.value("name", ""));
   // What held a piece up goes with it.
-  std::erase_if(d.pieces, [&](const DraftPiece& p) { return p.kind == kind || (!p.holds.empty() && gone.count(p.holds)); });
+  std::erase_if(d.pieces,
+                [&](const DraftPiece& p) { return p.kind == kind || (!p.holds.empty() && gone.count(p.holds)); });
   return d;
 }
 

@@ -24,10 +24,10 @@ struct DraftPiece {
   std::vector<nlohmann::json> objects;  // the file's objects (a piece may need several)
   Box bounds;
   std::vector<Box> parts;  // finer cover of a turned piece (its bounds alone would be too coarse)
-  bool support = false;  // holds a glass up: moved or removed with it
-  std::string holds;     // a post, bracket or wire: the name of the plank it holds up
-  bool optional = false; // a decoy or a roof: the level is whole without it
-  bool chainLink = false; // a ball sets it going on the way to a glass: held still, the drops lose
+  bool support = false;    // holds a glass up: moved or removed with it
+  std::string holds;       // a post, bracket or wire: the name of the plank it holds up
+  bool optional = false;   // a decoy or a roof: the level is whole without it
+  bool chainLink = false;  // a ball sets it going on the way to a glass: held still, the drops lose
   bool overlaps(const Box& b, float margin) const;
 };
 

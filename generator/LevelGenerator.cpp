@@ -15,9 +15,7 @@ using nlohmann::json;
 
 namespace {
 
-double now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 std::string titleOf(const LevelSlot& slot) {
   return ChapterPlan::chapterOf(slot.level).title + " " + std::to_string(slot.position + 1);
@@ -35,8 +33,19 @@ float windowFloor(const LevelSlot& slot) {
 }  // namespace
 
 json SlotStats::json() const {
-  return {{"level", level}, {"built", built}, {"tried", tried}, {"solved", solved}, {"proven", proven}, {"rejected", rejected},
-          {"traces", traces}, {"solverAttempts", solverAttempts}, {"solverSeconds", std::round(solverSeconds)}, {"seconds", std::round(seconds * 10) / 10}, {"outcome", outcome}, {"cell", cell}, {"rejections", rejections}};
+  return {{"level", level},
+          {"built", built},
+          {"tried", tried},
+          {"solved", solved},
+          {"proven", proven},
+          {"rejected", rejected},
+          {"traces", traces},
+          {"solverAttempts", solverAttempts},
+          {"solverSeconds", std::round(solverSeconds)},
+          {"seconds", std::round(seconds * 10) / 10},
+          {"outcome", outcome},
+          {"cell", cell},
+          {"rejections", rejections}};
 }
 
 LevelGenerator::LevelGenerator(BallTracer& tracer, Prover& prover, GeneratorOptions options)
@@ -63,7 +72,8 @@ CandidateBrief LevelGenerator::briefFor(const LevelSlot& slot, Rng& rng) {
     if (!ch.followUps.empty() && b.balls >= 2 && rng() % 10 < 7) {
       perBall.back() = ch.followUps[rng() % ch.followUps.size()];
       // Going the earlier ball's way again is worth it only once that ball changed something.
-      if (perBall.back() == "Again" && !ch.chains.empty()) perBall[perBall.size() - 2] = ch.chains[rng() % ch.chains.size()];
+      if (perBall.back() == "Again" && !ch.chains.empty())
+        perBall[perBall.size() - 2] = ch.chains[rng() % ch.chains.size()];
       b.laterNeedsEarlier = true;
     }
     b.features = perBall;
@@ -99,8 +109,10 @@ json LevelGenerator::levelFile(int level, const Candidate& c) {
                     {"winShare", std::round(c.rating.winShare * 1000) / 1000},
                     {"seedsWon", c.rating.seedsWon},
                     {"releaseDelays",
-                     {std::round(double(HumanRule::kFirstDelay) * 100) / 100, std::round(double(HumanRule::kLastDelay) * 100) / 100}}};
-  if (std::any_of(c.rating.timeWindows.begin(), c.rating.timeWindows.end(), [](const auto& t) { return t.first >= 0; })) {
+                     {std::round(double(HumanRule::kFirstDelay) * 100) / 100,
+                      std::round(double(HumanRule::kLastDelay) * 100) / 100}}};
+  if (std::any_of(c.rating.timeWindows.begin(), c.rating.timeWindows.end(),
+                  [](const auto& t) { return t.first >= 0; })) {
     json tw = json::array();
     auto written = [](float v) { return std::round(double(v) * 1000) / 1000; };
     for (const auto& [from, to] : c.rating.timeWindows)
@@ -176,7 +188,8 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
       draft.numberOfBall = std::min(5, brief.balls + slot.spare);
       Layout layout = Layout::of(draft);
       // Nor another level again, moved or mirrored.
-      if (std::any_of(layouts.begin(), layouts.end(), [&](const Layout& l) { return layoutDistance(l, layout) < kNearCopyDistance; })) {
+      if (std::any_of(layouts.begin(), layouts.end(),
+                      [&](const Layout& l) { return layoutDistance(l, layout) < kNearCopyDistance; })) {
         reject("near copy");
         continue;
       }
@@ -197,7 +210,8 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
           continue;
         }
       }
-      if (const double ceiling = ChapterPlan::shareCeiling(slot); ceiling < 1 && roughWinShare(draft, level) > ceiling + 0.15) {
+      if (const double ceiling = ChapterPlan::shareCeiling(slot);
+          ceiling < 1 && roughWinShare(draft, level) > ceiling + 0.15) {
         reject("too open for its place");
         continue;
       }
@@ -208,7 +222,8 @@ std::optional<Candidate> LevelGenerator::make(int level, const std::vector<json>
       Candidate c{draft, *guess, 0};
       // Near the band the slot wants; better still when it is won through a chain and its pieces
       // fill the screen from top to bottom.
-      c.quality = -std::abs(guess->difficulty - (slot.band + 0.5)) + (guess->chain ? 0.5 : 0) + (brief.laterNeedsEarlier ? 0.5 : 0) +
+      c.quality = -std::abs(guess->difficulty - (slot.band + 0.5)) + (guess->chain ? 0.5 : 0) +
+                  (brief.laterNeedsEarlier ? 0.5 : 0) +
                   (SetMeasures::usesWholeScreen(draft.toJson(level, "screen")) ? 0.3 : 0);
       archive.offer(std::move(c));
       ++offered;
@@ -284,7 +299,9 @@ std::vector<ProofGate> LevelGenerator::proofGates(const ProofContext& c) {
       {"too open for its place", [&slot](const Rating& r) { return r.winShare <= ChapterPlan::shareCeiling(slot); }},
       {"solution wins elsewhere",
        [this, &c](const Rating& r) {
-         WinTest wins = [this](const nlohmann::json& file, const std::vector<DraftDrop>& drops) { return prover_.wins(file, drops); };
+         WinTest wins = [this](const nlohmann::json& file, const std::vector<DraftDrop>& drops) {
+           return prover_.wins(file, drops);
+         };
          return !c.sample || !winsMoreThan(r.solution, *c.sample, wins, c.allowedWins);
        }},
   };

@@ -34,8 +34,8 @@ struct SlotStats {
   double seconds = 0;
   long solverAttempts = 0;
   double solverSeconds = 0;
-  std::string outcome;  // "written", "none"
-  std::string cell;     // archive cell of the chosen candidate
+  std::string outcome;                    // "written", "none"
+  std::string cell;                       // archive cell of the chosen candidate
   std::map<std::string, int> rejections;  // why candidates were turned down
   nlohmann::json json() const;
 };
@@ -50,17 +50,17 @@ struct ProofGate {
 // What the proof gates of a level look at beside the rating.
 struct ProofContext {
   LevelSlot slot;
-  const LevelDraft* draft = nullptr;           // the candidate
+  const LevelDraft* draft = nullptr;                    // the candidate
   const std::vector<nlohmann::json>* sample = nullptr;  // other levels its solution must not win
-  double allowedWins = 2;                      // of the sample
-  double gateSeconds = 40;                     // solver budget for the piece-removed check
+  double allowedWins = 2;                               // of the sample
+  double gateSeconds = 40;                              // solver budget for the piece-removed check
 };
 
 struct GeneratorOptions {
-  double slotSeconds = 420;    // time for one level
-  double solveSeconds = 240;   // solver budget per candidate
-  double gateSeconds = 40;     // solver budget for the piece-removed check
-  int wanted = 2;              // candidates screened, and at most solved, per round of a level
+  double slotSeconds = 420;   // time for one level
+  double solveSeconds = 240;  // solver budget per candidate
+  double gateSeconds = 40;    // solver budget for the piece-removed check
+  int wanted = 2;             // candidates screened, and at most solved, per round of a level
   uint64_t seed = 1;
 };
 

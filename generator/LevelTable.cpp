@@ -95,7 +95,8 @@ std::string LevelTable::markdown(const std::vector<LevelRow>& rows, const std::s
         << "alone, leave standing a glass they break after the earlier ones; a level uses the whole screen when its pieces "
         << "reach both above y = 0.5 and below y = -1; a losing random try ended on a decoy when the last piece its balls "
         << "touched is one the solution never uses:\n\n"
-        << chapters << "\nContact sheets of the chapters (each level as first seen, with the way its solution's balls go):";
+        << chapters
+        << "\nContact sheets of the chapters (each level as first seen, with the way its solution's balls go):";
     std::set<int> shown;
     for (const auto& r : rows)
       if (r.present) shown.insert((r.level - 1) / ChapterPlan::kPerChapter + 1);
@@ -118,11 +119,14 @@ std::string LevelTable::markdown(const std::vector<LevelRow>& rows, const std::s
     for (float w : r.windows) windows += (windows.empty() ? "" : ", ") + fixed(w, 2);
     std::string timeWindows;
     for (const std::string& t : r.timeWindows) timeWindows += (timeWindows.empty() ? "" : ", ") + t;
-    out << "| " << r.level << " | " << r.chapter << " | " << r.chapterTitle << " | " << r.title << " | " << r.numberOfBall
-        << " | " << r.ballRequired << " | " << (r.rated ? windows : "-") << " | " << (r.timeWindows.empty() ? "" : "timing")
-        << " | " << timeWindows << " | " << (!r.rated ? "-" : r.humanRule ? "0.3-3 s" : "at once") << " | "
-        << (r.rated ? fixed(r.winShare, 3) : "-")
-        << " | " << (r.rated ? fixed(r.difficulty, 1) : "-") << " |\n";
+    out << "| " << r.level << " | " << r.chapter << " | " << r.chapterTitle << " | " << r.title << " | "
+        << r.numberOfBall << " | " << r.ballRequired << " | " << (r.rated ? windows : "-") << " | "
+        << (r.timeWindows.empty() ? "" : "timing") << " | " << timeWindows << " | "
+        << (!r.rated      ? "-"
+            : r.humanRule ? "0.3-3 s"
+                          : "at once")
+        << " | " << (r.rated ? fixed(r.winShare, 3) : "-") << " | " << (r.rated ? fixed(r.difficulty, 1) : "-")
+        << " |\n";
   }
   out << "\n" << kEnd << "\n";
   return out.str();
@@ -154,7 +158,9 @@ void LevelTable::drawCurve(const std::vector<LevelRow>& rows, const fs::path& pn
   const float plotW = W - left - right, plotH = H - top - bottom;
   using gf::Color;
   PictureBoard board(W, H);
-  auto box = [&](const std::string& name, float x, float y, float w, float h, Color c) { board.box(name, x, y, w, h, c); };
+  auto box = [&](const std::string& name, float x, float y, float w, float h, Color c) {
+    board.box(name, x, y, w, h, c);
+  };
   auto label = [&](const std::string& text, float x, float y, float w, float size, Color c, gf::Text::Anchor align) {
     board.label(text, x, y, w, size, c, align);
   };
@@ -171,7 +177,9 @@ void LevelTable::drawCurve(const std::vector<LevelRow>& rows, const fs::path& pn
     float x = left + float(rows[first].level - 1) * perLevel, w = float(end - first) * perLevel;
     const std::string name = c ? std::to_string(c) : "not made yet";
     box("Chapter", x, bottom, w, plotH,
-        c == 0 ? Color::fromHex("#f1eff4") : c % 2 ? Color::fromHex("#f7f1ff") : Color::fromHex("#efe6fb"));
+        c == 0  ? Color::fromHex("#f1eff4")
+        : c % 2 ? Color::fromHex("#f7f1ff")
+                : Color::fromHex("#efe6fb"));
     // A label only where it fits: about 13 units a character at this size.
     if (w >= 13.0f * float(name.size()) + 4) label(name, x, bottom - 34, w, 22, ink, gf::Text::Anchor::MiddleCenter);
     first = end;
@@ -189,7 +197,9 @@ void LevelTable::drawCurve(const std::vector<LevelRow>& rows, const fs::path& pn
       continue;
     }
     float h = std::max(3.0f, plotH * float(r.difficulty) / 5.0f);
-    Color c = r.ballRequired >= 3 ? Color::fromHex("#f0546e") : r.ballRequired == 2 ? Color::fromHex("#f39a1e") : Color::fromHex("#8a63d2");
+    Color c = r.ballRequired >= 3   ? Color::fromHex("#f0546e")
+              : r.ballRequired == 2 ? Color::fromHex("#f39a1e")
+                                    : Color::fromHex("#8a63d2");
     box("Level", x, bottom, std::max(1.0f, perLevel - 1), h, c);
   }
   label("Difficulty of every level, by chapter", left, H - 52, plotW, 30, ink, gf::Text::Anchor::MiddleLeft);

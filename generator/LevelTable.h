@@ -15,9 +15,9 @@ struct LevelRow {
   int numberOfBall = 0, ballRequired = 0, glasses = 0;
   std::vector<float> windows;
   std::vector<std::string> timeWindows;  // "1.05-1.8" for each timed drop ("x@t")
-  bool humanRule = false;  // rated with releases 0.3 to 3 s after the ball is ready
+  bool humanRule = false;                // rated with releases 0.3 to 3 s after the ball is ready
   double winShare = 0;
-  bool rated = false;    // the file carries a rating
+  bool rated = false;  // the file carries a rating
   double difficulty = 0;
   std::vector<std::string> kinds;  // piece kinds it holds
 };

@@ -43,7 +43,8 @@ gf::Image* PictureBoard::picture(const std::string& name, SDL_Surface* surface, 
   return image;
 }
 
-void PictureBoard::label(const std::string& text, float x, float y, float w, float size, gf::Color color, gf::Text::Anchor align) {
+void PictureBoard::label(const std::string& text, float x, float y, float w, float size, gf::Color color,
+                         gf::Text::Anchor align) {
   gf::Image* back = box("Label", x, y, w, size * 1.4f, gf::Color::clear());
   auto* t = back->gameObject()->addComponent<gf::Text>();
   t->text = text;

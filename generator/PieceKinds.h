@@ -21,11 +21,11 @@ using FeatureMaker = std::function<bool(LevelDraft& draft, Rng& rng, float& drop
 
 struct PieceKind {
   std::string name;
-  FeatureMaker maker;         // empty for a part that only comes with another (a rope's knife)
-  std::string touch;          // the kind of object a ball touches when it uses the piece (empty:
-                              // what the ball before it touched)
-  bool levelPiece = false;    // an object kind that makes a level what it is
-  bool reusesEarlier = false; // a later ball's use of what an earlier ball changed: adds nothing new
+  FeatureMaker maker;          // empty for a part that only comes with another (a rope's knife)
+  std::string touch;           // the kind of object a ball touches when it uses the piece (empty:
+                               // what the ball before it touched)
+  bool levelPiece = false;     // an object kind that makes a level what it is
+  bool reusesEarlier = false;  // a later ball's use of what an earlier ball changed: adds nothing new
 };
 
 class PieceKinds {

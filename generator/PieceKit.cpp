@@ -19,7 +19,8 @@ Box turnedBox(float x, float y, float w, float h, float degrees) {
 }
 }  // namespace
 
-DraftPiece PieceKit::platform(const LevelDraft& d, const std::string& kind, float x, float y, float width, float degrees) {
+DraftPiece PieceKit::platform(const LevelDraft& d, const std::string& kind, float x, float y, float width,
+                              float degrees) {
   DraftPiece p;
   p.kind = kind;
   json o = {{"name", d.nextName(kind)}, {"prefab", "Platform"}, {"position", at(x, y)}, {"scale", {r3(width), 1}}};

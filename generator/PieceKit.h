@@ -17,7 +17,8 @@ constexpr float kDropLimit = 2.5f;
 class PieceKit {
  public:
   // A fixed platform of `width` turned by `degrees` (counter-clockwise), centred at (x, y).
-  static DraftPiece platform(const LevelDraft& d, const std::string& kind, float x, float y, float width, float degrees);
+  static DraftPiece platform(const LevelDraft& d, const std::string& kind, float x, float y, float width,
+                             float degrees);
   // A glass whose foot stands at height `footY`.
   static DraftPiece glass(const LevelDraft& d, float x, float footY);
   // Any prefab as one object named after `kind`, taking up `bounds`; `extra` fields (rotation,

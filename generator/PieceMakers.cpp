@@ -54,7 +54,9 @@ bool pad(LevelDraft& d, Rng& rng, float& dropX) {
     bool sideways = rng() % 5 < 3;
     // Sideways pads throw towards the middle of the screen.
     float amount = sideways ? (x > 0 ? -1.0f : 1.0f) * uniform(rng, 3.5f, 6.0f) : uniform(rng, 6.0f, 9.0f);
-    json extra = {{"components", {{"BouncePlatformControl", {{"bounceAmount", std::round(amount * 10) / 10}, {"xDirection", sideways}}}}}};
+    json extra = {
+        {"components",
+         {{"BouncePlatformControl", {{"bounceAmount", std::round(amount * 10) / 10}, {"xDirection", sideways}}}}}};
     if (!sideways) extra["rotation"] = std::round(uniform(rng, 10, 25) * sign(rng));
     out.push_back(PieceKit::object(d, "Pad", "BouncePad", x, y, {x - 0.45f, y - 0.1f, x + 0.45f, y + 0.3f}, extra));
     dropX = dropNear(x + uniform(rng, -0.25f, 0.25f));
@@ -74,8 +76,10 @@ bool slider(LevelDraft& d, Rng& rng, float& dropX) {
     float a = uniform(rng, 6, 16) * sign(rng);
     float rise = w / 2 * std::sin(std::abs(a) * 3.14159265f / 180) + 0.15f;
     Box sweep{std::min(x, to) - w / 2, y - rise, std::max(x, to) + w / 2, y + rise};
-    out.push_back(PieceKit::plank(d, "Slider", "BallMovedPlatform", x, y, w, std::round(a), sweep,
-                                  {{"CollisionMoveObjectControl", {{"speed", std::round(double(speed) * 100) / 100}, {"destination", std::round(double(to) * 100) / 100}}}}));
+    out.push_back(PieceKit::plank(
+        d, "Slider", "BallMovedPlatform", x, y, w, std::round(a), sweep,
+        {{"CollisionMoveObjectControl",
+          {{"speed", std::round(double(speed) * 100) / 100}, {"destination", std::round(double(to) * 100) / 100}}}}));
     // On its high half: the ball rolls the length of it, while the plank slides.
     float high = a > 0 ? 1.0f : -1.0f;
     dropX = dropNear(x + high * uniform(rng, 0.05f, 0.35f) * w);
@@ -89,10 +93,14 @@ bool mover(LevelDraft& d, Rng& rng, float& dropX) {
     float w = uniform(rng, 1.0f, 1.5f), x = uniform(rng, -1.4f, 1.4f), y = uniform(rng, -1.5f, 2.0f);
     // Its low end towards the middle: a ball that rolls off towards the near wall has no room
     // left for a glass.
-    float dist = uniform(rng, 0.4f, 1.0f), a = uniform(rng, 8, 22) * (std::abs(x) < 0.3f ? sign(rng) : x > 0 ? 1.0f : -1.0f);
+    float dist = uniform(rng, 0.4f, 1.0f), a = uniform(rng, 8, 22) * (std::abs(x) < 0.3f ? sign(rng)
+                                                                      : x > 0            ? 1.0f
+                                                                                         : -1.0f);
     Box sweep{x - dist - w / 2, y - 0.35f, x + dist + w / 2, y + 0.35f};
     out.push_back(PieceKit::plank(d, "Mover", "MovingPlatform", x, y, w, a, sweep,
-                                  {{"MovingPlatform", {{"distance", std::round(dist * 100) / 100}, {"moveSpeed", std::round(uniform(rng, 0.8f, 1.8f) * 10) / 10}}}}));
+                                  {{"MovingPlatform",
+                                    {{"distance", std::round(dist * 100) / 100},
+                                     {"moveSpeed", std::round(uniform(rng, 0.8f, 1.8f) * 10) / 10}}}}));
     dropX = dropNear(x + uniform(rng, -0.25f, 0.25f) * w);
     return true;
   });
@@ -101,8 +109,10 @@ bool mover(LevelDraft& d, Rng& rng, float& dropX) {
 bool spinner(LevelDraft& d, Rng& rng, float& dropX) {
   return fit(d, [&](std::vector<DraftPiece>& out, float&) {
     float w = uniform(rng, 1.0f, 1.6f), x = uniform(rng, -1.6f, 1.6f), y = uniform(rng, -1.5f, 2.0f);
-    out.push_back(PieceKit::plank(d, "Spinner", "SpinningPlatform", x, y, w, uniform(rng, -30, 30), around(x, y, w / 2, w / 2),
-                                  {{"MovingPlatform", {{"rotationSpeed", std::round(uniform(rng, 30, 80))}, {"rotateClockWise", rng() % 2 == 0}}}}));
+    out.push_back(PieceKit::plank(
+        d, "Spinner", "SpinningPlatform", x, y, w, uniform(rng, -30, 30), around(x, y, w / 2, w / 2),
+        {{"MovingPlatform",
+          {{"rotationSpeed", std::round(uniform(rng, 30, 80))}, {"rotateClockWise", rng() % 2 == 0}}}}));
     dropX = dropNear(x + uniform(rng, 0.15f, 0.4f) * w * sign(rng));
     return true;
   });
@@ -112,7 +122,8 @@ bool spinner(LevelDraft& d, Rng& rng, float& dropX) {
 bool star(LevelDraft& d, Rng& rng, float& dropX) {
   if (!ramp(d, rng, dropX)) return false;
   const Box& r = d.pieces.back().bounds;
-  float x = std::clamp(dropX + uniform(rng, -0.08f, 0.08f), -2.4f, 2.4f), y = std::min(2.8f, r.y1 + uniform(rng, 0.5f, 1.0f));
+  float x = std::clamp(dropX + uniform(rng, -0.08f, 0.08f), -2.4f, 2.4f),
+        y = std::min(2.8f, r.y1 + uniform(rng, 0.5f, 1.0f));
   Box b = around(x, y, 0.28f, 0.28f);
   if (!d.isClear(b, 0.05f)) {
     d.pieces.pop_back();
@@ -168,7 +179,8 @@ bool pendulum(LevelDraft& d, Rng& rng, float& dropX) {
     float x = uniform(rng, 1.1f, 1.5f) * sign(rng), y = uniform(rng, -0.2f, 2.4f);
     json swing = {{"rotation", std::round(uniform(rng, 30, 40) * sign(rng))},
                   {"components", {{"Pendulum", {{"velocityThreshold", std::round(uniform(rng, 60, 75))}}}}}};
-    DraftPiece arm = PieceKit::object(d, "Pendulum", "Pendulum", x, y, {x - 1.35f, y - 2.0f, x + 1.35f, y + 0.15f}, swing);
+    DraftPiece arm =
+        PieceKit::object(d, "Pendulum", "Pendulum", x, y, {x - 1.35f, y - 2.0f, x + 1.35f, y + 0.15f}, swing);
     // Only the weight collides (the arm is a picture): the pivot and the weight's arc are what
     // other pieces keep clear of, and a glass may stand inside the swing, under the pivot.
     arm.parts.push_back(around(x, y, 0.15f, 0.15f));
@@ -196,8 +208,9 @@ bool rotator(LevelDraft& d, Rng& rng, float& dropX) {
   return fit(d, [&](std::vector<DraftPiece>& out, float&) {
     float w = uniform(rng, 1.1f, 1.7f), x = uniform(rng, -1.6f, 1.6f), y = uniform(rng, -1.5f, 2.0f);
     float step = (rng() % 2 ? 45.0f : 90.0f) * sign(rng);
-    out.push_back(PieceKit::plank(d, "Rotator", "StepRotator", x, y, w, uniform(rng, -20, 20), around(x, y, w / 2, w / 2),
-                                  {{"IntervalRotation", {{"gap", std::round(uniform(rng, 0.6f, 1.5f) * 10) / 10}, {"angleToAdd", step}}}}));
+    out.push_back(PieceKit::plank(
+        d, "Rotator", "StepRotator", x, y, w, uniform(rng, -20, 20), around(x, y, w / 2, w / 2),
+        {{"IntervalRotation", {{"gap", std::round(uniform(rng, 0.6f, 1.5f) * 10) / 10}, {"angleToAdd", step}}}}));
     dropX = dropNear(x + uniform(rng, 0.1f, 0.4f) * w * sign(rng));
     return true;
   });
@@ -207,7 +220,8 @@ bool rotator(LevelDraft& d, Rng& rng, float& dropX) {
 bool driven(LevelDraft& d, Rng& rng, float& dropX) {
   return fit(d, [&](std::vector<DraftPiece>& out, float&) {
     float w = uniform(rng, 1.2f, 1.8f), x = uniform(rng, -1.4f, 1.4f), y = uniform(rng, -1.0f, 2.0f);
-    out.push_back(PieceKit::plank(d, "Driven", "DragPlatform", x, y, w, uniform(rng, -15, 15), around(x, y, w / 2, w / 2),
+    out.push_back(PieceKit::plank(d, "Driven", "DragPlatform", x, y, w, uniform(rng, -15, 15),
+                                  around(x, y, w / 2, w / 2),
                                   {{"RotateAndMove", {{"CanRotate", true}, {"MinAngle", -35}, {"MaxAngle", 35}}}}));
     dropX = dropNear(x + uniform(rng, -0.4f, 0.4f) * w);
     return true;
@@ -226,8 +240,9 @@ bool rope(LevelDraft& d, Rng& rng, float& dropX) {
     LevelDraft probe = d;
     DraftPiece g = PieceKit::glass(probe, ax, glassY - kGlassStand);
     std::string glassName = g.objects[0]["name"];
-    DraftPiece r = PieceKit::object(d, "Rope", "Rope", ax, ay, {ax - 0.08f, glassY - 0.6f, ax + 0.08f, ay + 0.1f},
-                                    {{"components", {{"RopeControl", {{"numberOfNodes", links}, {"Destiny", glassName}}}}}});
+    DraftPiece r =
+        PieceKit::object(d, "Rope", "Rope", ax, ay, {ax - 0.08f, glassY - 0.6f, ax + 0.08f, ay + 0.1f},
+                         {{"components", {{"RopeControl", {{"numberOfNodes", links}, {"Destiny", glassName}}}}}});
     r.objects[0]["name"] = ropeName;
     // The anchor hangs from a hook higher up, on a taut line.
     float hy = std::min(2.9f, ay + uniform(rng, 0.45f, 0.9f));
@@ -276,7 +291,8 @@ bool tower(LevelDraft& d, Rng& rng, float& dropX) {
     // The ramp's low end just above the shelf, a little short of the tower's foot.
     const float rw = uniform(rng, 1.0f, 1.6f), tilt = uniform(rng, 16, 26);
     const float a = tilt * 3.14159265f / 180;
-    const float lowX = cx - side * (0.24f + uniform(rng, 0.3f, 0.6f)), lowY = sy + kPlatformThickness / 2 + uniform(rng, 0.12f, 0.3f);
+    const float lowX = cx - side * (0.24f + uniform(rng, 0.3f, 0.6f)),
+                lowY = sy + kPlatformThickness / 2 + uniform(rng, 0.12f, 0.3f);
     const float rx = lowX - side * rw / 2 * std::cos(a), ry = lowY + rw / 2 * std::sin(a) + kPlatformThickness / 2;
     if (std::abs(rx - side * rw / 2 * std::cos(a)) > 2.75f) return false;
     out.push_back(PieceKit::platform(probe, "Ramp", rx, ry, rw, std::round(-side * tilt)));

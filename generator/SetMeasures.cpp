@@ -38,10 +38,21 @@ std::string fixed(double v, int digits) {
 std::string percent(double share) { return fixed(share * 100, 0) + " %"; }
 
 json toJson(const LevelMeasure& m) {
-  return {{"level", m.level},         {"rated", m.rated},   {"winShare", m.winShare},       {"ballRequired", m.ballRequired},
-          {"numberOfBall", m.numberOfBall}, {"glasses", m.glasses}, {"chain", m.chain}, {"solutionWon", m.solutionWon},
-          {"randomTryWon", m.randomTryWon}, {"randomTryMetPiece", m.randomTryMetPiece}, {"wholeScreen", m.wholeScreen},
-          {"laterUsesEarlier", m.laterUsesEarlier}, {"randomTryEndedOnDecoy", m.randomTryEndedOnDecoy}, {"paths", m.paths}, {"title", m.title}};
+  return {{"level", m.level},
+          {"rated", m.rated},
+          {"winShare", m.winShare},
+          {"ballRequired", m.ballRequired},
+          {"numberOfBall", m.numberOfBall},
+          {"glasses", m.glasses},
+          {"chain", m.chain},
+          {"solutionWon", m.solutionWon},
+          {"randomTryWon", m.randomTryWon},
+          {"randomTryMetPiece", m.randomTryMetPiece},
+          {"wholeScreen", m.wholeScreen},
+          {"laterUsesEarlier", m.laterUsesEarlier},
+          {"randomTryEndedOnDecoy", m.randomTryEndedOnDecoy},
+          {"paths", m.paths},
+          {"title", m.title}};
 }
 
 LevelMeasure fromJson(const json& j) {
@@ -83,7 +94,8 @@ LevelMeasure measureOne(BallTracer& tracer, int level, const json& file) {
     return d;
   };
   std::vector<DraftDrop> drops;
-  for (const auto& d : file.value("solution", json::object()).value("drops", json::array())) drops.push_back(asPlayed(dropFromJson(d)));
+  for (const auto& d : file.value("solution", json::object()).value("drops", json::array()))
+    drops.push_back(asPlayed(dropFromJson(d)));
   TraceResult solved = tracer.run(file, drops, kFollowSeconds, 1);
   m.solutionWon = solved.won;
   m.chain = solved.won && solved.brokeThroughAChain();
@@ -105,7 +117,8 @@ LevelMeasure measureOne(BallTracer& tracer, int level, const json& file) {
     std::set<std::string> all;
     for (const auto& g : solved.brokenGlasses) all.insert(g.name);
     for (size_t k = 1; k < drops.size() && !m.laterUsesEarlier; ++k) {
-      const std::vector<DraftDrop> earlier(drops.begin(), drops.begin() + long(k)), later(drops.begin() + long(k), drops.end());
+      const std::vector<DraftDrop> earlier(drops.begin(), drops.begin() + long(k)),
+          later(drops.begin() + long(k), drops.end());
       m.laterUsesEarlier = SetMeasures::laterUsesEarlier(all, brokenBy(earlier), brokenBy(later));
     }
   }
@@ -169,7 +182,8 @@ std::vector<LevelMeasure> SetMeasures::measure(const std::filesystem::path& dir,
       [&](size_t part) {
         BallTracer tracer;
         json list = json::array();
-        for (size_t i = part; i < files.size(); i += parts) list.push_back(toJson(measureOne(tracer, files[i].first, files[i].second)));
+        for (size_t i = part; i < files.size(); i += parts)
+          list.push_back(toJson(measureOne(tracer, files[i].first, files[i].second)));
         return list.dump();
       },
       [&](size_t part, const std::string& text, int) {
@@ -246,10 +260,11 @@ std::string SetMeasures::markdown(const std::vector<LevelMeasure>& levels) {
   out << "| levels | median `winShare` | need 2+ balls | a later ball uses the earlier | won through a chain | glasses a level | whole screen | random try wins | losing tries that met a piece | ended on a decoy |\n";
   out << "|---|---|---|---|---|---|---|---|---|---|\n";
   for (const auto& s : chapters(levels))
-    out << "| " << s.first << "-" << s.last << " | " << fixed(s.medianWinShare, 3) << " | " << percent(s.twoBallShare) << " | "
-        << percent(s.laterUsesEarlierShare) << " | " << percent(s.chainShare) << " | " << fixed(s.glassesPerLevel, 2) << " | "
-        << percent(s.wholeScreenShare) << " | " << s.randomTryWins << " of " << s.levels << " | " << s.lossesOnAPiece << " of "
-        << s.randomTryLosses << " | " << s.lossesOnADecoy << " of " << s.randomTryLosses << " |\n";
+    out << "| " << s.first << "-" << s.last << " | " << fixed(s.medianWinShare, 3) << " | " << percent(s.twoBallShare)
+        << " | " << percent(s.laterUsesEarlierShare) << " | " << percent(s.chainShare) << " | "
+        << fixed(s.glassesPerLevel, 2) << " | " << percent(s.wholeScreenShare) << " | " << s.randomTryWins << " of "
+        << s.levels << " | " << s.lossesOnAPiece << " of " << s.randomTryLosses << " | " << s.lossesOnADecoy << " of "
+        << s.randomTryLosses << " |\n";
   // One random try a level, after the first chapter (which teaches the drop and is open on purpose).
   int tried = 0, won = 0;
   std::vector<std::pair<int, int>> hundreds(4);
@@ -263,12 +278,14 @@ std::string SetMeasures::markdown(const std::vector<LevelMeasure>& levels) {
     ++h.first;
     h.second += m.randomTryWon;
   }
-  out << "\nOne random try a level (every ball at a random x, seed 1) wins " << won << " of " << tried << " levels 21-" << ChapterPlan::kLevels << " ("
-      << percent(tried ? double(won) / tried : 0) << "): ";
+  out << "\nOne random try a level (every ball at a random x, seed 1) wins " << won << " of " << tried << " levels 21-"
+      << ChapterPlan::kLevels << " (" << percent(tried ? double(won) / tried : 0) << "): ";
   for (size_t h = 0; h < hundreds.size(); ++h)
-    out << (h ? ", " : "") << hundreds[h].second << " of " << hundreds[h].first << " in " << (h == 0 ? 21 : 100 * h + 1) << "-" << 100 * (h + 1);
+    out << (h ? ", " : "") << hundreds[h].second << " of " << hundreds[h].first << " in " << (h == 0 ? 21 : 100 * h + 1)
+        << "-" << 100 * (h + 1);
   out << ".";
-  if (lost > 0) out << " " << lost << " recorded solution(s) did not win the traced play, so their chain is not counted.";
+  if (lost > 0)
+    out << " " << lost << " recorded solution(s) did not win the traced play, so their chain is not counted.";
   out << "\n";
   return out.str();
 }

@@ -19,11 +19,11 @@ struct LevelMeasure {
   bool rated = false;
   double winShare = 0;
   int ballRequired = 0, numberOfBall = 0, glasses = 0;
-  bool chain = false;         // the recorded solution breaks a glass no ball touched
-  bool solutionWon = false;   // the recorded solution won the traced play (seed 1)
-  bool randomTryWon = false;  // one random full drop sequence won (seed 1)
+  bool chain = false;              // the recorded solution breaks a glass no ball touched
+  bool solutionWon = false;        // the recorded solution won the traced play (seed 1)
+  bool randomTryWon = false;       // one random full drop sequence won (seed 1)
   bool randomTryMetPiece = false;  // and its balls touched a piece of the level (not only ground or walls)
-  bool wholeScreen = false;   // pieces both high and low on the screen
+  bool wholeScreen = false;        // pieces both high and low on the screen
   // A later ball of the solution uses what an earlier one changed: the later drops alone leave a
   // glass standing that they break after the earlier ones.
   bool laterUsesEarlier = false;
@@ -41,7 +41,7 @@ struct ChapterSummary {
   double glassesPerLevel = 0;
   int randomTryWins = 0;
   int randomTryLosses = 0, lossesOnAPiece = 0;  // losing random tries, and those that met a piece
-  int lossesOnADecoy = 0;                         // and those whose last piece was a decoy
+  int lossesOnADecoy = 0;                       // and those whose last piece was a decoy
   double laterUsesEarlierShare = 0;
 };
 

@@ -23,8 +23,8 @@ std::string SetReport::text() const {
   out << "Same layout: " << sameLayouts.size() << " pair(s)";
   for (auto [a, b] : sameLayouts) out << " " << a << "=" << b;
   char buf[160];
-  std::snprintf(buf, sizeof buf, ".\nNearer than %.2f (mirrored or shifted copies count as the same): %zu pair(s)", double(kNearCopyDistance),
-                nearCopies.size());
+  std::snprintf(buf, sizeof buf, ".\nNearer than %.2f (mirrored or shifted copies count as the same): %zu pair(s)",
+                double(kNearCopyDistance), nearCopies.size());
   out << buf;
   for (const auto& n : nearCopies) out << " " << n.a << "~" << n.b;
   out << ".\nClosest pairs:";
@@ -32,21 +32,24 @@ std::string SetReport::text() const {
     std::snprintf(buf, sizeof buf, " %d-%d %.3f", n.a, n.b, double(n.distance));
     out << buf;
   }
-  std::snprintf(buf, sizeof buf, ".\nRecorded drops on %d other levels each: %.1f %% won on average, %.1f %% at worst; ", crossWinSample,
+  std::snprintf(buf, sizeof buf,
+                ".\nRecorded drops on %d other levels each: %.1f %% won on average, %.1f %% at worst; ", crossWinSample,
                 meanCrossWin * 100, worstCrossWin * 100);
   out << buf << tooOpen.size() << " level(s) above 5 %";
   for (int l : tooOpen) out << " " << l;
   out << ".\nLevels holding each piece:";
   for (const auto& [kind, n] : levelsWithPiece) out << " " << kind << " " << n;
-  std::snprintf(buf, sizeof buf, ".\nA ball to spare from chapter 3 on: %d of %d levels (%.0f %%).\n", withSpare, fromChapter3,
-                fromChapter3 ? 100.0 * withSpare / fromChapter3 : 0.0);
+  std::snprintf(buf, sizeof buf, ".\nA ball to spare from chapter 3 on: %d of %d levels (%.0f %%).\n", withSpare,
+                fromChapter3, fromChapter3 ? 100.0 * withSpare / fromChapter3 : 0.0);
   out << buf;
   return out.str();
 }
 
 bool SetReport::ok() const {
-  bool pieces = std::all_of(levelsWithPiece.begin(), levelsWithPiece.end(), [](const auto& p) { return p.second >= 10; });
-  return sameLayouts.empty() && nearCopies.empty() && tooOpen.empty() && pieces && (fromChapter3 == 0 || withSpare * 10 >= fromChapter3 * 6);
+  bool pieces =
+      std::all_of(levelsWithPiece.begin(), levelsWithPiece.end(), [](const auto& p) { return p.second >= 10; });
+  return sameLayouts.empty() && nearCopies.empty() && tooOpen.empty() && pieces &&
+         (fromChapter3 == 0 || withSpare * 10 >= fromChapter3 * 6);
 }
 
 SetReport checkSet(const std::filesystem::path& dir, BallTracer& tracer, int sample) {
@@ -67,8 +70,10 @@ SetReport checkSet(const std::filesystem::path& dir, BallTracer& tracer, int sam
   for (const LayoutPair& p : closestPairs(layouts, layouts.size())) {
     SetReport::Near n{files[p.a].first, files[p.b].first, p.distance};
     if (r.closest.size() < 10) r.closest.push_back(n);
-    if (p.distance < kNearCopyDistance) r.nearCopies.push_back(n);
-    else if (r.closest.size() >= 10) break;
+    if (p.distance < kNearCopyDistance)
+      r.nearCopies.push_back(n);
+    else if (r.closest.size() >= 10)
+      break;
   }
 
   std::mt19937_64 rng(99);

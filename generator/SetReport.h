@@ -21,9 +21,9 @@ struct SetReport {
     float distance = 0;
   };
   std::vector<Near> closest, nearCopies;
-  double worstCrossWin = 0, meanCrossWin = 0;    // share of the sampled other levels a level's drops win
+  double worstCrossWin = 0, meanCrossWin = 0;  // share of the sampled other levels a level's drops win
   int crossWinSample = 0;
-  std::vector<int> tooOpen;                      // levels whose drops win more than 5 % of the sample
+  std::vector<int> tooOpen;  // levels whose drops win more than 5 % of the sample
   std::map<std::string, int> levelsWithPiece;
   int fromChapter3 = 0, withSpare = 0;
   std::string text() const;

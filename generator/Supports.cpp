@@ -28,7 +28,9 @@ struct Plank {
   float ey(float side) const { return y + side * width / 2 * std::sin(radians()); }
   float radians() const { return degrees * std::numbers::pi_v<float> / 180; }
   // Lowest point of the plank's underside, and the highest of its top.
-  float bottom() const { return std::min(ey(-1), ey(1)) - kPlatformThickness / 2 / std::max(0.2f, std::cos(radians())); }
+  float bottom() const {
+    return std::min(ey(-1), ey(1)) - kPlatformThickness / 2 / std::max(0.2f, std::cos(radians()));
+  }
 };
 
 Plank plankOf(const DraftPiece& p) {
@@ -125,8 +127,8 @@ bool fixToWall(LevelDraft& d, size_t i, const std::vector<BallTrace>& paths, flo
   longer.support = d.pieces[i].support;
   // Only the added length needs to be clear.
   const float wy = fy + dirY * length;
-  Box added{std::min(k.ex(near), wallSide * kWall), std::min(k.ey(near), wy) - 0.12f, std::max(k.ex(near), wallSide * kWall),
-            std::max(k.ey(near), wy) + 0.12f};
+  Box added{std::min(k.ex(near), wallSide * kWall), std::min(k.ey(near), wy) - 0.12f,
+            std::max(k.ex(near), wallSide * kWall), std::max(k.ey(near), wy) + 0.12f};
   if (!clearOfPieces(d, added, 0.05f, {i}) || !clearOfPaths(added, paths, radius + 0.05f)) return false;
   d.pieces[i] = std::move(longer);
   addBracket(d, i);
@@ -138,7 +140,8 @@ bool standOnPost(LevelDraft& d, size_t i, const std::vector<BallTrace>& paths, f
   const Plank k = plankOf(d.pieces[i]);
   for (float along : {0.0f, -0.2f, 0.2f, -0.4f, 0.4f}) {
     const float px = k.x + along * k.width * std::cos(k.radians());
-    const float top = k.y + along * k.width * std::sin(k.radians()) - kPlatformThickness / 2 / std::cos(k.radians()) + 0.02f;
+    const float top = k.y + along * k.width * std::sin(k.radians()) - kPlatformThickness / 2 / std::cos(k.radians()) +
+                      0.02f;
     auto [floor, on] = floorBelow(d, px, top - 0.05f, i);
     const float length = top - floor;
     if (length < 0.15f || length > longest) continue;
@@ -172,7 +175,8 @@ bool braceToWall(LevelDraft& d, size_t i, const std::vector<BallTrace>& paths, f
       bool clear = true;
       for (const Box& part : strut.parts) {
         const Box inner{part.x0 + 0.02f, part.y0 + 0.02f, part.x1 - 0.02f, part.y1 - 0.02f};
-        clear = clear && clearOfPaths(part, paths, radius + 0.08f) && (part.y1 > py - 0.15f || clearOfPieces(d, inner, 0.03f, {i}));
+        clear = clear && clearOfPaths(part, paths, radius + 0.08f) &&
+                (part.y1 > py - 0.15f || clearOfPieces(d, inner, 0.03f, {i}));
       }
       if (!clear) continue;
       strut.holds = nameOf(d.pieces[i]);
@@ -226,7 +230,8 @@ bool Supports::isHeld(const LevelDraft& d, size_t i) {
   for (size_t j = 0; j < d.pieces.size(); ++j) {
     if (j == i || !isFixed(d.pieces[j])) continue;
     const Box& b = d.pieces[j].bounds;
-    if (b.y1 <= bottom + 0.03f && b.y1 >= bottom - 0.1f && b.x0 < std::max(k.ex(-1), k.ex(1)) && b.x1 > std::min(k.ex(-1), k.ex(1)))
+    if (b.y1 <= bottom + 0.03f && b.y1 >= bottom - 0.1f && b.x0 < std::max(k.ex(-1), k.ex(1)) &&
+        b.x1 > std::min(k.ex(-1), k.ex(1)))
       return true;
   }
   return false;
@@ -251,7 +256,8 @@ bool Supports::add(LevelDraft& d, const std::vector<BallTrace>& paths) {
     if (isHeld(d, i)) {
       // Fixed to the wall from the first: the bracket is still to come.
       const std::string name = nameOf(d.pieces[i]);
-      const bool held = std::any_of(d.pieces.begin(), d.pieces.end(), [&](const DraftPiece& q) { return q.holds == name; });
+      const bool held =
+          std::any_of(d.pieces.begin(), d.pieces.end(), [&](const DraftPiece& q) { return q.holds == name; });
       if (!held && reachesWall(plankOf(d.pieces[i])) && std::abs(plankOf(d.pieces[i]).degrees) <= 30) addBracket(d, i);
       continue;
     }
@@ -260,8 +266,10 @@ bool Supports::add(LevelDraft& d, const std::vector<BallTrace>& paths) {
                       braceToWall(d, i, paths, radius) || hangOnWires(d, i, paths, radius) ||
                       standOnPost(d, i, paths, radius, 1e9f);
     if (held) continue;
-    if (d.pieces[i].optional) dropped.insert(nameOf(d.pieces[i]));
-    else all = false;
+    if (d.pieces[i].optional)
+      dropped.insert(nameOf(d.pieces[i]));
+    else
+      all = false;
   }
   // What rested on a dropped piece goes with it, and so do its supports.
   std::erase_if(d.pieces, [&](const DraftPiece& p) { return dropped.count(nameOf(p)) || dropped.count(p.holds); });

@@ -15,7 +15,8 @@ void addObject(Layout& l, const json& o) {
   if (ignored(kind) || !o.contains("position") || !o["position"].is_array() || o["position"].size() < 2) return;
   Layout::Spot s{kind, o["position"][0].get<float>(), o["position"][1].get<float>()};
   if (o.contains("rotation") && o["rotation"].is_number()) s.degrees = o["rotation"].get<float>();
-  if (o.contains("scale") && o["scale"].is_array() && !o["scale"].empty() && o["scale"][0].is_number()) s.width = o["scale"][0].get<float>();
+  if (o.contains("scale") && o["scale"].is_array() && !o["scale"].empty() && o["scale"][0].is_number())
+    s.width = o["scale"][0].get<float>();
   l.spots.push_back(s);
 }
 
@@ -91,8 +92,7 @@ bool sameLayout(const Layout& a, const Layout& b, float tolerance) {
   auto covered = [tolerance](const Layout& from, const Layout& in) {
     for (const auto& s : from.spots) {
       bool near = false;
-      for (const auto& t : in.spots)
-        near = near || (t.kind == s.kind && std::hypot(t.x - s.x, t.y - s.y) <= tolerance);
+      for (const auto& t : in.spots) near = near || (t.kind == s.kind && std::hypot(t.x - s.x, t.y - s.y) <= tolerance);
       if (!near) return false;
     }
     return true;

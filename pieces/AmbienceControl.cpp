@@ -24,6 +24,8 @@ void AmbienceControl::update() {
   }
 }
 
-gf::ComponentType AmbienceControl::fieldTable() { return gf::ComponentTypeBuilder<AmbienceControl>("AmbienceControl").build(); }
+gf::ComponentType AmbienceControl::fieldTable() {
+  return gf::ComponentTypeBuilder<AmbienceControl>("AmbienceControl").build();
+}
 
 }  // namespace glassfall

@@ -15,11 +15,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/tween/Sequence.h"
-#include "pieces/MoveableObjectControl.h"
 #include "pieces/ContactRules.h"
+#include "pieces/MoveableObjectControl.h"
 #include "pieces/StarControl.h"
 
 namespace glassfall {
@@ -155,7 +155,9 @@ void BallControl::onTriggerEnter2D(gf::Collider2D& other) {
 }
 
 gf::ComponentType BallControl::fieldTable() {
-  return gf::ComponentTypeBuilder<BallControl>("BallControl").field("doNotGrabStar", &BallControl::doNotGrabStar).build();
+  return gf::ComponentTypeBuilder<BallControl>("BallControl")
+      .field("doNotGrabStar", &BallControl::doNotGrabStar)
+      .build();
 }
 
 void SpecialBallCondition::update() {
@@ -164,7 +166,9 @@ void SpecialBallCondition::update() {
 }
 
 gf::ComponentType SpecialBallCondition::fieldTable() {
-  return gf::ComponentTypeBuilder<SpecialBallCondition>("SpecialBallCondition").field("mass", &SpecialBallCondition::mass).build();
+  return gf::ComponentTypeBuilder<SpecialBallCondition>("SpecialBallCondition")
+      .field("mass", &SpecialBallCondition::mass)
+      .build();
 }
 
 }  // namespace glassfall

@@ -38,8 +38,8 @@ class BallControl : public GroundedPiece {
   void LaunchAnotherBall();
 
   // Keys: a tap of Left/Right (A/D, a pad) steps the waiting ball; held past the delay it slides.
-  static constexpr float kKeyStep = 0.1f;        // world units a tap
-  static constexpr float kKeySpeed = 3.5f;       // world units a second, sliding (a stick at full tilt)
+  static constexpr float kKeyStep = 0.1f;         // world units a tap
+  static constexpr float kKeySpeed = 3.5f;        // world units a second, sliding (a stick at full tilt)
   static constexpr float kKeySlideDelay = 0.25f;  // seconds held before it slides
 
   static gf::ComponentType fieldTable();

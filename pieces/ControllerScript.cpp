@@ -6,6 +6,8 @@ namespace glassfall {
 
 void ControllerScript::awake() { claimPersistentInstance(Instance, this); }
 
-gf::ComponentType ControllerScript::fieldTable() { return gf::ComponentTypeBuilder<ControllerScript>("ControllerScript").build(); }
+gf::ComponentType ControllerScript::fieldTable() {
+  return gf::ComponentTypeBuilder<ControllerScript>("ControllerScript").build();
+}
 
 }  // namespace glassfall

@@ -20,6 +20,8 @@ void GraphicalRope::draw() {
   for (size_t i = 0; i < transform()->childCount(); ++i) lr->points.push_back(transform()->child(i)->position().xy());
 }
 
-gf::ComponentType GraphicalRope::fieldTable() { return gf::ComponentTypeBuilder<GraphicalRope>("GraphicalRope").build(); }
+gf::ComponentType GraphicalRope::fieldTable() {
+  return gf::ComponentTypeBuilder<GraphicalRope>("GraphicalRope").build();
+}
 
 }  // namespace glassfall

@@ -7,7 +7,9 @@ namespace glassfall {
 
 class GravityController : public gf::Behaviour {
  public:
-  static gf::ComponentType fieldTable() { return gf::ComponentTypeBuilder<GravityController>("GravityController").build(); }
+  static gf::ComponentType fieldTable() {
+    return gf::ComponentTypeBuilder<GravityController>("GravityController").build();
+  }
 };
 
 }  // namespace glassfall

@@ -36,9 +36,12 @@ void IntervalRotation::fixedUpdate() {
 }
 
 void IntervalRotation::turnTo(float degrees) {
-  if (rb && rb->isKinematic()) rb->moveRotation(degrees);
-  else if (rb) rb->setRotation(degrees);
-  else transform()->setRotation(degrees);
+  if (rb && rb->isKinematic())
+    rb->moveRotation(degrees);
+  else if (rb)
+    rb->setRotation(degrees);
+  else
+    transform()->setRotation(degrees);
 }
 
 gf::ComponentType IntervalRotation::fieldTable() {

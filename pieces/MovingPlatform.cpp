@@ -19,16 +19,22 @@ void MovingPlatform::fixedUpdate() {
   if (moveHorizontal) moveVertical = false;  // horizontal wins
   gf::Vec2 p = rb ? rb->position() : transform()->position().xy();
   auto turn = [this](float offset) {  // offset: origin - position
-    if (offset > distance) direction = moveSpeed;
-    else if (offset < -distance) direction = -moveSpeed;
+    if (offset > distance)
+      direction = moveSpeed;
+    else if (offset < -distance)
+      direction = -moveSpeed;
   };
-  if (moveHorizontal) turn(originX - p.x);
-  else if (moveVertical) turn(originY - p.y);
+  if (moveHorizontal)
+    turn(originX - p.x);
+  else if (moveVertical)
+    turn(originY - p.y);
 
   if (rotate) {
     float w = rotateClockWise ? -rotationSpeed : rotationSpeed;
-    if (rb && rb->bodyType() != gf::RigidbodyType2D::Static) rb->setAngularVelocity(w);
-    else transform()->setLocalRotation(transform()->localRotation() + w * gf::Engine::get().time().fixedDeltaTime);
+    if (rb && rb->bodyType() != gf::RigidbodyType2D::Static)
+      rb->setAngularVelocity(w);
+    else
+      transform()->setLocalRotation(transform()->localRotation() + w * gf::Engine::get().time().fixedDeltaTime);
   }
   if (rb && (moveHorizontal || moveVertical))
     rb->setVelocity(moveHorizontal ? gf::Vec2{direction, 0} : gf::Vec2{0, direction});

@@ -13,8 +13,10 @@ void Pendulum::fixedUpdate() {
   if (!rb) return;
   float angle = std::remainder(rb->rotation(), 360.0f);  // -180..180
   float w = rb->angularVelocity();
-  if (angle > 0 && angle < RightPushRange && w > 0 && w < velocityThreshold) rb->setAngularVelocity(velocityThreshold);
-  else if (angle < 0 && angle > LeftPushRange && w < 0 && w > -velocityThreshold) rb->setAngularVelocity(-velocityThreshold);
+  if (angle > 0 && angle < RightPushRange && w > 0 && w < velocityThreshold)
+    rb->setAngularVelocity(velocityThreshold);
+  else if (angle < 0 && angle > LeftPushRange && w < 0 && w > -velocityThreshold)
+    rb->setAngularVelocity(-velocityThreshold);
 }
 
 gf::ComponentType Pendulum::fieldTable() {

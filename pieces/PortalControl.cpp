@@ -13,8 +13,10 @@ void PortalControl::onTriggerEnter2D(gf::Collider2D& other) {
   gf::GameObject* ball = body ? body->gameObject() : other.gameObject();
   if (!ball->compareTag("Ball")) return;
   gf::Vec2 exit = OutPortal->transform().position().xy();
-  if (body) body->setPosition(exit);  // the velocity is kept
-  else ball->transform().setPosition({exit, 0});
+  if (body)
+    body->setPosition(exit);  // the velocity is kept
+  else
+    ball->transform().setPosition({exit, 0});
 }
 
 gf::ComponentType PortalControl::fieldTable() {

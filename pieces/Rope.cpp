@@ -31,14 +31,18 @@ void along(const std::vector<gf::Vec2>& path, float d, gf::Vec2& at, gf::Vec2& d
   at = path.empty() ? gf::Vec2{} : path.back();
 }
 
-gf::Rigidbody2D* bodyOf(const gf::Ref<gf::GameObject>& go) { return go ? go->getComponent<gf::Rigidbody2D>() : nullptr; }
+gf::Rigidbody2D* bodyOf(const gf::Ref<gf::GameObject>& go) {
+  return go ? go->getComponent<gf::Rigidbody2D>() : nullptr;
+}
 
 }  // namespace
 
 int Rope::linkCount(float length) const {
   float spacing = kLinkLength * (1 - overlapFactor);
   float n = length / spacing;
-  float whole = OverflowMode == Overflow::Shrink ? std::floor(n) : OverflowMode == Overflow::Extend ? std::ceil(n) : std::round(n);
+  float whole = OverflowMode == Overflow::Shrink   ? std::floor(n)
+                : OverflowMode == Overflow::Extend ? std::ceil(n)
+                                                   : std::round(n);
   return std::clamp(int(whole), 1, kMostLinks);
 }
 
@@ -66,7 +70,8 @@ void Rope::layOut() {
     link->transform().setPosition({at, 0});
     // A link's length runs along its local -y, from the joint it hangs by to the one it holds.
     link->transform().setRotation(std::atan2(direction.y, direction.x) * gf::kRad2Deg + 90);
-    if (auto* body = link->getComponent<gf::Rigidbody2D>(); body && !EnablePhysics) body->setBodyType(gf::RigidbodyType2D::Kinematic);
+    if (auto* body = link->getComponent<gf::Rigidbody2D>(); body && !EnablePhysics)
+      body->setBodyType(gf::RigidbodyType2D::Kinematic);
     links.push_back(link);
   }
   auto hinge = [this](gf::HingeJoint2D* joint, gf::Rigidbody2D* to, bool bend) {
@@ -80,9 +85,12 @@ void Rope::layOut() {
   for (int k = 0; k < count; ++k) {
     auto* joint = links[size_t(k)]->getComponent<gf::HingeJoint2D>();
     if (!joint) continue;
-    if (k + 1 < count) hinge(joint, links[size_t(k) + 1]->getComponent<gf::Rigidbody2D>(), true);
-    else if (HangLastSegment) hinge(joint, bodyOf(LastSegmentConnectionAnchor), false);  // null: the world
-    else joint->setEnabled(false);
+    if (k + 1 < count)
+      hinge(joint, links[size_t(k) + 1]->getComponent<gf::Rigidbody2D>(), true);
+    else if (HangLastSegment)
+      hinge(joint, bodyOf(LastSegmentConnectionAnchor), false);  // null: the world
+    else
+      joint->setEnabled(false);
   }
   if (HangFirstSegment) {
     auto* top = links.front()->addComponent<gf::HingeJoint2D>();
@@ -96,17 +104,24 @@ gf::ComponentType Rope::fieldTable() {
       .custom("SegmentsMode", gf::FieldType::String,
               [](Rope& r, const json& v, const gf::FieldContext& ctx) {
                 const std::string s = v.get<std::string>();
-                if (s == "RoundRobin") r.SegmentsMode = Segments::RoundRobin;
-                else if (s == "Random") r.SegmentsMode = Segments::Random;
-                else ctx.fail("expected \"RoundRobin\" or \"Random\", got \"" + s + "\"");
+                if (s == "RoundRobin")
+                  r.SegmentsMode = Segments::RoundRobin;
+                else if (s == "Random")
+                  r.SegmentsMode = Segments::Random;
+                else
+                  ctx.fail("expected \"RoundRobin\" or \"Random\", got \"" + s + "\"");
               })
       .custom("OverflowMode", gf::FieldType::String,
               [](Rope& r, const json& v, const gf::FieldContext& ctx) {
                 const std::string s = v.get<std::string>();
-                if (s == "Round") r.OverflowMode = Overflow::Round;
-                else if (s == "Shrink") r.OverflowMode = Overflow::Shrink;
-                else if (s == "Extend") r.OverflowMode = Overflow::Extend;
-                else ctx.fail("expected \"Round\", \"Shrink\" or \"Extend\", got \"" + s + "\"");
+                if (s == "Round")
+                  r.OverflowMode = Overflow::Round;
+                else if (s == "Shrink")
+                  r.OverflowMode = Overflow::Shrink;
+                else if (s == "Extend")
+                  r.OverflowMode = Overflow::Extend;
+                else
+                  ctx.fail("expected \"Round\", \"Shrink\" or \"Extend\", got \"" + s + "\"");
               })
       .field("useBendLimit", &Rope::useBendLimit)
       .field("bendLimit", &Rope::bendLimit)

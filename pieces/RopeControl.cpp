@@ -61,7 +61,8 @@ gf::ComponentType RopeControl::fieldTable() {
       .custom("numberOfNodes", gf::FieldType::Int,
               [](RopeControl& r, const nlohmann::json& v, const gf::FieldContext& ctx) {
                 int n = v.get<int>();
-                if (n < 1 || n > kMostNodes) ctx.fail("a rope has 1.." + std::to_string(kMostNodes) + " links, not " + std::to_string(n));
+                if (n < 1 || n > kMostNodes)
+                  ctx.fail("a rope has 1.." + std::to_string(kMostNodes) + " links, not " + std::to_string(n));
                 r.numberOfNodes = n;
               })
       .build();

@@ -20,7 +20,8 @@ gf::Tween fadeAlpha(gf::Object* target, std::function<float()> get, std::functio
 void fadeSprite(gf::GameObject* go) {
   if (auto* sprite = go->getComponent<gf::SpriteRenderer>()) {
     gf::Ref<gf::SpriteRenderer> look(sprite);
-    fadeAlpha(sprite, [look] { return look->color.a; }, [look](float a) { look->color.a = a; });
+    fadeAlpha(
+        sprite, [look] { return look->color.a; }, [look](float a) { look->color.a = a; });
   }
 }
 
@@ -69,10 +70,13 @@ void RopeLinkControl::Cut() {
   // The rope's own line fades with its links.
   if (auto* line = parent->gameObject()->getComponent<gf::LineRenderer>()) {
     gf::Ref<gf::LineRenderer> lr(line);
-    fadeAlpha(line, [lr] { return lr->color.a; }, [lr](float a) { lr->color.a = a; });
+    fadeAlpha(
+        line, [lr] { return lr->color.a; }, [lr](float a) { lr->color.a = a; });
   }
 }
 
-gf::ComponentType RopeLinkControl::fieldTable() { return gf::ComponentTypeBuilder<RopeLinkControl>("RopeLinkControl").build(); }
+gf::ComponentType RopeLinkControl::fieldTable() {
+  return gf::ComponentTypeBuilder<RopeLinkControl>("RopeLinkControl").build();
+}
 
 }  // namespace glassfall

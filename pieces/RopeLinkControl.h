@@ -20,8 +20,8 @@ class RopeLinkControl : public gf::Behaviour {
 
  private:
   void fadeAway();
-  bool going_ = false;     // cut, or fading with the rest of a cut rope
-  float fadeLeft_ = 0;     // seconds of physics until a fading link goes
+  bool going_ = false;  // cut, or fading with the rest of a cut rope
+  float fadeLeft_ = 0;  // seconds of physics until a fading link goes
 };
 
 }  // namespace glassfall

@@ -57,9 +57,12 @@ void RotateAndMove::fixedUpdate() {
     float scale = kReferenceHeight / float(std::max(1, gf::Screen::height()));
     _rotation = {0, 0, -(pixels * scale * sensitivity)};
     previousRotation = std::clamp(previousRotation + _rotation.z, MinAngle, MaxAngle);
-    if (rb_ && rb_->isKinematic()) rb_->moveRotation(previousRotation);
-    else if (rb_) rb_->setRotation(previousRotation);
-    else transform()->setRotation(previousRotation);
+    if (rb_ && rb_->isKinematic())
+      rb_->moveRotation(previousRotation);
+    else if (rb_)
+      rb_->setRotation(previousRotation);
+    else
+      transform()->setRotation(previousRotation);
   }
   if (CanMove) {
     gf::Vec3 p = transform()->position();
@@ -67,8 +70,10 @@ void RotateAndMove::fixedUpdate() {
     float edge = screenEdgeX();
     x = BoundedMove ? std::clamp(x, initialPosition + MinDistance, initialPosition + MaxDistance)
                     : std::clamp(x, -(edge - 0.225f), edge - 0.225f);
-    if (rb_ && rb_->isKinematic()) rb_->movePosition({x, p.y});
-    else transform()->setPosition({x, p.y, 0});
+    if (rb_ && rb_->isKinematic())
+      rb_->movePosition({x, p.y});
+    else
+      transform()->setPosition({x, p.y, 0});
   }
   _mouseReference = now;
 }

@@ -13,6 +13,8 @@ void StarObjectControl::onTriggerEnter2D(gf::Collider2D& other) {
   });
 }
 
-gf::ComponentType StarObjectControl::fieldTable() { return gf::ComponentTypeBuilder<StarObjectControl>("StarObjectControl").build(); }
+gf::ComponentType StarObjectControl::fieldTable() {
+  return gf::ComponentTypeBuilder<StarObjectControl>("StarObjectControl").build();
+}
 
 }  // namespace glassfall

@@ -12,7 +12,7 @@
 namespace gf {
 class LiquidRenderer;
 class GameObject;
-}
+}  // namespace gf
 
 namespace glassfall {
 
@@ -33,7 +33,7 @@ class UICamera : public gf::Behaviour {
   struct Slosh {
     float slope = 0, speed = 0;  // the surface's slope (dy/dx) and how fast it changes
     gf::Vec2 lastVelocity;
-    int mostInside = 0;          // the most particles seen inside: a full glass
+    int mostInside = 0;  // the most particles seen inside: a full glass
     float phase = 0;
     bool seen = false;
     void follow(gf::Vec2 velocity, float dt);  // one step of the surface after the glass's sideways speed

@@ -8,8 +8,8 @@ namespace glassfall::WineFill {
 namespace {
 
 // The left wall from the rim down, traced from the glass art a little inside its outline.
-constexpr gf::Vec2 kLeftWall[] = {{-0.193f, 0.55f}, {-0.21f, 0.474f}, {-0.222f, 0.399f}, {-0.228f, 0.324f},
-                                  {-0.226f, 0.251f}, {-0.215f, 0.171f}, {-0.193f, 0.108f}, {-0.168f, 0.062f},
+constexpr gf::Vec2 kLeftWall[] = {{-0.193f, 0.55f},  {-0.21f, 0.474f},  {-0.222f, 0.399f},  {-0.228f, 0.324f},
+                                  {-0.226f, 0.251f}, {-0.215f, 0.171f}, {-0.193f, 0.108f},  {-0.168f, 0.062f},
                                   {-0.14f, 0.024f},  {-0.11f, -0.008f}, {-0.081f, -0.033f}, {-0.053f, -0.052f},
                                   {-0.028f, -0.067f}};
 
@@ -44,7 +44,8 @@ std::vector<gf::Vec2> bowlInWorld(gf::Vec2 centre, float angleDegrees, float sca
   float r = angleDegrees * gf::kDeg2Rad, c = std::cos(r), s = std::sin(r);
   std::vector<gf::Vec2> out;
   out.reserve(bowl().size());
-  for (gf::Vec2 p : bowl()) out.push_back({centre.x + scale * (c * p.x - s * p.y), centre.y + scale * (s * p.x + c * p.y)});
+  for (gf::Vec2 p : bowl())
+    out.push_back({centre.x + scale * (c * p.x - s * p.y), centre.y + scale * (s * p.x + c * p.y)});
   return out;
 }
 

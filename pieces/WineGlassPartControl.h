@@ -1,8 +1,8 @@
 #pragma once
 // A small breakable piece that bursts into two parts when something hits it while it flies up.
-#include "engine/scene/Component.h"
 #include <string>
 #include <vector>
+#include "engine/scene/Component.h"
 
 #include "engine/scene/Prefab.h"
 

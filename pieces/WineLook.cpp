@@ -8,7 +8,8 @@ namespace glassfall {
 
 namespace {
 
-void fan(std::vector<gf::Vertex>& out, const std::vector<gf::Vec2>& polygon, gf::Color color, const gf::Camera& camera) {
+void fan(std::vector<gf::Vertex>& out, const std::vector<gf::Vec2>& polygon, gf::Color color,
+         const gf::Camera& camera) {
   for (size_t i = 1; i + 1 < polygon.size(); ++i)
     for (gf::Vec2 p : {polygon[0], polygon[i], polygon[i + 1]}) out.push_back({camera.worldToPixel(p), color, {}});
 }

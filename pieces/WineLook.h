@@ -14,7 +14,7 @@ namespace glassfall {
 class WineLook : public gf::WorldRenderer {
  public:
   struct GlassWine {
-    std::vector<gf::Vec2> polygon;  // convex, world units
+    std::vector<gf::Vec2> polygon;    // convex, world units
     gf::Vec2 surfaceFrom, surfaceTo;  // the surface line across the bowl
   };
   struct Puddle {

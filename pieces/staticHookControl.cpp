@@ -17,7 +17,9 @@ void staticHookControl::update() {
 }
 
 gf::ComponentType staticHookControl::fieldTable() {
-  return gf::ComponentTypeBuilder<staticHookControl>("staticHookControl").field("otherHook", &staticHookControl::otherHook).build();
+  return gf::ComponentTypeBuilder<staticHookControl>("staticHookControl")
+      .field("otherHook", &staticHookControl::otherHook)
+      .build();
 }
 
 }  // namespace glassfall

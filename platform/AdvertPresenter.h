@@ -11,10 +11,10 @@ namespace glassfall {
 
 struct AdvertShowing {
   AdInfo info;
-  double seconds = 5;                 // unscaled seconds until the reward is earned
-  std::function<void()> clicked;      // the advert itself was tapped
-  std::function<void()> earned;       // watched to the end (the advert is still on screen)
-  std::function<void()> closed;       // gone, earned or not
+  double seconds = 5;             // unscaled seconds until the reward is earned
+  std::function<void()> clicked;  // the advert itself was tapped
+  std::function<void()> earned;   // watched to the end (the advert is still on screen)
+  std::function<void()> closed;   // gone, earned or not
 };
 
 class AdvertPresenter {

@@ -25,8 +25,8 @@ std::string utcNow() {
   std::tm utc{};
   gmtime_r(&seconds, &utc);
   char text[96];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                utc.tm_hour, utc.tm_min, utc.tm_sec, int(ms));
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, int(ms));
   return text;
 }
 
@@ -40,11 +40,13 @@ std::filesystem::path& folder() {
 void appendLine(const std::filesystem::path& dir, const std::string& name, const std::string& line) {
   const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (dirFd < 0) return;
-  const int fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  const int fd =
+      ::openat(dirFd, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   ::close(dirFd);
   if (fd < 0) return;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) [[maybe_unused]] const ssize_t n = ::write(fd, line.data(), line.size());
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) [[maybe_unused]]
+    const ssize_t n = ::write(fd, line.data(), line.size());
   ::close(fd);
 }
 }  // namespace

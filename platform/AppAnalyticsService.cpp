@@ -21,7 +21,8 @@ void later(const std::shared_ptr<bool>& lifetime, std::function<void()> fn) {
 }
 
 nlohmann::json toJson(const EventValue& v) {
-  return std::holds_alternative<double>(v) ? nlohmann::json(std::get<double>(v)) : nlohmann::json(std::get<std::string>(v));
+  return std::holds_alternative<double>(v) ? nlohmann::json(std::get<double>(v))
+                                           : nlohmann::json(std::get<std::string>(v));
 }
 
 struct FetchResult {

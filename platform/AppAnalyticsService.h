@@ -17,7 +17,13 @@
 
 namespace glassfall {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus {
+  Available,
+  UnavailableDisabled,
+  UnavailableInvalid,
+  UnavailableMissing,
+  UnavailableOther
+};
 enum class FetchStatus { Success, Failure, Pending };
 
 using EventValue = std::variant<std::string, double>;
@@ -39,7 +45,8 @@ class AppAnalyticsService {
   virtual void logEvent(const std::string& name, const EventParameters& parameters = {}) = 0;
 
   // Remote configuration.
-  virtual void setDefaults(const std::map<std::string, nlohmann::json>& defaults, std::function<void(bool ok)> then) = 0;
+  virtual void setDefaults(const std::map<std::string, nlohmann::json>& defaults,
+                           std::function<void(bool ok)> then) = 0;
   virtual void fetch(double cacheExpirySeconds, std::function<void()> then) = 0;
   virtual FetchStatus lastFetchStatus() const = 0;
   virtual std::string lastFetchFailureReason() const = 0;

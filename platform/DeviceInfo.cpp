@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace glassfall {
 

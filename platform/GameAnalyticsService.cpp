@@ -35,7 +35,8 @@ AnalyticsSink& sink() { return AnalyticsSink::service("game-analytics"); }
 void LocalGameAnalytics::takeImpressionsFromMediation() {
   impressions_ = MediationService::current().onRewardedAdRevenuePaid.subscribe([this](std::string unit, AdInfo info) {
     if (running_)
-      sink().record({{"type", "impression"}, {"adUnit", unit}, {"network", info.networkName}, {"revenue", info.revenue}});
+      sink().record(
+          {{"type", "impression"}, {"adUnit", unit}, {"network", info.networkName}, {"revenue", info.revenue}});
   });
 }
 
@@ -50,7 +51,10 @@ void LocalGameAnalytics::design(const std::string& eventId) {
 void LocalGameAnalytics::advert(AdAction action, const std::string& sdkName, const std::string& placement,
                                 std::optional<AdErrorKind> error) {
   if (!running_) return;
-  nlohmann::json r{{"type", "ad"}, {"action", toString(action)}, {"adType", "rewarded_video"}, {"sdk", sdkName},
+  nlohmann::json r{{"type", "ad"},
+                   {"action", toString(action)},
+                   {"adType", "rewarded_video"},
+                   {"sdk", sdkName},
                    {"placement", placement}};
   if (error) r["error"] = toString(*error);
   sink().record(std::move(r));

@@ -89,9 +89,8 @@ void MainThread::runDue() {
     due.assign(std::make_move_iterator(split), std::make_move_iterator(q.entries.end()));
     q.entries.erase(split, q.entries.end());
   }
-  std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (auto& e : due) e.fn();  // a call may post more: they wait for the next frame
 }
 

@@ -32,8 +32,6 @@ void MediationService::install(std::unique_ptr<MediationService> service) {
 
 void AdvertPresenter::install(Present present) { presenter() = std::move(present); }
 bool AdvertPresenter::installed() { return static_cast<bool>(presenter()); }
-bool AdvertPresenter::present(AdvertShowing showing) {
-  return presenter() ? presenter()(std::move(showing)) : false;
-}
+bool AdvertPresenter::present(AdvertShowing showing) { return presenter() ? presenter()(std::move(showing)) : false; }
 
 }  // namespace glassfall

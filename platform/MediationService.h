@@ -27,8 +27,8 @@ struct AdReward {
 };
 
 enum class AdFormat { Interstitial, Banner, Rewarded, CrossPromotion, MediumRectangle, RewardedInterstitial };
-inline constexpr AdFormat kAllAdFormats[] = {AdFormat::Interstitial,   AdFormat::Banner,
-                                             AdFormat::Rewarded,       AdFormat::CrossPromotion,
+inline constexpr AdFormat kAllAdFormats[] = {AdFormat::Interstitial,    AdFormat::Banner,
+                                             AdFormat::Rewarded,        AdFormat::CrossPromotion,
                                              AdFormat::MediumRectangle, AdFormat::RewardedInterstitial};
 
 // Error codes the game tells apart.

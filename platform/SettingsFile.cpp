@@ -36,8 +36,10 @@ const nlohmann::json& SettingsFile::document() const {
   try {
     if (gf::Resources::exists(file_)) {
       auto doc = nlohmann::json::parse(gf::Resources::readText(file_), nullptr, false);
-      if (doc.is_object()) document_ = std::move(doc);
-      else std::fprintf(stderr, "glassfall: %s is not a JSON object; its defaults apply\n", file_.c_str());
+      if (doc.is_object())
+        document_ = std::move(doc);
+      else
+        std::fprintf(stderr, "glassfall: %s is not a JSON object; its defaults apply\n", file_.c_str());
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "glassfall: %s: %s; its defaults apply\n", file_.c_str(), e.what());
@@ -76,7 +78,9 @@ bool SettingsFile::flag(std::string_view path, bool fallback) const {
   return v.is_boolean() ? v.get<bool>() : fallback;
 }
 
-void SettingsFile::set(std::string_view path, nlohmann::json value) { overrides_[std::string(path)] = std::move(value); }
+void SettingsFile::set(std::string_view path, nlohmann::json value) {
+  overrides_[std::string(path)] = std::move(value);
+}
 void SettingsFile::clearOverrides() { overrides_ = nlohmann::json::object(); }
 void SettingsFile::reload() { loaded_ = false; }
 

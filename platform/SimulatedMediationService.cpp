@@ -12,25 +12,26 @@ namespace glassfall {
 
 namespace {
 SettingsFile& settings() { return serviceSettings(); }
-double setting(const char* name, double fallback) { return settings().number(std::string("mediation.") + name, fallback); }
+double setting(const char* name, double fallback) {
+  return settings().number(std::string("mediation.") + name, fallback);
+}
 }  // namespace
 
-SimulatedMediationService::SimulatedMediationService()
-    : random_(static_cast<unsigned>(setting("seed", 1))) {}
+SimulatedMediationService::SimulatedMediationService() : random_(static_cast<unsigned>(setting("seed", 1))) {}
 
-std::string SimulatedMediationService::sdkName() const { return settings().string("mediation.sdkName", "local-network"); }
+std::string SimulatedMediationService::sdkName() const {
+  return settings().string("mediation.sdkName", "local-network");
+}
 std::string SimulatedMediationService::countryCode() const { return settings().string("mediation.countryCode", "US"); }
 
 bool SimulatedMediationService::validSdkKey(const std::string& key) {
-  return key.size() == 86 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
-           return std::isalnum(c) || c == '-' || c == '_';
-         });
+  return key.size() == 86 &&
+         std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 bool SimulatedMediationService::validAdUnit(const std::string& unit) {
-  return unit.size() == 16 && std::all_of(unit.begin(), unit.end(), [](unsigned char c) {
-           return std::isdigit(c) || (c >= 'a' && c <= 'f');
-         });
+  return unit.size() == 16 && std::all_of(unit.begin(), unit.end(),
+                                          [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
 void SimulatedMediationService::initializeSdk(std::function<void()> onInitialized) {
@@ -119,7 +120,8 @@ void SimulatedMediationService::showRewardedAd(const std::string& adUnitId) {
     });
   };
   const int showErrorCode = static_cast<int>(setting("showErrorCode", AdErrorCode::Unspecified));
-  if (std::uniform_real_distribution<double>(0, 1)(random_) < setting("showFailureShare", 0.0)) return failed(showErrorCode);
+  if (std::uniform_real_distribution<double>(0, 1)(random_) < setting("showFailureShare", 0.0))
+    return failed(showErrorCode);
 
   AdvertShowing showing;
   showing.info = info;

@@ -29,8 +29,7 @@ void BallSelectButtonControl::onEnable() { UpdateBallSelectButton(); }
 void BallSelectButtonControl::update() {
   if (!SpecialBallSet || !BallsPanel) return;
   float turn = gf::Engine::get().time().deltaTime * -50;
-  for (gf::GameObject* ball : BallsPanel->childObjects())
-    ball->transform().rotate(turn);
+  for (gf::GameObject* ball : BallsPanel->childObjects()) ball->transform().rotate(turn);
 }
 
 void BallSelectButtonControl::UpdateBallSelectButton() {
@@ -76,10 +75,11 @@ void BallSelectButtonControl::OnBallSelectButtonPressed() {
       });
       return;
     }
-    auto result = ItemRules::press(ItemRules::ballSets(), n, self->SpecialBallSet, self->shopPanel.get(),
-                                   self->StorePanel.get());
+    auto result =
+        ItemRules::press(ItemRules::ballSets(), n, self->SpecialBallSet, self->shopPanel.get(), self->StorePanel.get());
     if (result == ItemRules::Press::Nothing || result == ItemRules::Press::ShopOpened) return;
-    if (auto* grid = self->transform()->parent() ? self->transform()->parent()->getComponent<GenerateBallSetButtons>() : nullptr)
+    if (auto* grid = self->transform()->parent() ? self->transform()->parent()->getComponent<GenerateBallSetButtons>()
+                                                 : nullptr)
       grid->UpdateBallButtons();
   });
 }

@@ -8,12 +8,12 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Translations.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Translations.h"
 #include "platform/Haptics.h"
 #include "rewards/Payout.h"
 #include "screens/home/HomePanelControl.h"
@@ -84,11 +84,13 @@ void FortuneWheelPanelControl::startRunningLight() {
     gf::Color back = NormalDotColor;
     auto get = [image] { return image->color; };
     auto set = [image](gf::Color c) { image->color = c; };
-    light.append(gf::tweenColor(gf::Ref<gf::Object>(image), get, set, gf::Color{1, 0, 0, 1}, 0.2f).onComplete([ref, back] {
-      if (!ref) return;
-      gf::Image* i = ref.get();
-      gf::tweenColor(gf::Ref<gf::Object>(i), [i] { return i->color; }, [i](gf::Color c) { i->color = c; }, back, 0.2f);
-    }));
+    light.append(
+        gf::tweenColor(gf::Ref<gf::Object>(image), get, set, gf::Color{1, 0, 0, 1}, 0.2f).onComplete([ref, back] {
+          if (!ref) return;
+          gf::Image* i = ref.get();
+          gf::tweenColor(
+              gf::Ref<gf::Object>(i), [i] { return i->color; }, [i](gf::Color c) { i->color = c; }, back, 0.2f);
+        }));
   }
   light.setLoops(-1, gf::LoopType::Restart).setId(kDotAnimationId);
 }
@@ -130,7 +132,9 @@ void FortuneWheelPanelControl::update() {
 // ---- Buttons ----
 
 void FortuneWheelPanelControl::OnSpinButtonPressed() { AnimateButtonAndDecide(SpinButton.get(), "Spin"); }
-void FortuneWheelPanelControl::OnSpinAgainButtonPressed() { AnimateButtonAndDecide(SpinAgainButton.get(), "SpinAgain"); }
+void FortuneWheelPanelControl::OnSpinAgainButtonPressed() {
+  AnimateButtonAndDecide(SpinAgainButton.get(), "SpinAgain");
+}
 void FortuneWheelPanelControl::OnNoThanksButtonPressed() { AnimateButtonAndDecide(NoThanksButton.get(), "NoThanks"); }
 
 void FortuneWheelPanelControl::AnimateButtonAndDecide(gf::GameObject* GivenButton, const std::string& action) {
@@ -143,7 +147,9 @@ void FortuneWheelPanelControl::AnimateButtonAndDecide(gf::GameObject* GivenButto
         scaleTo(*b, 0, 0.25f).setEase(gf::Ease::InBack);
       self->SpinFortuneWheel();
     } else if (action == "SpinAgain") {
-      AdvertRequest::ask("SpinAgain", self.get(), [self] { if (self) self->GiveAnotherSpin(); });
+      AdvertRequest::ask("SpinAgain", self.get(), [self] {
+        if (self) self->GiveAnotherSpin();
+      });
     } else if (action == "NoThanks") {
       self->gameObject()->setActive(false);
     }

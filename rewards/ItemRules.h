@@ -19,8 +19,8 @@ class Prefab;
 namespace glassfall {
 
 struct ItemKind {
-  const IntPref& inUse;          // "Theme": the item in use
-  const IntPrefFamily& owned;    // "Theme" + n: 1 when owned
+  const IntPref& inUse;        // "Theme": the item in use
+  const IntPrefFamily& owned;  // "Theme" + n: 1 when owned
   const std::vector<int>* prices;
   int price(int n) const;
 };
@@ -39,7 +39,7 @@ class ItemRules {
   struct Look {
     gf::GameObject* coinIcon;
     gf::GameObject* inUseMark;
-    gf::Text* useText;    // "USE" / "USING"
+    gf::Text* useText;  // "USE" / "USING"
     gf::Text* priceText;
   };
   // In use: the mark and "USING"; owned: "USE"; not owned: the coin and the price. A special item

@@ -19,7 +19,9 @@
 namespace glassfall {
 
 namespace {
-ShowCoin* counterOf(gf::GameObject* button) { return button ? button->getComponentInChildren<ShowCoin>(true) : nullptr; }
+ShowCoin* counterOf(gf::GameObject* button) {
+  return button ? button->getComponentInChildren<ShowCoin>(true) : nullptr;
+}
 void showNow(gf::GameObject* button) {
   if (ShowCoin* c = counterOf(button)) c->ShowImmediate();
 }

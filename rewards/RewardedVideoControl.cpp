@@ -4,12 +4,12 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Translations.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Translations.h"
 #include "screens/complete/LevelCompletePanelControl.h"
 
 namespace glassfall {
@@ -33,7 +33,9 @@ void RewardedVideoControl::onEnable() {
   } else {
     if (auto* image = SpinAndCoinPanel ? SpinAndCoinPanel->getComponent<gf::Image>() : nullptr)
       image->color = SpinPanelColor[size_t(type)];
-    if (prizeText) prizeText->text = type == WheelOffer ? gf::tr("FREE \nPRIZE") : gf::Translations::current().count("+{0} \nCOIN", "+{0} \nCOINS", 150);
+    if (prizeText)
+      prizeText->text = type == WheelOffer ? gf::tr("FREE \nPRIZE")
+                                           : gf::Translations::current().count("+{0} \nCOIN", "+{0} \nCOINS", 150);
     show(WheelPicture, type == WheelOffer);
     show(CoinsPicture, type == CoinsOffer);
     show(SpinAndCoinPanel, true);

@@ -31,7 +31,8 @@ gf::ErasableLayer& ScratchCardManager::layer() {
   if (!layer_) {
     const gf::RectTransform* rt = gf::rectOf(gameObject());
     gf::Rect r = rt ? rt->rect() : gf::Rect{0, 0, 880, 560};
-    layer_ = std::make_unique<gf::ErasableLayer>(std::max(1, int(r.w * PictureScale)), std::max(1, int(r.h * PictureScale)));
+    layer_ =
+        std::make_unique<gf::ErasableLayer>(std::max(1, int(r.w * PictureScale)), std::max(1, int(r.h * PictureScale)));
     layer_->setCover(CoverSprite);
   }
   return *layer_;

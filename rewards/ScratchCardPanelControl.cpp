@@ -10,11 +10,11 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Translations.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Translations.h"
 #include "rewards/Payout.h"
 #include "rewards/ScratchCardManager.h"
 #include "rewards/ScratchCell.h"
@@ -222,7 +222,9 @@ void ScratchCardPanelControl::AvailTheScratchCardAgain() {
 void ScratchCardPanelControl::OnScratchAgainButtonPressed() {
   if (AudioManager::Instance) AudioManager::Instance->PlayButtonSFX(false);
   gf::Ref<ScratchCardPanelControl> self(this);
-  AdvertRequest::ask("ScratchAgain", this, [self] { if (self) self->GiveAnotherScratch(); });
+  AdvertRequest::ask("ScratchAgain", this, [self] {
+    if (self) self->GiveAnotherScratch();
+  });
 }
 
 void ScratchCardPanelControl::OnNoThanksButtonPressed() {

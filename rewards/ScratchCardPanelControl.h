@@ -38,7 +38,7 @@ class ScratchCardPanelControl : public gf::Behaviour {
   gf::Ref<gf::GameObject> GiftGivingCoin;   // its coin, hidden for a skip prize
   gf::Ref<gf::GameObject> CoinPanel;        // the panel's coin counter
   gf::Ref<gf::Text> SkipPanel;
-  gf::Ref<gf::GameObject> Panel;            // the card area that slides between the cards
+  gf::Ref<gf::GameObject> Panel;  // the card area that slides between the cards
   gf::Ref<gf::GameObject> ScratchAgainButton, NothanksButton;
   int numberOfScratched = 0;
 

@@ -17,7 +17,8 @@ namespace glassfall {
 
 void ShopPanelControl::onEnable() {
   Instance = this;
-  if (auto* scroll = Content ? Content->getComponent<gf::ScrollRect>() : nullptr) scroll->setVerticalNormalizedPosition(1);
+  if (auto* scroll = Content ? Content->getComponent<gf::ScrollRect>() : nullptr)
+    scroll->setVerticalNormalizedPosition(1);
 }
 
 void ShopPanelControl::onDisable() { UpdateCoinButtons(); }
@@ -34,7 +35,10 @@ void ShopPanelControl::OnCloseButtonPressed() {
 void ShopPanelControl::On100CoinsButtonPressed() {
   gf::Ref<ShopPanelControl> self(this);
   GameCanvasControl::AnimateButtonAndDecide(Coins100Button.get(), [self] {
-    if (self) AdvertRequest::ask("100Coins", self.get(), [self] { if (self) self->Give100Coins(); });
+    if (self)
+      AdvertRequest::ask("100Coins", self.get(), [self] {
+        if (self) self->Give100Coins();
+      });
   });
 }
 

@@ -35,7 +35,8 @@ void ThemeButtonControl::OnThemeButtonButtonPressed() {
     auto result = ItemRules::press(ItemRules::themes(), self->ThemeNumber, self->SpecialTheme, self->shopPanel.get(),
                                    self->StorePanel.get());
     if (result == ItemRules::Press::Nothing || result == ItemRules::Press::ShopOpened) return;
-    if (auto* grid = self->transform()->parent() ? self->transform()->parent()->getComponent<GenerateThemeButton>() : nullptr)
+    if (auto* grid = self->transform()->parent() ? self->transform()->parent()->getComponent<GenerateThemeButton>()
+                                                 : nullptr)
       grid->UpdateThemeButtons();
   });
 }

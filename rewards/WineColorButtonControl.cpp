@@ -63,7 +63,8 @@ void WineColorButtonControl::OnWineColorSelectButtonPressed() {
     for (gf::GameObject* glass : gf::GameObject::findGameObjectsWithTag("WineGlass"))
       if (auto* control = glass->getComponent<WineGlassControl>()) control->UpdateWineGlass();
     if (ThemeManager::Instance) ThemeManager::Instance->setWineColour(n);
-    if (auto* grid = self->transform()->parent() ? self->transform()->parent()->getComponent<GenerateWineButton>() : nullptr)
+    if (auto* grid = self->transform()->parent() ? self->transform()->parent()->getComponent<GenerateWineButton>()
+                                                 : nullptr)
       grid->UpdateWineButtons();
   });
 }

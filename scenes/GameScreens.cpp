@@ -6,23 +6,23 @@
 
 #include "canvas/GameCanvasControl.h"
 #include "core/GameManager.h"
-#include "engine/core/Engine.h"
-#include "scenes/LevelAutoplay.h"
-#include "scenes/LevelLoader.h"
-#include "engine/scene/GameObject.h"
-#include "screens/home/LevelSetButtonControl.h"
-#include "screens/complete/LevelCompletePanelControl.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
-#include "screens/home/HomePanelControl.h"
-#include "screens/hud/GamePlayPanelControl.h"
 #include "core/PrefKeys.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "rewards/FortuneWheelPanelControl.h"
 #include "rewards/ScratchCardPanelControl.h"
 #include "rewards/ShopPanelControl.h"
 #include "rewards/StorePanelControl.h"
+#include "scenes/LevelAutoplay.h"
+#include "scenes/LevelLoader.h"
+#include "screens/complete/LevelCompletePanelControl.h"
+#include "screens/home/HomePanelControl.h"
+#include "screens/home/LevelSetButtonControl.h"
+#include "screens/hud/GamePlayPanelControl.h"
 #include "services/AdController.h"
 #include "services/consent/UserConsentManager.h"
 
@@ -76,7 +76,9 @@ std::string openPanel(const std::string& name, std::function<void(gf::GameObject
 // width (the screenshot's half-rubbed card, or all of it).
 void rubCover(float reach = 0.53f) {
   auto* control = ScratchCardPanelControl::Instance.get();
-  auto* rect = control && control->ScratchSurface ? dynamic_cast<gf::RectTransform*>(&control->ScratchSurface->transform()) : nullptr;
+  auto* rect = control && control->ScratchSurface
+                   ? dynamic_cast<gf::RectTransform*>(&control->ScratchSurface->transform())
+                   : nullptr;
   if (!rect) return;
   gf::Rect r = rect->worldRect();
   gf::ScriptedPointer::down({r.x + r.w * 0.08f, r.y + r.h * 0.85f});
@@ -238,9 +240,11 @@ const std::map<std::string, std::function<std::string(int)>>& screens() {
        }},
       {"advert-earned",
        [](int) {
-         for (double t = 0; t < 5 && !(AdController::Instance && AdController::Instance->isRewardedAvailable()); t += 0.1)
+         for (double t = 0; t < 5 && !(AdController::Instance && AdController::Instance->isRewardedAvailable());
+              t += 0.1)
            gf::Engine::get().advance(0.1);
-         if (!AdController::RequestRewardedVideo("100Coins", nullptr, payTheShop)) return std::string("no advert was ready (offline?)");
+         if (!AdController::RequestRewardedVideo("100Coins", nullptr, payTheShop))
+           return std::string("no advert was ready (offline?)");
          gf::Engine::get().advance(6.5);  // past the countdown: the reward is earned
          return std::string();
        }},
@@ -253,9 +257,11 @@ const std::map<std::string, std::function<std::string(int)>>& screens() {
        }},
       {"advert",
        [](int) {
-         for (double t = 0; t < 5 && !(AdController::Instance && AdController::Instance->isRewardedAvailable()); t += 0.1)
+         for (double t = 0; t < 5 && !(AdController::Instance && AdController::Instance->isRewardedAvailable());
+              t += 0.1)
            gf::Engine::get().advance(0.1);
-         if (!AdController::RequestRewardedVideo("100Coins", nullptr, payTheShop)) return std::string("no advert was ready (offline?)");
+         if (!AdController::RequestRewardedVideo("100Coins", nullptr, payTheShop))
+           return std::string("no advert was ready (offline?)");
          gf::Engine::get().advance(2.2);  // the countdown well on its way
          return std::string();
        }},

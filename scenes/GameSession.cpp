@@ -42,9 +42,11 @@ void installGame() {
   registerLevelComponents();
   LevelPrefabs::install();
   auto& scenes = gf::Engine::get().scenes();
-  scenes.setProvider(0, 0, [](int) { StartScene::build(); }, [](int) { return std::string("Start"); });
-  scenes.setProvider(1, kLevelCount, [](int level) { LevelLoader::load(level); },
-                     [](int level) { return "Level" + std::to_string(level); }, LevelLoader::exists);
+  scenes.setProvider(
+      0, 0, [](int) { StartScene::build(); }, [](int) { return std::string("Start"); });
+  scenes.setProvider(
+      1, kLevelCount, [](int level) { LevelLoader::load(level); },
+      [](int level) { return "Level" + std::to_string(level); }, LevelLoader::exists);
   scenes.setSceneCount(kSceneCount);
   // A level that cannot be built is reported and the player goes back home; the game goes on.
   scenes.setLoadErrorHandler([](int index, const std::exception& error) {
@@ -95,8 +97,9 @@ GameSession::GameSession(const SessionOptions& options) {
     }
   }
   engine_ = std::make_unique<gf::Engine>(std::move(config));
-  gf::Prefs::openOrRecover(dir, folderProblem,
-                           [](const gf::KeyValueStore& store, const std::string& key) { return Keys::refusal(store, key); });
+  gf::Prefs::openOrRecover(dir, folderProblem, [](const gf::KeyValueStore& store, const std::string& key) {
+    return Keys::refusal(store, key);
+  });
   AnalyticsSink::setFolder(dir);
   beginServiceRun({options.offline, options.locale, options.askConsent});
   uint64_t seed = options.seed >= 0 ? uint64_t(options.seed)

@@ -8,7 +8,6 @@
 
 #include "engine/core/Engine.h"
 
-
 namespace gf {
 class DataFolderLock;
 }
@@ -21,10 +20,10 @@ struct SessionOptions {
   bool headless = true;
   int width = 540, height = 960;  // the window or picture (the game keeps its portrait screen inside)
   bool sizeAsked = false;         // the size came from the command line: it wins over the stored one
-  bool render = true;  // false: no pictures at all (fast headless play)
-  bool offline = false;     // every outside service unreachable
-  std::string locale;       // the player's locale ("pt_BR", "ar"); empty: the desktop's
-  bool askConsent = false;  // true: a first start asks for consent; false: counted as given, not stored
+  bool render = true;             // false: no pictures at all (fast headless play)
+  bool offline = false;           // every outside service unreachable
+  std::string locale;             // the player's locale ("pt_BR", "ar"); empty: the desktop's
+  bool askConsent = false;        // true: a first start asks for consent; false: counted as given, not stored
   // The data folder is this run's alone: another game or tool using it is waited for this long,
   // then the session fails with gf::DataFolderInUse (the game's own window does not wait).
   double folderWaitSeconds = 60;

@@ -12,10 +12,10 @@
 #include "core/PrefKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Collision2D.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -98,8 +98,10 @@ bool sceneAtRest() {
 
 std::string AutoplayDrop::text() const {
   char buf[64];
-  if (wait > 0) std::snprintf(buf, sizeof buf, "%.3g@%.3g", double(x), double(wait));
-  else std::snprintf(buf, sizeof buf, "%.3g", double(x));
+  if (wait > 0)
+    std::snprintf(buf, sizeof buf, "%.3g@%.3g", double(x), double(wait));
+  else
+    std::snprintf(buf, sizeof buf, "%.3g", double(x));
   return buf;
 }
 
@@ -149,9 +151,10 @@ std::string AutoplayResult::json() const {
   char buf[256];
   const char* result = won ? "won" : lost ? "lost" : "undecided";
   std::string starText = won ? std::to_string(stars) : "null";
-  std::snprintf(buf, sizeof buf,
-                "{\"level\":%d,\"result\":\"%s\",\"stars\":%s,\"ballsDropped\":%d,\"glasses\":%d,\"broken\":%d,\"seconds\":%.2f",
-                level, result, starText.c_str(), ballsDropped, glasses, broken, seconds);
+  std::snprintf(
+      buf, sizeof buf,
+      "{\"level\":%d,\"result\":\"%s\",\"stars\":%s,\"ballsDropped\":%d,\"glasses\":%d,\"broken\":%d,\"seconds\":%.2f",
+      level, result, starText.c_str(), ballsDropped, glasses, broken, seconds);
   std::string out = buf;
   if (!touched.empty()) {
     out += ",\"touched\":[";
@@ -283,8 +286,10 @@ AutoplayResult LevelAutoplay::Run::finish() {
     frame();
     if (!plan.endWhenSettled || !ballsLeft) continue;
     double now = engine().time().time;
-    if (!sceneAtRest()) restingSince = -1;
-    else if (restingSince < 0) restingSince = now;
+    if (!sceneAtRest())
+      restingSince = -1;
+    else if (restingSince < 0)
+      restingSince = now;
     else if (now - restingSince >= 1.0) {
       r.settled = true;
       break;

@@ -27,12 +27,12 @@ struct AutoplayDrop {
 struct AutoplayPlan {
   int level = 1;
   std::vector<AutoplayDrop> drops;
-  long long seed = -1;        // >= 0: the random numbers restart from it as the level loads
-  double limitSeconds = 12;   // game time after the last drop before the run is given up
+  long long seed = -1;       // >= 0: the random numbers restart from it as the level loads
+  double limitSeconds = 12;  // game time after the last drop before the run is given up
   // With fewer drops than balls the game would wait for the next ball for ever: end the run
   // once every ball, glass and crate has rested for a second after the last drop.
   bool endWhenSettled = true;
-  bool logTouches = false;    // fill AutoplayResult::touched
+  bool logTouches = false;  // fill AutoplayResult::touched
 };
 
 struct AutoplayResult {
@@ -41,7 +41,7 @@ struct AutoplayResult {
   int stars = 0;
   int ballsDropped = 0;
   int glasses = 0, broken = 0;
-  double seconds = 0;   // game time from the level's load to its decision (or the end of the run)
+  double seconds = 0;    // game time from the level's load to its decision (or the end of the run)
   bool settled = false;  // ended undecided because nothing moved any more
   // Names of the top-level scene objects any ball touched (sorted, unique; balls left out).
   std::vector<std::string> touched;

@@ -17,6 +17,7 @@
 #include "pieces/GravityController.h"
 #include "pieces/IntervalRotation.h"
 #include "pieces/KnifeControl.h"
+#include "pieces/MoveableObjectControl.h"
 #include "pieces/MovingPlatform.h"
 #include "pieces/Pendulum.h"
 #include "pieces/PortalControl.h"
@@ -26,9 +27,8 @@
 #include "pieces/RotateAndMove.h"
 #include "pieces/StarControl.h"
 #include "pieces/StarObjectControl.h"
-#include "pieces/staticHookControl.h"
-#include "pieces/MoveableObjectControl.h"
 #include "pieces/WineGlassControl.h"
+#include "pieces/staticHookControl.h"
 #include "scenes/LevelPrefabs.h"
 
 namespace glassfall {

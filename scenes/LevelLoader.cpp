@@ -29,20 +29,19 @@ std::map<std::string, gf::Prefab>& prefabs() {
 }
 
 // The fields an object of a level file may have, in the order messages list them.
-constexpr const char* kObjectKeys[] = {"name",     "prefab",    "tag",      "layer",  "active",     "position", "rotation",
-                                       "scale",    "body",      "colliders", "material", "sprite", "components", "children"};
+constexpr const char* kObjectKeys[] = {"name",  "prefab", "tag",       "layer",    "active", "position",   "rotation",
+                                       "scale", "body",   "colliders", "material", "sprite", "components", "children"};
 constexpr LevelLoader::ColliderShape kColliderShapes[] = {
     {"box", "BoxCollider2D"},         {"circle", "CircleCollider2D"}, {"polygon", "PolygonCollider2D"},
     {"capsule", "CapsuleCollider2D"}, {"edge", "EdgeCollider2D"},
 };
-const std::set<std::string> kTopKeys = {"$schema", "level", "title", "levelControl", "objects", "solution",
-                                        "rating"};
+const std::set<std::string> kTopKeys = {"$schema", "level", "title", "levelControl", "objects", "solution", "rating"};
 
 // Bounds that keep a hostile file from costing more than a level ever needs.
 constexpr size_t kMaxFileBytes = 1 << 20;
-constexpr int kMaxJsonDepth = 32;   // a level nests objects, components and points well within this
-constexpr int kMaxChildDepth = 12;  // "children" inside "children"
-constexpr int kMaxObjects = 400;    // every object of the file, children included
+constexpr int kMaxJsonDepth = 32;        // a level nests objects, components and points well within this
+constexpr int kMaxChildDepth = 12;       // "children" inside "children"
+constexpr int kMaxObjects = 400;         // every object of the file, children included
 constexpr double kMaxCoordinate = 1000;  // world units; the screen shows 10
 constexpr double kMaxScale = 100, kMinScale = 1e-3;
 constexpr double kMaxRotation = 36000;  // degrees
@@ -67,7 +66,8 @@ class Builder : public gf::ObjectDirectory {
       if (depth + 1 > kMaxChildDepth)
         fail(spec.name, "children", "children nest at most " + std::to_string(kMaxChildDepth) + " deep");
       for (size_t i = 0; i < spec.children->size(); ++i)
-        buildObject((*spec.children)[i], &go->transform(), spec.name + ".children[" + std::to_string(i) + "]", depth + 1);
+        buildObject((*spec.children)[i], &go->transform(), spec.name + ".children[" + std::to_string(i) + "]",
+                    depth + 1);
     }
   }
 
@@ -128,7 +128,8 @@ class Builder : public gf::ObjectDirectory {
 
   ObjectSpec readObject(const json& o, const std::string& where) {
     if (!o.is_object()) fail(where, "", "expected an object, got " + gf::brief(o));
-    if (++objectCount_ > kMaxObjects) fail(where, "", "a level holds at most " + std::to_string(kMaxObjects) + " objects");
+    if (++objectCount_ > kMaxObjects)
+      fail(where, "", "a level holds at most " + std::to_string(kMaxObjects) + " objects");
     if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
       fail(where, "name", "every object needs a non-empty \"name\"");
     ObjectSpec spec;
@@ -147,7 +148,8 @@ class Builder : public gf::ObjectDirectory {
       check(o["material"], gf::FieldType::Object, name, "material");
       spec.material = json::object({{"material", o["material"]}});
     }
-    if (o.contains("sprite")) spec.sprite = ComponentSpec{componentType("SpriteRenderer", name, "sprite"), &o["sprite"], "sprite"};
+    if (o.contains("sprite"))
+      spec.sprite = ComponentSpec{componentType("SpriteRenderer", name, "sprite"), &o["sprite"], "sprite"};
     if (o.contains("components")) {
       const json& comps = o["components"];
       if (!comps.is_object()) fail(name, "components", "expected {\"ComponentName\": {fields}}");
@@ -168,7 +170,8 @@ class Builder : public gf::ObjectDirectory {
     if (!p.is_string()) fail(name, "prefab", "expected a prefab name, got " + gf::brief(p));
     const gf::Prefab* prefab = LevelLoader::prefab(p.get<std::string>());
     if (!prefab)
-      fail(name, "prefab", "unknown prefab \"" + p.get<std::string>() + "\" (known: " + known(LevelLoader::prefabNames()) + ")");
+      fail(name, "prefab",
+           "unknown prefab \"" + p.get<std::string>() + "\" (known: " + known(LevelLoader::prefabNames()) + ")");
     return prefab;
   }
 
@@ -276,7 +279,8 @@ class Builder : public gf::ObjectDirectory {
     return s;
   }
 
-  const ComponentType* componentType(const std::string& typeName, const std::string& object, const std::string& field) const {
+  const ComponentType* componentType(const std::string& typeName, const std::string& object,
+                                     const std::string& field) const {
     const ComponentType* type = ComponentTypes::find(typeName);
     if (!type) fail(object, field, "unknown component \"" + typeName + "\"");
     return type;
@@ -330,8 +334,9 @@ class Builder : public gf::ObjectDirectory {
 
 json LevelLoader::parse(const std::string& text, const std::string& file) {
   if (text.size() > kMaxFileBytes)
-    throw DataError(file, "", "", "a level file is at most " + std::to_string(kMaxFileBytes) + " bytes, this one " +
-                                      std::to_string(text.size()));
+    throw DataError(
+        file, "", "",
+        "a level file is at most " + std::to_string(kMaxFileBytes) + " bytes, this one " + std::to_string(text.size()));
   bool tooDeep = false;
   try {
     // Stopped as soon as it nests deeper than a level can: neither parsing nor anything after it
@@ -381,16 +386,19 @@ LevelInfo readInfoFrom(const json& doc, const std::string& file) {
     const json& v = lc[name];
     if (gf::isWholeNumber(v) && (v.get<double>() < 0 || v.get<double>() > 5))
       fail(field, "out of range: a level gives 1 to 5 balls, not " + gf::brief(v));
-    if (!ComponentTypes::mismatch(gf::FieldType::Int, v).empty()) fail(field, "expected an integer, got " + gf::brief(v));
+    if (!ComponentTypes::mismatch(gf::FieldType::Int, v).empty())
+      fail(field, "expected an integer, got " + gf::brief(v));
     return v.get<int>();
   };
   int balls = ballCount("numberOfBall");
   int required = ballCount("ballRequired");
   info.numberOfBall = balls;
   info.ballRequired = required;
-  if (balls < 1 || balls > 5) fail("levelControl.numberOfBall", "a level gives 1 to 5 balls, not " + std::to_string(balls));
+  if (balls < 1 || balls > 5)
+    fail("levelControl.numberOfBall", "a level gives 1 to 5 balls, not " + std::to_string(balls));
   if (required < 1 || required > balls)
-    fail("levelControl.ballRequired", "must be 1.." + std::to_string(balls) + " (numberOfBall), not " + std::to_string(required));
+    fail("levelControl.ballRequired",
+         "must be 1.." + std::to_string(balls) + " (numberOfBall), not " + std::to_string(required));
   if (doc.contains("solution")) {
     const json& s = doc["solution"];
     if (!s.is_object()) fail("solution", "expected {\"drops\": [x, ...]}");
@@ -417,7 +425,8 @@ LevelInfo readInfoFrom(const json& doc, const std::string& file) {
       info.solutionSeconds = s["seconds"];
     }
   }
-  if (!doc.contains("objects") || !doc["objects"].is_array()) fail("objects", "expected the list of the level's objects");
+  if (!doc.contains("objects") || !doc["objects"].is_array())
+    fail("objects", "expected the list of the level's objects");
   return info;
 }
 
@@ -440,7 +449,9 @@ std::vector<std::string> LevelLoader::prefabNames() {
   return out;
 }
 
-LevelInfo LevelLoader::build(const std::string& text, const std::string& file) { return build(parse(text, file), file); }
+LevelInfo LevelLoader::build(const std::string& text, const std::string& file) {
+  return build(parse(text, file), file);
+}
 
 LevelInfo LevelLoader::readInfo(const json& doc, const std::string& file) { return readInfoFrom(doc, file); }
 
@@ -449,7 +460,8 @@ LevelInfo LevelLoader::build(const json& doc, const std::string& file) {
   Builder builder(file);
   builder.applyLevelControl(doc["levelControl"]);
   const json& objects = doc["objects"];
-  for (size_t i = 0; i < objects.size(); ++i) builder.buildObject(objects[i], nullptr, "objects[" + std::to_string(i) + "]");
+  for (size_t i = 0; i < objects.size(); ++i)
+    builder.buildObject(objects[i], nullptr, "objects[" + std::to_string(i) + "]");
   builder.applyLater();
   return info;
 }

@@ -25,7 +25,7 @@ struct LevelInfo {
   int level = 0;
   std::string title;
   int numberOfBall = 1, ballRequired = 1;
-  std::vector<float> solutionDrops;  // world x of each release
+  std::vector<float> solutionDrops;    // world x of each release
   std::vector<AutoplayDrop> solution;  // the same releases with their waits
   float solutionSeconds = 12;
 };
@@ -58,7 +58,7 @@ class LevelLoader {
   static LevelInfo readInfo(const nlohmann::json& doc, const std::string& file);
   // Reads only what the level says about itself (no objects built).
   static LevelInfo readInfo(int level);
-  static int levelCount();  // consecutive files from level 1
+  static int levelCount();        // consecutive files from level 1
   static bool exists(int level);  // level `level` has a file
 };
 

@@ -165,7 +165,9 @@ const gf::PhysicsMaterial2DPtr& LevelPrefabs::woodMaterial() {
 }
 
 gf::Prefab LevelPrefabs::ball() { return {"Ball", buildBall}; }
-gf::Prefab LevelPrefabs::wineGlass(bool face) { return {face ? "FaceGlass" : "WineGlass", [face] { return buildGlass(face); }}; }
+gf::Prefab LevelPrefabs::wineGlass(bool face) {
+  return {face ? "FaceGlass" : "WineGlass", [face] { return buildGlass(face); }};
+}
 
 gf::Prefab LevelPrefabs::wall() {
   return {"Wall", [] {
@@ -236,7 +238,8 @@ gf::Prefab LevelPrefabs::face() {
   return {"Face", [] {
             GameObject* go = GameObject::createWith<gf::RectTransform>("Face");
             for (int i = 0; i < 2; ++i) {
-              GameObject* look = GameObject::createWith<gf::RectTransform>(i == 0 ? "Calm" : "Frightened", &go->transform());
+              GameObject* look =
+                  GameObject::createWith<gf::RectTransform>(i == 0 ? "Calm" : "Frightened", &go->transform());
               auto* image = look->addComponent<gf::Image>();
               image->raycastTarget = false;
               auto* fc = look->addComponent<FaceControl>();

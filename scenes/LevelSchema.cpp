@@ -21,7 +21,8 @@ json fieldSchema(gf::FieldType type) {
     case gf::FieldType::Vec2: return schemaRef("vec2");
     case gf::FieldType::Vec3: return schemaRef("vec3");
     case gf::FieldType::Color: return schemaRef("color");
-    case gf::FieldType::ObjectRef: return {{"type", {"string", "null"}}, {"description", "the name of an object of the level"}};
+    case gf::FieldType::ObjectRef:
+      return {{"type", {"string", "null"}}, {"description", "the name of an object of the level"}};
     case gf::FieldType::ObjectRefList: return {{"type", "array"}, {"items", {{"type", "string"}}}};
     case gf::FieldType::FloatList: return {{"type", "array"}, {"items", {{"type", "number"}}}};
     case gf::FieldType::PointList: return {{"type", "array"}, {"items", schemaRef("vec2")}};
@@ -44,7 +45,10 @@ json levelSchema() {
   defs["vec3"] = {{"type", "array"}, {"items", {{"type", "number"}}}, {"minItems", 2}, {"maxItems", 3}};
   defs["color"] = {{"oneOf",
                     {{{"type", "string"}, {"pattern", "^#([0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"}},
-                     {{"type", "array"}, {"items", {{"type", "number"}, {"minimum", 0}, {"maximum", 1}}}, {"minItems", 3}, {"maxItems", 4}}}}};
+                     {{"type", "array"},
+                      {"items", {{"type", "number"}, {"minimum", 0}, {"maximum", 1}}},
+                      {"minItems", 3},
+                      {"maxItems", 4}}}}};
   json components = json::object();
   for (const std::string& name : gf::ComponentTypes::names()) {
     defs["component_" + name] = componentSchema(*gf::ComponentTypes::find(name));
@@ -65,7 +69,8 @@ json levelSchema() {
       {"additionalProperties", false},
       {"required", {"name"}},
       {"properties",
-       {{"name", {{"type", "string"}, {"minLength", 1}, {"description", "unique in the level; others refer to it by this"}}},
+       {{"name",
+         {{"type", "string"}, {"minLength", 1}, {"description", "unique in the level; others refer to it by this"}}},
         {"prefab", {{"enum", LevelLoader::prefabNames()}}},
         {"tag", {{"type", "string"}}},
         {"layer", {{"type", "integer"}, {"minimum", 0}, {"maximum", 31}}},
@@ -75,15 +80,17 @@ json levelSchema() {
         {"scale", {{"oneOf", {{{"type", "number"}}, schemaRef("vec2")}}}},
         {"body", schemaRef("component_Rigidbody2D")},
         {"colliders", {{"type", "array"}, {"items", schemaRef("collider")}}},
-        {"material", {{"type", "object"}, {"properties", {{"friction", {{"type", "number"}}}, {"bounciness", {{"type", "number"}}}}}}},
+        {"material",
+         {{"type", "object"},
+          {"properties", {{"friction", {{"type", "number"}}}, {"bounciness", {{"type", "number"}}}}}}},
         {"sprite", schemaRef("component_SpriteRenderer")},
         {"components", {{"type", "object"}, {"additionalProperties", false}, {"properties", components}}},
         {"children", {{"type", "array"}, {"items", schemaRef("object")}}}}}};
   json levelControl = componentSchema(*gf::ComponentTypes::find("LevelControl"));
   levelControl["required"] = {"numberOfBall", "ballRequired"};
   levelControl["properties"]["numberOfBall"] = {{"type", "integer"}, {"minimum", 1}, {"maximum", 5}};
-  levelControl["properties"]["ballRequired"] = {{"type", "integer"}, {"minimum", 1}, {"maximum", 5},
-                                                {"description", "at most numberOfBall"}};
+  levelControl["properties"]["ballRequired"] = {
+      {"type", "integer"}, {"minimum", 1}, {"maximum", 5}, {"description", "at most numberOfBall"}};
   return {{"$schema", "https://json-schema.org/draft/2020-12/schema"},
           {"$id", "level.schema.json"},
           {"title", "Glassfall level"},
@@ -104,8 +111,7 @@ json levelSchema() {
                  {{"type", "array"},
                   {"items",
                    {{"oneOf",
-                     {{{"type", "number"}},
-                      {{"type", "string"}, {"pattern", "^-?[0-9.]+(e-?[0-9]+)?@[0-9.]+$"}}}}}},
+                     {{{"type", "number"}}, {{"type", "string"}, {"pattern", "^-?[0-9.]+(e-?[0-9]+)?@[0-9.]+$"}}}}}},
                   {"description", "each release: world x, or \"x@t\" to wait t seconds after the ball is ready"}}},
                 {"seconds", {{"type", "number"}}}}}}},
             {"rating",
@@ -116,11 +122,13 @@ json levelSchema() {
                 {"windows", {{"type", "array"}, {"items", {{"type", "number"}}}}},
                 {"releaseDelays",
                  {{"type", "array"},
-                  {"description", "the waits [from, to] after a ball is ready its release was proven at (none: let go at once)"},
+                  {"description",
+                   "the waits [from, to] after a ball is ready its release was proven at (none: let go at once)"},
                   {"items", {{"type", "number"}}}}},
                 {"timeWindows",
                  {{"type", "array"},
-                  {"description", "per drop: the waits [from, to] a timed drop (\"x@t\") wins at; null for a time-free one"},
+                  {"description",
+                   "per drop: the waits [from, to] a timed drop (\"x@t\") wins at; null for a time-free one"},
                   {"items",
                    {{"oneOf",
                      {{{"type", "null"}},

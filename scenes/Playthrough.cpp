@@ -87,7 +87,8 @@ std::string PlaythroughReport::json() const {
   std::snprintf(buf, sizeof buf,
                 "{\"played\":%zu,\"won\":%d,\"retried\":%d,\"currentLevel\":%d,\"stars\":%d,\"finishedGame\":%s,"
                 "\"stopped\":\"%s\"}",
-                levels.size(), won, retried(), currentLevel, stars, finishedGame ? "true" : "false", stoppedBecause.c_str());
+                levels.size(), won, retried(), currentLevel, stars, finishedGame ? "true" : "false",
+                stoppedBecause.c_str());
   return buf;
 }
 
@@ -106,7 +107,8 @@ PlaythroughReport Playthrough::run(int lastLevel, const std::function<void(const
   auto finish = [&](std::string why) {
     report.stoppedBecause = std::move(why);
     report.currentLevel = Keys::CurrentLevel.get();
-    if (Level_json_manager* progress = Level_json_manager::Instance.get()) report.stars = progress->GetTotalNumberOfStars();
+    if (Level_json_manager* progress = Level_json_manager::Instance.get())
+      report.stars = progress->GetTotalNumberOfStars();
     return report;
   };
   if (activeScene() != 0 || !HomePanelControl::Instance) return finish("the game is not at its home screen");
@@ -133,7 +135,8 @@ PlaythroughReport Playthrough::run(int lastLevel, const std::function<void(const
       const int attempt = played.attempts + 1, loadsBefore = loads;
       gf::Random::seed(seed * 1000003ull + uint64_t(level) + 7919ull * uint64_t(attempt));
       if (GameCanvasControl* canvas = GameCanvasControl::Instance.get()) canvas->ReloadLevel(!decided());
-      if (!runUntil([&] { return loads > loadsBefore && !engine().scenes().hasPendingLoad(); }, 3) || activeScene() != level)
+      if (!runUntil([&] { return loads > loadsBefore && !engine().scenes().hasPendingLoad(); }, 3) ||
+          activeScene() != level)
         return finish("Retry did not load level " + std::to_string(level) + " again");
       played = playLoaded(level);
       played.attempts = attempt;
@@ -148,14 +151,16 @@ PlaythroughReport Playthrough::run(int lastLevel, const std::function<void(const
       auto* panel = LevelCompletePanelControl::Instance.get();
       return panel && panel->ceremonyFinished();
     };
-    if (!runUntil(ceremonyOver, 15)) return finish("the level-complete panel of level " + std::to_string(level) + " did not finish");
+    if (!runUntil(ceremonyOver, 15))
+      return finish("the level-complete panel of level " + std::to_string(level) + " did not finish");
     if (Keys::CurrentLevel.get() <= level) {
       report.finishedGame = Keys::CurrentLevel.get() == 1;
       return finish(report.finishedGame ? "the last level is won: the game starts again at level 1"
                                         : "the current level did not advance");
     }
     answerReviewPrompt();
-    if (lastLevel > 0 && level >= lastLevel) return finish("stopped after level " + std::to_string(level) + " as asked");
+    if (lastLevel > 0 && level >= lastLevel)
+      return finish("stopped after level " + std::to_string(level) + " as asked");
     reseed();
     LevelCompletePanelControl::Instance->OnNextButtonPressed();
     from = level;

@@ -13,10 +13,10 @@ namespace glassfall {
 struct PlaythroughLevel {
   int level = 0;
   bool won = false;
-  int stars = 0;         // of a win
+  int stars = 0;  // of a win
   int ballsDropped = 0;
-  double seconds = 0;    // game time from the level's (last) load to its decision
-  int attempts = 1;      // a lost level is retried, as a player would, up to three times
+  double seconds = 0;  // game time from the level's (last) load to its decision
+  int attempts = 1;    // a lost level is retried, as a player would, up to three times
 };
 
 struct PlaythroughReport {

@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <random>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "core/PersistentInstance.h"
 #include "core/PrefKeys.h"
@@ -31,8 +31,8 @@ std::vector<ABGroup> ABManager::groupsFromJson(const std::string& json) {
     ABGroup group{g["ABGroupName"].get<std::string>(), {}};
     const nlohmann::json variants = g.value("abVariants", nlohmann::json::array());
     if (!variants.is_array())
-      std::fprintf(stderr, "glassfall: %s: group \"%s\": \"abVariants\" is not a list; the group has no variants\n", kFile,
-                   group.ABGroupName.c_str());
+      std::fprintf(stderr, "glassfall: %s: group \"%s\": \"abVariants\" is not a list; the group has no variants\n",
+                   kFile, group.ABGroupName.c_str());
     for (const auto& v : variants.is_array() ? variants : nlohmann::json::array()) {
       const nlohmann::json weight = v.is_object() ? v.value("variantProbability", nlohmann::json()) : nlohmann::json();
       if (!v.is_object() || !v.value("variantName", nlohmann::json()).is_string() || !weight.is_number_integer() ||
@@ -43,7 +43,8 @@ std::vector<ABGroup> ABManager::groupsFromJson(const std::string& json) {
       }
       const nlohmann::json value = v.value("variantValue", nlohmann::json(""));
       if (!value.is_string()) {
-        std::fprintf(stderr, "glassfall: %s: group \"%s\": variant \"%s\" is skipped: its \"variantValue\" is not a string\n",
+        std::fprintf(stderr,
+                     "glassfall: %s: group \"%s\": variant \"%s\" is skipped: its \"variantValue\" is not a string\n",
                      kFile, group.ABGroupName.c_str(), v["variantName"].get<std::string>().c_str());
         continue;
       }
@@ -56,7 +57,8 @@ std::vector<ABGroup> ABManager::groupsFromJson(const std::string& json) {
 
 void ABManager::awake() {
   if (!claimPersistentInstance(Instance, this)) return;
-  if (abGroups_Android.empty() && gf::Resources::exists(kFile)) abGroups_Android = groupsFromJson(gf::Resources::readText(kFile));
+  if (abGroups_Android.empty() && gf::Resources::exists(kFile))
+    abGroups_Android = groupsFromJson(gf::Resources::readText(kFile));
   abGroups = abGroups_Android;
 }
 

@@ -45,16 +45,22 @@ void AdController::onEnable() {
   if (Instance.get() != this) return;  // a duplicate, going away
   registrations_.push_back(GDPRConsentManager::OnGDPRVerified.subscribe([this](bool s) { OnGDPRVerifiedEvent(s); }));
   MediationService& m = mediation();
-  registrations_.push_back(m.onRewardedAdLoaded.subscribe([this](std::string u, AdInfo i) { OnRewardedAdLoadedEvent(u, i); }));
-  registrations_.push_back(m.onRewardedAdLoadFailed.subscribe([this](std::string u, AdErrorInfo e) { OnRewardedAdFailedEvent(u, e); }));
-  registrations_.push_back(m.onRewardedAdDisplayed.subscribe([this](std::string u, AdInfo i) { OnRewardedAdDisplayedEvent(u, i); }));
+  registrations_.push_back(
+      m.onRewardedAdLoaded.subscribe([this](std::string u, AdInfo i) { OnRewardedAdLoadedEvent(u, i); }));
+  registrations_.push_back(
+      m.onRewardedAdLoadFailed.subscribe([this](std::string u, AdErrorInfo e) { OnRewardedAdFailedEvent(u, e); }));
+  registrations_.push_back(
+      m.onRewardedAdDisplayed.subscribe([this](std::string u, AdInfo i) { OnRewardedAdDisplayedEvent(u, i); }));
   registrations_.push_back(m.onRewardedAdFailedToDisplay.subscribe(
       [this](std::string u, AdErrorInfo e, AdInfo i) { OnRewardedAdFailedToDisplayEvent(u, e, i); }));
-  registrations_.push_back(m.onRewardedAdClicked.subscribe([this](std::string u, AdInfo i) { OnRewardedAdClickedEvent(u, i); }));
-  registrations_.push_back(m.onRewardedAdHidden.subscribe([this](std::string u, AdInfo i) { OnRewardedAdHiddenEvent(u, i); }));
+  registrations_.push_back(
+      m.onRewardedAdClicked.subscribe([this](std::string u, AdInfo i) { OnRewardedAdClickedEvent(u, i); }));
+  registrations_.push_back(
+      m.onRewardedAdHidden.subscribe([this](std::string u, AdInfo i) { OnRewardedAdHiddenEvent(u, i); }));
   registrations_.push_back(m.onRewardedAdReceivedReward.subscribe(
       [this](std::string u, AdReward r, AdInfo i) { OnRewardedAdReceivedRewardEvent(u, r, i); }));
-  registrations_.push_back(m.onRewardedAdRevenuePaid.subscribe([this](std::string u, AdInfo i) { OnRewardedAdRevenuePaidEvent(u, i); }));
+  registrations_.push_back(
+      m.onRewardedAdRevenuePaid.subscribe([this](std::string u, AdInfo i) { OnRewardedAdRevenuePaidEvent(u, i); }));
 }
 
 void AdController::onDisable() { registrations_.clear(); }  // exactly what onEnable registered
@@ -68,7 +74,10 @@ void AdController::InitMediation() {
   mediation().setSdkKey(mediationSdkKey);
   gf::Ref<AdController> self(this);
   mediation().initializeSdk([self] {
-    if (self) self->invoke("LoadAds", 0.1f, [self] { if (self) self->LoadAds(); });
+    if (self)
+      self->invoke("LoadAds", 0.1f, [self] {
+        if (self) self->LoadAds();
+      });
   });
 }
 
@@ -144,11 +153,16 @@ void AdController::OnRewardedAdLoadedEvent(const std::string&, const AdInfo&) {
 void AdController::OnRewardedAdFailedEvent(const std::string&, const AdErrorInfo& errorInfo) {
   unfreeze();  // a failed load ends a showing advert's freeze; it leaves a paused game paused
   gf::Ref<AdController> self(this);
-  invoke("InitAudioSounds", 1.0f, [self] { if (self) self->InitAudioSounds(); });
+  invoke("InitAudioSounds", 1.0f, [self] {
+    if (self) self->InitAudioSounds();
+  });
   _rewardedRetryAttempt += 1;
   const float delay = retryDelay(_rewardedRetryAttempt);
-  GF_LOG("%s OnRewardedAdFailedEvent delay %.0f :: Retry Attempt = %d", timeStamp().c_str(), delay, _rewardedRetryAttempt);
-  invoke("LoadRewardedVideo", delay, [self] { if (self) self->LoadRewardedVideo(); });
+  GF_LOG("%s OnRewardedAdFailedEvent delay %.0f :: Retry Attempt = %d", timeStamp().c_str(), delay,
+         _rewardedRetryAttempt);
+  invoke("LoadRewardedVideo", delay, [self] {
+    if (self) self->LoadRewardedVideo();
+  });
   report(AdAction::FailedShow, GetLatestAdError(errorInfo.code));
 }
 
@@ -164,7 +178,9 @@ void AdController::OnRewardedAdFailedToDisplayEvent(const std::string&, const Ad
 void AdController::OnRewardedAdHiddenEvent(const std::string&, const AdInfo&) {
   unfreeze();
   gf::Ref<AdController> self(this);
-  invoke("InitAudioSounds", 1.0f, [self] { if (self) self->InitAudioSounds(); });
+  invoke("InitAudioSounds", 1.0f, [self] {
+    if (self) self->InitAudioSounds();
+  });
   LoadRewardedVideo();
 }
 

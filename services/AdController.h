@@ -31,7 +31,7 @@ class AdController : public gf::Behaviour {
   std::string mediationSdkKey;          // from the service settings when the controller is made
   std::string rewardedAdUnitId_Google;  // likewise
   int _rewardedRetryAttempt = 0;
-  std::string rewardedAdUnitId;         // empty until InitMediation
+  std::string rewardedAdUnitId;  // empty until InitMediation
   bool isMediationInitialized = false;
 
   void awake() override;
@@ -58,7 +58,8 @@ class AdController : public gf::Behaviour {
   void OnRewardedAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
   void OnRewardedAdFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
   void OnRewardedAdDisplayedEvent(const std::string& adUnitId, const AdInfo& adInfo);
-  void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo, const AdInfo& adInfo);
+  void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo,
+                                        const AdInfo& adInfo);
   void OnRewardedAdClickedEvent(const std::string& adUnitId, const AdInfo& adInfo);
   void OnRewardedAdHiddenEvent(const std::string& adUnitId, const AdInfo& adInfo);
   void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const AdReward& reward, const AdInfo& adInfo);

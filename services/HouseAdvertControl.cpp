@@ -6,9 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Translations.h"
 
 namespace glassfall {
 
@@ -57,7 +57,8 @@ void HouseAdvertControl::dress(int variant) {
   if (Background) Background->sprite = "Themes/bg_" + std::to_string(theme);
   for (size_t i = 0; i < Balls.size(); ++i)
     if (Balls[i]) Balls[i]->sprite = "Balls/" + std::to_string(set) + std::to_string(i % 5);
-  if (ThemeNameText) ThemeNameText->text = gf::Translations::current().format(
+  if (ThemeNameText)
+    ThemeNameText->text = gf::Translations::current().format(
         "{0} theme\n{1} balls", {gf::tr(itemName("themes", theme)), gf::tr(itemName("ballSets", set))});
 }
 
@@ -74,7 +75,8 @@ void HouseAdvertControl::update() {
 }
 
 void HouseAdvertControl::refreshCountdown() {
-  if (CountdownText) CountdownText->text = earned_ ? "\u2713" : gf::Translations::current().number(static_cast<int>(std::ceil(left_)));
+  if (CountdownText)
+    CountdownText->text = earned_ ? "\u2713" : gf::Translations::current().number(static_cast<int>(std::ceil(left_)));
   if (CountdownRing) CountdownRing->fillAmount = current_.seconds > 0 ? float(left_ / current_.seconds) : 0.0f;
   if (CloseButtonImage) CloseButtonImage->color = earned_ ? gf::Color::fromHex("#3fae3a") : gf::Color{0, 0, 0, 0.45f};
 }

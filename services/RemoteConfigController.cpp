@@ -76,8 +76,7 @@ void RemoteConfigController::FetchComplete() {
       GF_LOG("remote configuration fetch failed: %s", service().lastFetchFailureReason().c_str());
       fetchHandled_ = true;
       break;
-    case FetchStatus::Pending:
-      break;
+    case FetchStatus::Pending: break;
   }
 }
 
@@ -90,7 +89,8 @@ std::string RemoteConfigController::levelName(int levelIndex) {
 }
 
 void RemoteConfigController::OnLevelStartedEvent(int levelIndex) {
-  if (isConfigInitialized) service().logEvent(AppAnalyticsNames::LevelStart, {{AppAnalyticsNames::LevelName, levelName(levelIndex)}});
+  if (isConfigInitialized)
+    service().logEvent(AppAnalyticsNames::LevelStart, {{AppAnalyticsNames::LevelName, levelName(levelIndex)}});
 }
 
 void RemoteConfigController::OnLevelCompletedEvent(int levelIndex) {

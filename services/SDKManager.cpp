@@ -42,14 +42,18 @@ void SDKManager::InitSDK(bool consentStatus) {
     return;
   }
   gf::Ref<SDKManager> self(this);
-  invoke("InitializeAppEventsService", 0.1f, [self] { if (self) self->InitializeAppEventsService(); });
+  invoke("InitializeAppEventsService", 0.1f, [self] {
+    if (self) self->InitializeAppEventsService();
+  });
 #if defined(GLASSFALL_DEBUG_LOG)
   analytics.setVerboseLog(true);
 #endif
   analytics.initialize();
   analytics.takeImpressionsFromMediation();
   isAnalyticsInitialized = true;
-  invoke("OnLevelSDKDetails", 3.0f, [self] { if (self) self->OnLevelSDKDetails(); });
+  invoke("OnLevelSDKDetails", 3.0f, [self] {
+    if (self) self->OnLevelSDKDetails();
+  });
 }
 
 void SDKManager::InitializeAppEventsService() {
@@ -59,7 +63,9 @@ void SDKManager::InitializeAppEventsService() {
     return;
   }
   gf::Ref<SDKManager> self(this);
-  events.initialize([self] { if (self) self->InitCallback(); });
+  events.initialize([self] {
+    if (self) self->InitCallback();
+  });
 }
 
 void SDKManager::InitCallback() {

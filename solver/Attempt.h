@@ -24,7 +24,7 @@ struct AttemptSpec {
 struct AttemptOutcome {
   bool won = false, lost = false;
   int ballsDropped = 0, stars = 0;
-  double seconds = 0;  // game time from the level's load to the end of the attempt
+  double seconds = 0;                // game time from the level's load to the end of the attempt
   std::vector<std::string> touched;  // names of the level objects any ball touched (sorted, unique)
   int glasses = 0, broken = 0;       // glasses in the level, and how many of them broke
   bool settled = false;              // ended undecided: balls left, nothing moving

@@ -42,7 +42,8 @@ Drops releasedAt(const Drops& recorded, float delay) {
 // between.
 std::vector<float> timePoints(const TimeWindow& w, float recorded) {
   std::vector<float> out{w.from, w.to, recorded};
-  for (int j = 1; w.from + float(j) * HumanRule::kTimeStep < w.to - 1e-3f; ++j) out.push_back(w.from + float(j) * HumanRule::kTimeStep);
+  for (int j = 1; w.from + float(j) * HumanRule::kTimeStep < w.to - 1e-3f; ++j)
+    out.push_back(w.from + float(j) * HumanRule::kTimeStep);
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end(), [](float a, float b) { return std::fabs(a - b) < 1e-3f; }), out.end());
   return out;
@@ -65,7 +66,8 @@ std::vector<Drops> shortcutPrefixes(LevelLab& lab, int balls, int jobs, const st
     std::vector<size_t> order;
     for (size_t i = 0; i < specs.size(); ++i)
       if (!outcomes[i].won) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return outcomes[a].broken > outcomes[b].broken; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return outcomes[a].broken > outcomes[b].broken; });
     std::vector<Drops> next;
     for (float spacing : {0.35f, 0.0f})
       for (size_t i : order) {
@@ -84,7 +86,8 @@ std::vector<Drops> shortcutPrefixes(LevelLab& lab, int balls, int jobs, const st
 }
 
 // Every prefix followed by every last x let go at `delay`.
-void appendSequences(std::vector<Drops>& out, const std::vector<Drops>& prefixes, const std::vector<float>& last, float delay) {
+void appendSequences(std::vector<Drops>& out, const std::vector<Drops>& prefixes, const std::vector<float>& last,
+                     float delay) {
   for (const Drops& p : prefixes)
     for (float x : last) {
       Drops d = p;
@@ -129,7 +132,8 @@ std::vector<Drops> searchSequences(LevelLab& lab, int balls, int jobs) {
 }
 
 // The sequence among `sequences` that wins most often, if one wins kShortcutWins of the seeds.
-OftenWon oftenWon(LevelLab& lab, const std::vector<Drops>& sequences, int jobs, const std::function<void(long)>& onRound) {
+OftenWon oftenWon(LevelLab& lab, const std::vector<Drops>& sequences, int jobs,
+                  const std::function<void(long)>& onRound) {
   std::vector<SeedQuestion> qs;
   for (const Drops& d : sequences) qs.push_back({d, HumanRule::kShortcutWins});
   const auto answers = tallySeeds(lab, qs, HumanRule::kSeeds, jobs, onRound);
@@ -151,8 +155,10 @@ std::vector<TimeWindow> timeWindowsOf(const std::string& levelJson) {
   const json doc = json::parse(levelJson, nullptr, false);
   if (doc.is_discarded() || !doc.contains("rating") || !doc["rating"].contains("timeWindows")) return out;
   for (const json& w : doc["rating"]["timeWindows"])
-    if (w.is_array() && w.size() == 2 && w[0].is_number() && w[1].is_number()) out.push_back({w[0].get<float>(), w[1].get<float>()});
-    else out.push_back({});
+    if (w.is_array() && w.size() == 2 && w[0].is_number() && w[1].is_number())
+      out.push_back({w[0].get<float>(), w[1].get<float>()});
+    else
+      out.push_back({});
   return out;
 }
 
@@ -195,7 +201,8 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
     ballRequired = lab.info().ballRequired;
     Drops recorded;
     for (const AutoplayDrop& d : lab.info().solution) recorded.push_back({d.x, d.wait});
-    if (windows.size() != recorded.size() && !options.objectsOnly) report.failures.push_back("the rating has no window for every recorded drop");
+    if (windows.size() != recorded.size() && !options.objectsOnly)
+      report.failures.push_back("the rating has no window for every recorded drop");
 
     // What each question is for.
     struct Purpose {
@@ -225,13 +232,14 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
       for (size_t i = 0; i < recorded.size(); ++i) {
         if (recorded[i].wait <= 0) continue;
         if (i >= timeWindows.size() || !timeWindows[i].timed()) {
-          report.failures.push_back("drop " + std::to_string(i + 1) + " is timed but the rating has no time window for it");
+          report.failures.push_back("drop " + std::to_string(i + 1) +
+                                    " is timed but the rating has no time window for it");
           continue;
         }
         const TimeWindow& w = timeWindows[i];
         if (w.to - w.from < HumanRule::kMinTimeWindow - 1e-3f)
-          report.failures.push_back("drop " + std::to_string(i + 1) + "'s time window " + fixed(w.from) + "-" + fixed(w.to) +
-                                    " s is narrower than " + fixed(HumanRule::kMinTimeWindow) + " s");
+          report.failures.push_back("drop " + std::to_string(i + 1) + "'s time window " + fixed(w.from) + "-" +
+                                    fixed(w.to) + " s is narrower than " + fixed(HumanRule::kMinTimeWindow) + " s");
         for (float t : timePoints(w, recorded[i].wait)) {
           Drops d = releasedAt(recorded, HumanRule::kMiddleDelay);
           d[i].wait = t;
@@ -246,8 +254,10 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
         const float half = windows[i] / 2;
         const int n = int(std::floor(half / HumanRule::kFineStep + 1e-3f));
         std::vector<std::pair<float, bool>> offsets;  // offset, on the 0.05 grid or an end
-        for (int k = -n; k <= n; ++k) offsets.push_back({float(k) * HumanRule::kFineStep, k % 2 == 0 || k == n || k == -n});
-        if (half - float(n) * HumanRule::kFineStep > 1e-3f) offsets.insert(offsets.end(), {{-half, true}, {half, true}});
+        for (int k = -n; k <= n; ++k)
+          offsets.push_back({float(k) * HumanRule::kFineStep, k % 2 == 0 || k == n || k == -n});
+        if (half - float(n) * HumanRule::kFineStep > 1e-3f)
+          offsets.insert(offsets.end(), {{-half, true}, {half, true}});
         for (auto [off, coarse] : offsets) {
           Drops d = middle;
           d[i].x = recorded[i].x + off;
@@ -263,8 +273,8 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
             Drops d = releasedAt(recorded, delay);
             d[i].x = recorded[i].x + off;
             ask(d, {Purpose::Point,
-                    "drop " + std::to_string(i + 1) + " at x " + fixed(d[i].x, 3) + " (its window's " + (off < 0 ? "left" : "right") +
-                        " end) released " + fixed(delay) + " s after the ball is ready",
+                    "drop " + std::to_string(i + 1) + " at x " + fixed(d[i].x, 3) + " (its window's " +
+                        (off < 0 ? "left" : "right") + " end) released " + fixed(delay) + " s after the ball is ready",
                     delay});
           }
       }
@@ -281,7 +291,8 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
       if (release) ++report.releasesFailed;
       if (p.kind == Purpose::Point) ++report.pointsFailed;
       if (p.kind == Purpose::FinePoint) ++report.finePointsFailed;
-      report.failures.push_back(p.what + ": won " + std::to_string(a.wins) + " of " + std::to_string(a.played) + " seeds");
+      report.failures.push_back(p.what + ": won " + std::to_string(a.wins) + " of " + std::to_string(a.played) +
+                                " seeds");
     }
     finishPhase(lab.attemptsRun());
 
@@ -291,9 +302,9 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
       if (!drops.empty()) {
         report.shortcut = drops;
         report.shortcutWins = wins;
-        report.failures.push_back("won with " + std::to_string(ballRequired - 1) + " ball" + (ballRequired == 2 ? "" : "s") +
-                                  " of the " + std::to_string(ballRequired) + " required: " + drops + " wins " +
-                                  std::to_string(wins) + " of 20 seeds or more");
+        report.failures.push_back("won with " + std::to_string(ballRequired - 1) + " ball" +
+                                  (ballRequired == 2 ? "" : "s") + " of the " + std::to_string(ballRequired) +
+                                  " required: " + drops + " wins " + std::to_string(wins) + " of 20 seeds or more");
       }
       finishPhase(lab.attemptsRun() - before);
     }
@@ -302,9 +313,10 @@ AuditReport auditLevel(const std::string& levelJson, const std::string& fileName
     for (const ObjectUse& u : objectUse(lab, levelJson, recorded, options.jobs)) {
       if (u.earnsPlace()) continue;
       report.idleObjects.push_back(u.name);
-      report.failures.push_back(u.name + " does not earn its place: the winning balls touch it on " + std::to_string(u.wonTouched) +
-                                " of " + std::to_string(u.won) + " seeds and " + std::to_string(u.lostTouched) + " of " +
-                                std::to_string(u.lost) + " losing random tries hit it");
+      report.failures.push_back(u.name + " does not earn its place: the winning balls touch it on " +
+                                std::to_string(u.wonTouched) + " of " + std::to_string(u.won) + " seeds and " +
+                                std::to_string(u.lostTouched) + " of " + std::to_string(u.lost) +
+                                " losing random tries hit it");
     }
     finishPhase(lab.attemptsRun() - before);
   }

@@ -39,8 +39,8 @@ struct AuditReport {
   int finePointsFailed = 0;               // the points between them, 0.025 off the grid
   std::string shortcut;                   // the best win with a ball fewer, "" when none
   int shortcutWins = 0;
-  std::string withoutPiece;               // a win with the piece taken out, "" when none
-  std::vector<std::string> idleObjects;   // objects that do not earn their place
+  std::string withoutPiece;              // a win with the piece taken out, "" when none
+  std::vector<std::string> idleObjects;  // objects that do not earn their place
   long attempts = 0;
   double seconds = 0;
   bool fair() const { return failures.empty(); }

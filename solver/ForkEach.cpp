@@ -110,8 +110,10 @@ void forkEach(size_t count, int jobs, const std::function<std::string(size_t)>& 
       while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
       }
       if (slots) {
-        if (c.takenPlace) slots->give();
-        else ownPlaceBusy = false;
+        if (c.takenPlace)
+          slots->give();
+        else
+          ownPlaceBusy = false;
       }
       const size_t index = c.index;
       const std::string data = std::move(c.data);

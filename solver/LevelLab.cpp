@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -44,7 +44,7 @@ namespace {
 struct LabLevel {
   json doc;
   std::string file;
-  std::set<std::string> objectNames;  // the file's top-level objects
+  std::set<std::string> objectNames;   // the file's top-level objects
   std::optional<gf::DataError> fault;  // the last build's error
 };
 LabLevel* lab = nullptr;
@@ -52,7 +52,7 @@ LabLevel* lab = nullptr;
 json toJson(const AttemptOutcome& o) {
   return {{"won", o.won},         {"lost", o.lost},       {"balls", o.ballsDropped}, {"stars", o.stars},
           {"seconds", o.seconds}, {"touched", o.touched}, {"glasses", o.glasses},    {"broken", o.broken},
-          {"settled", o.settled}, {"error", o.error},   {"digest", o.digest}};
+          {"settled", o.settled}, {"error", o.error},     {"digest", o.digest}};
 }
 
 AttemptOutcome fromJson(const json& j) {
@@ -141,9 +141,11 @@ LevelLab::LevelLab(std::string levelJson, std::string fileName, int memoryMB) {
   level->doc = LevelLoader::parse(levelJson, level->file);
   info_ = LevelLoader::readInfo(level->doc, level->file);
   if (info_.level < 1 || info_.level > kLevelCount)
-    throw gf::DataError(level->file, "", "level", "a level number is 1.." + std::to_string(kLevelCount) + ", not " + std::to_string(info_.level));
+    throw gf::DataError(level->file, "", "level",
+                        "a level number is 1.." + std::to_string(kLevelCount) + ", not " + std::to_string(info_.level));
   for (const json& o : level->doc["objects"])
-    if (o.is_object() && o.contains("name") && o["name"].is_string()) level->objectNames.insert(o["name"].get<std::string>());
+    if (o.is_object() && o.contains("name") && o["name"].is_string())
+      level->objectNames.insert(o["name"].get<std::string>());
 
   std::string pattern = (std::filesystem::temp_directory_path() / "glassfall-lab-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder in " + pattern);
@@ -175,15 +177,15 @@ LevelLab::LevelLab(std::string levelJson, std::string fileName, int memoryMB) {
   // Nothing is drawn and only the pointer's own frames need the UI laid out.
   if (auto* ui = gf::EventSystem::instance()) ui->skipIdleFrames = true;
   if (gf::Camera* cam = gf::Camera::main()) {
-    float edge = cam->screenToWorld({float(session_->engine().screenWidth()), float(session_->engine().screenHeight())}).x;
+    float edge =
+        cam->screenToWorld({float(session_->engine().screenWidth()), float(session_->engine().screenHeight())}).x;
     reach_ = edge - 0.225f;
   }
 
   // Builds the level once, away from the pristine game, to report a bad file here.
   std::optional<gf::DataError> fault;
   forkEach(
-      1, 1,
-      reporting([this](size_t) {
+      1, 1, reporting([this](size_t) {
         AttemptSpec probe;
         probe.limitSeconds = 0.05;
         runHere(probe);
@@ -262,8 +264,7 @@ std::string LevelLab::runBranches(const std::vector<AttemptSpec>& attempts, cons
   json out = json::array();
   for (size_t m = 0; m < members.size(); ++m) out.push_back(json());
   forkEach(
-      members.size(), 0,
-      reporting([&](size_t k) {
+      members.size(), 0, reporting([&](size_t k) {
         play.letGo(lastOf(order[k]).x);
         return toJson(endAttempt(play.finish())).dump();
       }),
@@ -277,7 +278,8 @@ std::string LevelLab::runBranches(const std::vector<AttemptSpec>& attempts, cons
         died.error = text.empty() ? deathOf(status) : "unreadable attempt result";
         slot = toJson(died);
       },
-      &slots, [&](size_t k) {
+      &slots,
+      [&](size_t k) {
         play.hold(lastOf(order[k]).wait);
         MainThread::finishBackgroundWork();
       });
@@ -301,8 +303,7 @@ std::vector<AttemptOutcome> LevelLab::run(const std::vector<AttemptSpec>& attemp
     }
   };
   forkEach(
-      units.size(), 0,
-      reporting([&](size_t u) {
+      units.size(), 0, reporting([&](size_t u) {
         const std::vector<size_t>& members = units[u];
         if (members.size() == 1) return toJson(runHere(attempts[members.front()])).dump();
         return runBranches(attempts, members, slots);

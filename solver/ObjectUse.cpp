@@ -17,7 +17,8 @@ using nlohmann::json;
 
 // Prefabs that are the level's frame or its targets, or that hang something from a point.
 bool framePrefab(const std::string& prefab) {
-  static const char* const kinds[] = {"Ball", "Ground", "Ambience", "WineGlass", "Hook", "Rope", "Chain", "PathRope", "RopeLink"};
+  static const char* const kinds[] = {"Ball", "Ground", "Ambience", "WineGlass", "Hook",
+                                      "Rope", "Chain",  "PathRope", "RopeLink"};
   return std::any_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return prefab == k; });
 }
 
@@ -70,14 +71,17 @@ std::vector<std::string> objectsInPlay(const std::string& levelJson) {
     const std::string prefab = o.value("prefab", "");
     Spot s;
     if ((prefab == "WineGlass" || prefab == "Crate" || prefab == "BouncePad") && spotOf(o, s)) held.push_back(s);
-    othersCollect = othersCollect || (prefab != "Ball" && o.contains("components") && o["components"].contains("StarObjectControl"));
+    othersCollect = othersCollect ||
+                    (prefab != "Ball" && o.contains("components") && o["components"].contains("StarObjectControl"));
   }
   for (const json& o : doc["objects"]) {
     const std::string name = o.value("name", ""), prefab = o.value("prefab", "");
     Spot at;
     if (name.empty() || framePrefab(prefab) || holderKind(kindOf(name)) || !spotOf(o, at)) continue;
     if (prefab == "Star" && othersCollect) continue;
-    if (std::any_of(held.begin(), held.end(), [&](const Spot& h) { return (h.x != at.x || h.y != at.y) && holdsUp(o, at, h); })) continue;
+    if (std::any_of(held.begin(), held.end(),
+                    [&](const Spot& h) { return (h.x != at.x || h.y != at.y) && holdsUp(o, at, h); }))
+      continue;
     out.push_back(name);
   }
   return out;
@@ -102,7 +106,8 @@ std::vector<ObjectUse> objectUse(LevelLab& lab, const std::string& levelJson, co
     specs.push_back(s);
   }
   const size_t recorded = specs.size();
-  for (AttemptSpec& s : randomDropSequences(lab.reach(), lab.info().numberOfBall, randomTries)) specs.push_back(std::move(s));
+  for (AttemptSpec& s : randomDropSequences(lab.reach(), lab.info().numberOfBall, randomTries))
+    specs.push_back(std::move(s));
   const std::vector<AttemptOutcome> outcomes = lab.run(specs, jobs);
   for (size_t i = 0; i < outcomes.size(); ++i) {
     const AttemptOutcome& o = outcomes[i];

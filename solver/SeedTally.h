@@ -25,9 +25,9 @@ struct SeedQuestion {
 
 struct SeedAnswer {
   bool yes = false;
-  int wins = 0, played = 0;     // seeds 1..played were played
-  unsigned firstSeedsWon = 0;   // bit s-1 set: seed s (of the first 32 played) won
-  bool wonOnSeeds(int from, int to) const;  // every seed from..to won (false if one was not played)
+  int wins = 0, played = 0;                  // seeds 1..played were played
+  unsigned firstSeedsWon = 0;                // bit s-1 set: seed s (of the first 32 played) won
+  bool wonOnSeeds(int from, int to) const;   // every seed from..to won (false if one was not played)
   bool lostOnSeeds(int from, int to) const;  // some seed from..to lost (false if none was played)
 };
 

@@ -28,8 +28,7 @@ float round2(float v) { return std::round(v * 100.0f) / 100.0f; }
 class Search {
  public:
   Search(LevelLab& lab, const SolveOptions& options)
-      : lab_(lab), options_(options), started_(Clock::now()),
-        bar_(options.progress && ::isatty(2)) {
+      : lab_(lab), options_(options), started_(Clock::now()), bar_(options.progress && ::isatty(2)) {
     lab_.onProgress = [this](size_t done, size_t total) { draw(done, total); };
   }
   ~Search() {
@@ -112,7 +111,8 @@ int winsOf(Search& search, const Drops& drops, int seeds) {
 // `memoryMB`; 0: the rated one), `known` of the seeds before `first` being already won: the seeds are played from `first` on in rounds, and no further once
 // the answer is certain, so a loser costs a few attempts and the answer is the one every seed
 // would give.
-bool winsAtLeast(Search& search, const Drops& drops, int need, int seeds, int first = 1, int known = 0, int memoryMB = 0) {
+bool winsAtLeast(Search& search, const Drops& drops, int need, int seeds, int first = 1, int known = 0,
+                 int memoryMB = 0) {
   int wins = known;
   for (int next = first; next <= seeds;) {
     const int lossesLeft = (seeds - need) - ((next - 1) - wins);
@@ -198,7 +198,8 @@ std::vector<Window> windowsOf(Search& search, const Drops& drops) {
       Edge& e = edges[i * 2 + (side > 0)];
       bool broken = false;
       for (float off : offsetsFor(i, side)) {
-        if (!broken && won[p]) e.in = off;
+        if (!broken && won[p])
+          e.in = off;
         else if (!broken) {
           e.out = off;
           broken = true;
@@ -228,7 +229,7 @@ struct Verdict {
   bool robust = false;
   Drops drops;
   std::vector<float> windows;
-  std::vector<float> spans;  // each drop's winning stretch on seed 1, as found before the proof
+  std::vector<float> spans;             // each drop's winning stretch on seed 1, as found before the proof
   std::vector<TimeWindow> timeWindows;  // per drop; untimed for a time-free one
   int seedsWon = 0;
   float score() const { return windows.empty() ? 0 : *std::min_element(windows.begin(), windows.end()); }
@@ -299,7 +300,7 @@ Verdict verify(Search& search, Drops drops, int seeds, bool centre = true) {
   std::vector<Point> what;
   const bool anyTimeFree = std::any_of(drops.begin(), drops.end(), [](const Drop& d) { return d.wait <= 0; });
   for (float d : HumanRule::delays()) {
-    if (!anyTimeFree) break;  // every drop keeps its own wait
+    if (!anyTimeFree) break;                                       // every drop keeps its own wait
     if (std::fabs(d - HumanRule::kMiddleDelay) < 1e-3f) continue;  // the centre's own proof
     qs.push_back({released(drops, d), edgeNeed});
     what.push_back({drops.size(), 0});
@@ -355,7 +356,8 @@ Verdict verify(Search& search, Drops drops, int seeds, bool centre = true) {
   for (size_t i = 0; i < drops.size(); ++i) {
     if (drops[i].wait <= 0) continue;
     v.timeWindows[i] = timeWindowOf(search, drops, i, seeds, edgeNeed);
-    if (!v.timeWindows[i].timed() || v.timeWindows[i].to - v.timeWindows[i].from < HumanRule::kMinTimeWindow - 1e-3f) return v;
+    if (!v.timeWindows[i].timed() || v.timeWindows[i].to - v.timeWindows[i].from < HumanRule::kMinTimeWindow - 1e-3f)
+      return v;
   }
   v.robust = v.score() >= RobustRule::kMinWindow;
   return v;
@@ -373,8 +375,8 @@ std::vector<Drops> candidates(Search& search, int k) {
   };
   std::vector<Run> timeFree, timed;
   // Groups winning last drops of one prefix into runs of neighbours.
-  auto collect = [&](std::vector<Run>& runs, const Drops& prefix, const std::vector<float>& xs, const std::vector<bool>& won,
-                     float step, float wait) {
+  auto collect = [&](std::vector<Run>& runs, const Drops& prefix, const std::vector<float>& xs,
+                     const std::vector<bool>& won, float step, float wait) {
     for (size_t a = 0; a < xs.size();) {
       if (!won[a]) {
         ++a;
@@ -420,7 +422,8 @@ std::vector<Drops> candidates(Search& search, int k) {
         if (k != 1) continue;
         for (size_t d = 1; d + 1 < delays.size(); ++d) {
           std::vector<bool> around;
-          for (size_t j = 0; j < xs.size(); ++j) around.push_back(won(d - 1, b, j) && won(d, b, j) && won(d + 1, b, j) && !always[j]);
+          for (size_t j = 0; j < xs.size(); ++j)
+            around.push_back(won(d - 1, b, j) && won(d, b, j) && won(d + 1, b, j) && !always[j]);
           collect(timed, beam[b], xs, around, step, delays[d]);
         }
       }
@@ -440,7 +443,8 @@ std::vector<Drops> candidates(Search& search, int k) {
         for (Drop& each : d) each.wait = 0;  // time-free again
         scored.push_back({d, outcomes[i].broken});
       }
-    std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.broken > b.broken; });
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const Scored& a, const Scored& b) { return a.broken > b.broken; });
     std::vector<Drops> next;
     for (float spacing : {0.35f, 0.0f})
       for (const Scored& s : scored) {
@@ -489,7 +493,8 @@ std::string selfBreakingGlass(Search& search, int seeds) {
 // The share of uniformly random full drop sequences that win.
 double winShareOf(Search& search, int samples) {
   int wins = 0;
-  for (const AttemptOutcome& o : search.run(randomDropSequences(search.reach(), search.balls(), samples))) wins += o.won;
+  for (const AttemptOutcome& o : search.run(randomDropSequences(search.reach(), search.balls(), samples)))
+    wins += o.won;
   return samples ? double(wins) / samples : 0;
 }
 
@@ -498,8 +503,10 @@ using ojson = nlohmann::ordered_json;
 ojson dropsJson(const std::vector<Drop>& drops) {
   ojson out = ojson::array();
   for (const Drop& d : drops)
-    if (d.wait > 0) out.push_back(dropText(d));
-    else out.push_back(std::round(double(d.x) * 100) / 100);
+    if (d.wait > 0)
+      out.push_back(dropText(d));
+    else
+      out.push_back(std::round(double(d.x) * 100) / 100);
   return out;
 }
 
@@ -510,14 +517,15 @@ ojson ratingOf(const SolveReport& r) {
   j["minBalls"] = r.minBalls;
   // The waits after the ball is ready that the rating was proven at (files without it were
   // rated with every ball let go at once).
-  j["releaseDelays"] = ojson::array({std::round(double(HumanRule::kFirstDelay) * 100) / 100,
-                                     std::round(double(HumanRule::kLastDelay) * 100) / 100});
+  j["releaseDelays"] = ojson::array(
+      {std::round(double(HumanRule::kFirstDelay) * 100) / 100, std::round(double(HumanRule::kLastDelay) * 100) / 100});
   j["seedsWon"] = r.seedsWon;
   if (std::any_of(r.timeWindows.begin(), r.timeWindows.end(), [](const TimeWindow& t) { return t.timed(); })) {
     ojson tw = ojson::array();
     for (const TimeWindow& t : r.timeWindows)
-      tw.push_back(t.timed() ? ojson::array({std::round(double(t.from) * 1000) / 1000, std::round(double(t.to) * 1000) / 1000})
-                             : ojson());
+      tw.push_back(
+          t.timed() ? ojson::array({std::round(double(t.from) * 1000) / 1000, std::round(double(t.to) * 1000) / 1000})
+                    : ojson());
     j["timeWindows"] = tw;
   }
   j["winShare"] = std::round(r.winShare * 1000) / 1000;
@@ -531,7 +539,8 @@ ojson ratingOf(const SolveReport& r) {
 
 std::vector<float> HumanRule::delays() {
   std::vector<float> out;
-  for (int i = 0; kFirstDelay + float(i) * kDelayStep < kLastDelay - 1e-3f; ++i) out.push_back(round2(kFirstDelay + float(i) * kDelayStep));
+  for (int i = 0; kFirstDelay + float(i) * kDelayStep < kLastDelay - 1e-3f; ++i)
+    out.push_back(round2(kFirstDelay + float(i) * kDelayStep));
   out.push_back(kLastDelay);
   return out;
 }
@@ -665,8 +674,10 @@ SolveReport solveLevel(const std::string& levelJson, const std::string& fileName
             if (m.robust && (!v.robust || m.score() > v.score())) v = m;
           }
       }
-      if (v.robust && (!best.robust || v.score() > best.score())) best = v;
-      else if (!best.robust && v.seedsWon > best.seedsWon) best = v;
+      if (v.robust && (!best.robust || v.score() > best.score()))
+        best = v;
+      else if (!best.robust && v.seedsWon > best.seedsWon)
+        best = v;
       if (best.robust) break;  // the candidates come widest first, time-free before timed
     }
     if (best.robust || (k == balls && !best.drops.empty())) {
@@ -685,7 +696,8 @@ SolveReport solveLevel(const std::string& levelJson, const std::string& fileName
     const OftenWon shortcut = oftenWonWith(lab, report.minBalls - 1, options.jobs);
     if (!shortcut.drops.empty()) {
       report.shortcut = shortcut.drops;
-      report.problem = "won with a ball fewer on " + std::to_string(shortcut.wins) + " of 20 seeds or more: " + shortcut.drops;
+      report.problem = "won with a ball fewer on " + std::to_string(shortcut.wins) +
+                       " of 20 seeds or more: " + shortcut.drops;
     }
   }
   // Every object earns its place: the winning balls use it, or losing tries meet it.

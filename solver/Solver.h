@@ -14,28 +14,28 @@
 namespace glassfall {
 
 struct SolveOptions {
-  int jobs = 0;                 // 0: all cores
-  int seeds = 20;               // seeds a robust win is proven on
-  double budgetSeconds = 120;   // wall time; the search stops and says so when it runs out
-  bool progress = false;        // a progress bar on stderr
+  int jobs = 0;                // 0: all cores
+  int seeds = 20;              // seeds a robust win is proven on
+  double budgetSeconds = 120;  // wall time; the search stops and says so when it runs out
+  bool progress = false;       // a progress bar on stderr
 };
 
 struct SolveReport {
   int level = 0;
-  int minBalls = 0;                 // 0: no robust win found
+  int minBalls = 0;  // 0: no robust win found
   std::vector<Drop> solution;
-  std::vector<float> windows;       // each drop's winning width with the others fixed
+  std::vector<float> windows;           // each drop's winning width with the others fixed
   std::vector<TimeWindow> timeWindows;  // a timed drop's run of winning waits; per drop
-  double winShare = 0;              // share of random full drop sequences that win
-  int seedsWon = 0;                 // of `seeds`, with the solution
+  double winShare = 0;                  // share of random full drop sequences that win
+  int seedsWon = 0;                     // of `seeds`, with the solution
   int seeds = 0;
   long attempts = 0;
   double wallSeconds = 0;
   bool robust = false;
   bool outOfTime = false;
-  std::string shortcut;             // drops of a ball fewer that win half the seeds: the level is unfair
+  std::string shortcut;                  // drops of a ball fewer that win half the seeds: the level is unfair
   std::vector<std::string> idleObjects;  // objects neither the win nor losing tries use (see ObjectUse)
-  std::string problem;              // what makes the level unratable ("won before any ball ...")
+  std::string problem;                   // what makes the level unratable ("won before any ball ...")
   std::string json() const;
   // {"minBalls":..,"windows":[..],"winShare":..,"seedsWon":..}: what a level file records.
   std::string ratingJson() const;
@@ -52,12 +52,12 @@ struct RobustRule {
 // and a drop moved anywhere inside its window must still win.
 struct HumanRule {
   static constexpr float kFirstDelay = 0.3f, kLastDelay = 3.0f, kDelayStep = 0.25f;
-  static constexpr float kMiddleDelay = 1.55f;  // the grid's point nearest the middle of the range
-  static constexpr int kSeeds = 20, kWins = 18;  // a release or a point of a window wins 18 of 20
-  static constexpr int kShortcutWins = 10;       // fewer balls than required must win less often
+  static constexpr float kMiddleDelay = 1.55f;                    // the grid's point nearest the middle of the range
+  static constexpr int kSeeds = 20, kWins = 18;                   // a release or a point of a window wins 18 of 20
+  static constexpr int kShortcutWins = 10;                        // fewer balls than required must win less often
   static constexpr float kPointStep = 0.05f, kFineStep = 0.025f;  // points of a window; the finer scan
-  static constexpr float kMinTimeWindow = 0.5f;  // a timed drop's run of winning delays
-  static constexpr float kTimeStep = 0.125f;     // the points of a time window (half the delay grid)
+  static constexpr float kMinTimeWindow = 0.5f;                   // a timed drop's run of winning delays
+  static constexpr float kTimeStep = 0.125f;                      // the points of a time window (half the delay grid)
   // 0.3, 0.55, ..., 2.8 and 3.0: the delays a time-free drop must win at.
   static std::vector<float> delays();
   // The ends and the middle: the delays a search for a shortcut plays every x at.

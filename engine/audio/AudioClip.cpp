@@ -11,13 +11,17 @@ namespace gf {
 
 namespace {
 
-uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint32_t le32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 }  // namespace
 
 AudioClipPtr AudioClip::fromFile(std::string name, const std::filesystem::path& file) {
-  auto bad = [&](const std::string& why) { return ResourceError("audio clip '" + name + "' (" + file.string() + "): " + why); };
+  auto bad = [&](const std::string& why) {
+    return ResourceError("audio clip '" + name + "' (" + file.string() + "): " + why);
+  };
   std::ifstream in(file, std::ios::binary);
   if (!in) throw bad("cannot be opened");
   unsigned char head[12];

@@ -16,8 +16,8 @@ namespace gf {
 class AudioSource : public Behaviour {
  public:
   AudioClipPtr clip;
-  bool loop = false;          // read by play()
-  bool playOnAwake = false;   // play the clip whenever the source is enabled
+  bool loop = false;         // read by play()
+  bool playOnAwake = false;  // play the clip whenever the source is enabled
 
   bool mute() const { return mix_.muted; }
   void setMute(bool muted);

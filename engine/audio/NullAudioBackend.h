@@ -15,12 +15,12 @@ struct AudioEvent {
   enum class Kind { Play, Pause, Resume, Stop, Mute, Unmute, Volume, OneShot };
   Kind kind;
   SourceId source = 0;
-  std::string clip;     // the clip played, or the one on the source's voice
-  float volume = 0;     // the source's volume; for a one-shot, that times its scale
-  bool loop = false;    // Play only
-  bool muted = false;   // the source was muted when this happened
-  bool heard = false;   // one-shots: it sounded, at some moment, unmuted and above volume 0
-  double at = 0;        // seconds on the clock
+  std::string clip;    // the clip played, or the one on the source's voice
+  float volume = 0;    // the source's volume; for a one-shot, that times its scale
+  bool loop = false;   // Play only
+  bool muted = false;  // the source was muted when this happened
+  bool heard = false;  // one-shots: it sounded, at some moment, unmuted and above volume 0
+  double at = 0;       // seconds on the clock
 };
 
 const char* audioEventKindName(AudioEvent::Kind kind);
@@ -44,7 +44,10 @@ class NullAudioBackend : public AudioBackend {
   std::vector<AudioEvent> eventsOf(AudioEvent::Kind kind) const;
   // One-shots a player heard, oldest first.
   std::vector<AudioEvent> heardOneShots() const;
-  void clear() { events_.clear(); oneShots_.clear(); }
+  void clear() {
+    events_.clear();
+    oneShots_.clear();
+  }
 
  private:
   struct Voice {

@@ -14,8 +14,12 @@ namespace gf {
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineConfig config)
-    : headless_(config.headless), clock_(std::move(config.clock)), screenFit_(config.screenFit),
-      canvasSize_(config.canvasSize), displayWidth_(config.screenWidth), displayHeight_(config.screenHeight) {
+    : headless_(config.headless),
+      clock_(std::move(config.clock)),
+      screenFit_(config.screenFit),
+      canvasSize_(config.canvasSize),
+      displayWidth_(config.screenWidth),
+      displayHeight_(config.screenHeight) {
   if (!config.logName.empty()) setLogName(config.logName);
   if (displayWidth_ <= 0 || displayHeight_ <= 0) {
     displayWidth_ = std::max(1, int(canvasSize_.x));
@@ -144,9 +148,7 @@ void Engine::endConstruction() {
 
 void Engine::syncComponent(Component* c) {
   GameObject* go = c->gameObject_;
-  auto activeNow = [&] {
-    return go->born_ && !go->destroyPending_ && !c->destroyPending_ && go->activeInHierarchy();
-  };
+  auto activeNow = [&] { return go->born_ && !go->destroyPending_ && !c->destroyPending_ && go->activeInHierarchy(); };
   if (!activeNow() && !c->live_) return;
   if (activeNow() && !c->awoken_) {
     c->awoken_ = true;
@@ -294,7 +296,8 @@ void Engine::flushDestroys() {
       if (c->awoken_) c->onDestroy();
       auto& list = go->components_;
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-      go->setWantsStays(std::any_of(list.begin(), list.end(), [](const std::unique_ptr<Component>& p) { return p->wantsStayMessages(); }));
+      go->setWantsStays(std::any_of(list.begin(), list.end(),
+                                    [](const std::unique_ptr<Component>& p) { return p->wantsStayMessages(); }));
     }
     auto objs = std::move(pendingDestroyObjects_);
     pendingDestroyObjects_.clear();

@@ -27,13 +27,13 @@ class Transform;
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  virtual void onBeginFrame() {}               // before input is applied: poll devices
-  virtual void onInput() {}                    // once input is applied, before any update
-  virtual void onFixedStep(float /*dt*/) {}    // after every fixedUpdate of a step
-  virtual void onAnimate() {}                  // after routines: tweens
-  virtual void onRender() {}                   // last
+  virtual void onBeginFrame() {}             // before input is applied: poll devices
+  virtual void onInput() {}                  // once input is applied, before any update
+  virtual void onFixedStep(float /*dt*/) {}  // after every fixedUpdate of a step
+  virtual void onAnimate() {}                // after routines: tweens
+  virtual void onRender() {}                 // last
   virtual void onSceneUnloaded(Scene&) {}
-  virtual int order() const { return 0; }      // lower runs first within a hook
+  virtual int order() const { return 0; }  // lower runs first within a hook
 };
 
 struct EngineConfig {
@@ -57,7 +57,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& get();            // the running engine; aborts with a message if there is none
+  static Engine& get();  // the running engine; aborts with a message if there is none
   static Engine* instance() { return current_; }
 
   SceneManager& scenes() { return *scenes_; }

@@ -30,7 +30,8 @@ T* typeCast(Base* object) {
   const std::type_info* type = &typeid(*object);
   for (int i = 0; i < count; ++i)
     if (known[i].type == type)
-      return known[i].offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<Bytes*>(object) + known[i].offset);
+      return known[i].offset == kNone ? nullptr
+                                      : reinterpret_cast<T*>(reinterpret_cast<Bytes*>(object) + known[i].offset);
   T* cast = dynamic_cast<T*>(object);
   if (count < kCapacity)
     known[count++] = {type, cast ? reinterpret_cast<Bytes*>(cast) - reinterpret_cast<Bytes*>(object) : kNone};

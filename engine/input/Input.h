@@ -25,10 +25,10 @@ class Input {
   static bool getMouseButtonDown(int button = 0);  // pressed this frame
   static bool getMouseButtonUp(int button = 0);    // lifted this frame
   static Vec2 mousePosition();
-  static bool getKey(std::string_view name);       // held
-  static bool getKeyDown(std::string_view name);   // pressed this frame
-  static bool getKeyUp(std::string_view name);     // released this frame
-  static bool anyKeyEscape();                       // Escape/Back pressed this frame
+  static bool getKey(std::string_view name);      // held
+  static bool getKeyDown(std::string_view name);  // pressed this frame
+  static bool getKeyUp(std::string_view name);    // released this frame
+  static bool anyKeyEscape();                     // Escape/Back pressed this frame
   // Went down this frame, whether or not a reader has taken the press since.
   static bool keyWentDown(std::string_view name);
   static bool anyKeyWentDown();
@@ -38,7 +38,7 @@ class Input {
   static float steer();
   // Mouse wheel notches this frame, positive away from the user.
   static float wheel();
-  static bool multiTouchEnabled;                    // off: only the first finger counts
+  static bool multiTouchEnabled;  // off: only the first finger counts
 
   // The usual spelling of a key name ("escape" -> "Escape"), or empty for a name no keyboard has.
   static std::string keyName(std::string_view name);

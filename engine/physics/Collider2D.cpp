@@ -54,7 +54,8 @@ void Collider2D::setDensity(float d) {
 
 const PhysicsMaterial2D& Collider2D::material() const {
   if (material_) return *material_;
-  if (Rigidbody2D* rb = rigidbody_ ? rigidbody_ : attachedRigidbody(); rb && rb->sharedMaterial()) return *rb->sharedMaterial();
+  if (Rigidbody2D* rb = rigidbody_ ? rigidbody_ : attachedRigidbody(); rb && rb->sharedMaterial())
+    return *rb->sharedMaterial();
   return kDefaultMaterial;
 }
 

@@ -71,8 +71,8 @@ class Collider2D : public Behaviour {
   std::vector<b2Fixture*> fixtures_;
   int slot_ = -1;
   bool registered_ = false;
-  uint64_t stamp_ = 0;                // transform change stamp the shapes were built for
-  Affine2 builtMap_;                  // collider space to body space at the last build
+  uint64_t stamp_ = 0;  // transform change stamp the shapes were built for
+  Affine2 builtMap_;    // collider space to body space at the last build
   int layer_ = 0;
   float builtFriction_ = -1, builtBounciness_ = -1;
 };

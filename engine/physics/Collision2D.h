@@ -15,9 +15,9 @@ class GameObject;
 class Transform;
 
 struct ContactPoint2D {
-  Vec2 point;              // world position
-  Vec2 normal;             // points from the incoming collider towards the receiver
-  float separation = 0;    // negative when overlapping
+  Vec2 point;            // world position
+  Vec2 normal;           // points from the incoming collider towards the receiver
+  float separation = 0;  // negative when overlapping
   float normalImpulse = 0;
   float tangentImpulse = 0;
 };
@@ -25,11 +25,11 @@ struct ContactPoint2D {
 struct Collision2D {
   Collider2D* collider = nullptr;
   Collider2D* otherCollider = nullptr;
-  Rigidbody2D* rigidbody = nullptr;       // null when the incoming collider is static
+  Rigidbody2D* rigidbody = nullptr;  // null when the incoming collider is static
   Rigidbody2D* otherRigidbody = nullptr;
   GameObject* gameObject = nullptr;
   Transform* transform = nullptr;
-  Vec2 relativeVelocity;                  // incoming body's velocity minus the receiver's
+  Vec2 relativeVelocity;  // incoming body's velocity minus the receiver's
   static constexpr int kMaxPoints = 4;
   std::array<ContactPoint2D, kMaxPoints> points{};
   int pointCount = 0;

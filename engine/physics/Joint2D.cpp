@@ -47,7 +47,9 @@ Vec2 Joint2D::reactionForce() const {
   return {f.x, f.y};
 }
 
-float Joint2D::reactionTorque() const { return joint_ ? joint_->GetReactionTorque(1.0f / Time::fixedDeltaTime()) : 0.0f; }
+float Joint2D::reactionTorque() const {
+  return joint_ ? joint_->GetReactionTorque(1.0f / Time::fixedDeltaTime()) : 0.0f;
+}
 
 // ---- anchors -----------------------------------------------------------------------------------
 

@@ -34,7 +34,7 @@ class Joint2D : public Behaviour {
   Rigidbody2D* attachedRigidbody() const;
   bool isConnected() const { return joint_ != nullptr; }
   bool isBroken() const { return broken_; }
-  Vec2 reactionForce() const;    // newtons, over the last step
+  Vec2 reactionForce() const;  // newtons, over the last step
   float reactionTorque() const;
   b2Joint* box2dJoint() const { return joint_; }  // engine use only
 

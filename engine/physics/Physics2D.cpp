@@ -16,7 +16,9 @@ namespace {
 
 bool hitTriggers = true;
 
-Collider2D* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
+Collider2D* colliderOf(const b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
 
 bool accepts(const b2Fixture* f, uint32_t mask) {
   Collider2D* c = colliderOf(f);

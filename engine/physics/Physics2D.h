@@ -43,8 +43,7 @@ class Physics2D {
   static Collider2D* overlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers);
   static std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius, uint32_t layerMask = kAllLayers);
   // Nearest hit along the ray; a ray that starts inside a shape does not hit that shape.
-  static RaycastHit2D raycast(Vec2 origin, Vec2 direction,
-                              float distance = std::numeric_limits<float>::infinity(),
+  static RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
                               uint32_t layerMask = kDefaultRaycastLayers);
 };
 

@@ -44,7 +44,8 @@ template <class T>
 ComponentTypeBuilder<T>& colliderFields(ComponentTypeBuilder<T>& b) {
   return b.custom("offset", FieldType::Vec2, [](T& c, const json& v, const FieldContext&) { c.setOffset(jsonVec2(v)); })
       .range(-1000, 1000)
-      .custom("isTrigger", FieldType::Bool, [](T& c, const json& v, const FieldContext&) { c.setIsTrigger(v.get<bool>()); })
+      .custom("isTrigger", FieldType::Bool,
+              [](T& c, const json& v, const FieldContext&) { c.setIsTrigger(v.get<bool>()); })
       .custom("enabled", FieldType::Bool, [](T& c, const json& v, const FieldContext&) { c.setEnabled(v.get<bool>()); })
       .custom("density", FieldType::Float, [](T& c, const json& v, const FieldContext&) { c.setDensity(num(v)); })
       .range(0, 10000)
@@ -61,14 +62,16 @@ ComponentTypeBuilder<T>& anchoredFields(ComponentTypeBuilder<T>& b) {
       .range(-1000, 1000)
       .custom("autoConfigureConnectedAnchor", FieldType::Bool,
               [](T& j, const json& v, const FieldContext&) { j.setAutoConfigureConnectedAnchor(v.get<bool>()); })
-      .custom("connectedBody", FieldType::ObjectRef, [](T& j, const json& v, const FieldContext& ctx) {
-        if (v.is_null()) return j.setConnectedBody(nullptr);
-        GameObject* go = detail::resolveObject(v, ctx);
-        Rigidbody2D* rb = go ? go->getComponent<Rigidbody2D>() : nullptr;
-        if (!rb) ctx.fail("\"" + v.get<std::string>() + "\" has no body to connect to");
-        j.setConnectedBody(rb);
-      })
-      .custom("enableCollision", FieldType::Bool, [](T& j, const json& v, const FieldContext&) { j.setEnableCollision(v.get<bool>()); })
+      .custom("connectedBody", FieldType::ObjectRef,
+              [](T& j, const json& v, const FieldContext& ctx) {
+                if (v.is_null()) return j.setConnectedBody(nullptr);
+                GameObject* go = detail::resolveObject(v, ctx);
+                Rigidbody2D* rb = go ? go->getComponent<Rigidbody2D>() : nullptr;
+                if (!rb) ctx.fail("\"" + v.get<std::string>() + "\" has no body to connect to");
+                j.setConnectedBody(rb);
+              })
+      .custom("enableCollision", FieldType::Bool,
+              [](T& j, const json& v, const FieldContext&) { j.setEnableCollision(v.get<bool>()); })
       .custom("breakForce", FieldType::Float, [](T& j, const json& v, const FieldContext&) { j.breakForce = num(v); })
       .range(0, 1e6)
       .custom("breakTorque", FieldType::Float, [](T& j, const json& v, const FieldContext&) { j.breakTorque = num(v); })
@@ -80,10 +83,14 @@ ComponentTypeBuilder<T>& anchoredFields(ComponentTypeBuilder<T>& b) {
 PhysicsMaterial2DPtr materialFromJson(const json& v, const FieldContext& ctx) {
   auto m = std::make_shared<PhysicsMaterial2D>();
   for (const auto& [key, value] : v.items()) {
-    if (key == "friction" && value.is_number() && num(value) >= 0 && num(value) <= 100) m->friction = num(value);
-    else if (key == "bounciness" && value.is_number() && num(value) >= 0 && num(value) <= 10) m->bounciness = num(value);
-    else if (key == "name" && value.is_string()) m->name = text(value);
-    else ctx.fail("material." + key + ": expected friction (0..100), bounciness (0..10) or name (a string)");
+    if (key == "friction" && value.is_number() && num(value) >= 0 && num(value) <= 100)
+      m->friction = num(value);
+    else if (key == "bounciness" && value.is_number() && num(value) >= 0 && num(value) <= 10)
+      m->bounciness = num(value);
+    else if (key == "name" && value.is_string())
+      m->name = text(value);
+    else
+      ctx.fail("material." + key + ": expected friction (0..100), bounciness (0..10) or name (a string)");
   }
   if (m->friction < 0 || m->bounciness < 0) ctx.fail("friction and bounciness cannot be negative");
   return m;
@@ -94,10 +101,14 @@ void registerPhysicsComponentTypes() {
       .custom("bodyType", FieldType::String,
               [](Rigidbody2D& rb, const json& v, const FieldContext& ctx) {
                 const std::string s = v.get<std::string>();
-                if (s == "Dynamic") rb.setBodyType(RigidbodyType2D::Dynamic);
-                else if (s == "Kinematic") rb.setBodyType(RigidbodyType2D::Kinematic);
-                else if (s == "Static") rb.setBodyType(RigidbodyType2D::Static);
-                else ctx.fail("expected \"Dynamic\", \"Kinematic\" or \"Static\", got \"" + s + "\"");
+                if (s == "Dynamic")
+                  rb.setBodyType(RigidbodyType2D::Dynamic);
+                else if (s == "Kinematic")
+                  rb.setBodyType(RigidbodyType2D::Kinematic);
+                else if (s == "Static")
+                  rb.setBodyType(RigidbodyType2D::Static);
+                else
+                  ctx.fail("expected \"Dynamic\", \"Kinematic\" or \"Static\", got \"" + s + "\"");
               })
       .custom("mass", FieldType::Float,
               [](Rigidbody2D& rb, const json& v, const FieldContext& ctx) {
@@ -105,24 +116,33 @@ void registerPhysicsComponentTypes() {
                 rb.setMass(num(v));
               })
       .range(0, 1e5)
-      .custom("useAutoMass", FieldType::Bool, [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setUseAutoMass(v.get<bool>()); })
-      .custom("gravityScale", FieldType::Float, [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setGravityScale(num(v)); })
+      .custom("useAutoMass", FieldType::Bool,
+              [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setUseAutoMass(v.get<bool>()); })
+      .custom("gravityScale", FieldType::Float,
+              [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setGravityScale(num(v)); })
       .range(-100, 100)
       .custom("drag", FieldType::Float, [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setDrag(num(v)); })
       .range(0, 1000)
-      .custom("angularDrag", FieldType::Float, [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setAngularDrag(num(v)); })
+      .custom("angularDrag", FieldType::Float,
+              [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setAngularDrag(num(v)); })
       .range(0, 1000)
-      .custom("freezeRotation", FieldType::Bool, [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setFreezeRotation(v.get<bool>()); })
-      .custom("constraints", FieldType::Int, [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setConstraints(v.get<int>()); })
+      .custom("freezeRotation", FieldType::Bool,
+              [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setFreezeRotation(v.get<bool>()); })
+      .custom("constraints", FieldType::Int,
+              [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setConstraints(v.get<int>()); })
       .range(0, 7)
-      .custom("simulated", FieldType::Bool, [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setSimulated(v.get<bool>()); })
+      .custom("simulated", FieldType::Bool,
+              [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setSimulated(v.get<bool>()); })
       .custom("continuous", FieldType::Bool,
               [](Rigidbody2D& rb, const json& v, const FieldContext&) {
-                rb.setCollisionDetectionMode(v.get<bool>() ? CollisionDetectionMode2D::Continuous : CollisionDetectionMode2D::Discrete);
+                rb.setCollisionDetectionMode(v.get<bool>() ? CollisionDetectionMode2D::Continuous
+                                                           : CollisionDetectionMode2D::Discrete);
               })
-      .custom("velocity", FieldType::Vec2, [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setVelocity(jsonVec2(v)); })
+      .custom("velocity", FieldType::Vec2,
+              [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setVelocity(jsonVec2(v)); })
       .range(-1000, 1000)
-      .custom("angularVelocity", FieldType::Float, [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setAngularVelocity(num(v)); })
+      .custom("angularVelocity", FieldType::Float,
+              [](Rigidbody2D& rb, const json& v, const FieldContext&) { rb.setAngularVelocity(num(v)); })
       .range(-1e5, 1e5)
       .registerType();
 
@@ -134,7 +154,8 @@ void registerPhysicsComponentTypes() {
                 c.setSize(jsonVec2(v));
               })
       .range(0, 1000)
-      .custom("edgeRadius", FieldType::Float, [](BoxCollider2D& c, const json& v, const FieldContext&) { c.setEdgeRadius(num(v)); })
+      .custom("edgeRadius", FieldType::Float,
+              [](BoxCollider2D& c, const json& v, const FieldContext&) { c.setEdgeRadius(num(v)); })
       .range(0, 10)
       .registerType();
   ComponentTypeBuilder<CircleCollider2D> circle("CircleCollider2D");
@@ -167,9 +188,12 @@ void registerPhysicsComponentTypes() {
       .custom("direction", FieldType::String,
               [](CapsuleCollider2D& c, const json& v, const FieldContext& ctx) {
                 const std::string s = v.get<std::string>();
-                if (s == "Vertical") c.setDirection(CapsuleDirection2D::Vertical);
-                else if (s == "Horizontal") c.setDirection(CapsuleDirection2D::Horizontal);
-                else ctx.fail("expected \"Vertical\" or \"Horizontal\", got \"" + s + "\"");
+                if (s == "Vertical")
+                  c.setDirection(CapsuleDirection2D::Vertical);
+                else if (s == "Horizontal")
+                  c.setDirection(CapsuleDirection2D::Horizontal);
+                else
+                  ctx.fail("expected \"Vertical\" or \"Horizontal\", got \"" + s + "\"");
               })
       .registerType();
   ComponentTypeBuilder<EdgeCollider2D> edge("EdgeCollider2D");
@@ -184,37 +208,46 @@ void registerPhysicsComponentTypes() {
 
   ComponentTypeBuilder<HingeJoint2D> hinge("HingeJoint2D");
   anchoredFields(hinge)
-      .custom("useLimits", FieldType::Bool, [](HingeJoint2D& j, const json& v, const FieldContext&) { j.setUseLimits(v.get<bool>()); })
-      .custom("limits", FieldType::Vec2, [](HingeJoint2D& j, const json& v, const FieldContext&) {
-        Vec2 l = jsonVec2(v);
-        j.setLimits({l.x, l.y});
-      })
+      .custom("useLimits", FieldType::Bool,
+              [](HingeJoint2D& j, const json& v, const FieldContext&) { j.setUseLimits(v.get<bool>()); })
+      .custom("limits", FieldType::Vec2,
+              [](HingeJoint2D& j, const json& v, const FieldContext&) {
+                Vec2 l = jsonVec2(v);
+                j.setLimits({l.x, l.y});
+              })
       .range(-36000, 36000)
-      .custom("useMotor", FieldType::Bool, [](HingeJoint2D& j, const json& v, const FieldContext&) { j.setUseMotor(v.get<bool>()); })
-      .custom("motorSpeed", FieldType::Float, [](HingeJoint2D& j, const json& v, const FieldContext&) {
-        JointMotor2D m = j.motor();
-        m.motorSpeed = num(v);
-        j.setMotor(m);
-      })
+      .custom("useMotor", FieldType::Bool,
+              [](HingeJoint2D& j, const json& v, const FieldContext&) { j.setUseMotor(v.get<bool>()); })
+      .custom("motorSpeed", FieldType::Float,
+              [](HingeJoint2D& j, const json& v, const FieldContext&) {
+                JointMotor2D m = j.motor();
+                m.motorSpeed = num(v);
+                j.setMotor(m);
+              })
       .range(-1e5, 1e5)
-      .custom("maxMotorTorque", FieldType::Float, [](HingeJoint2D& j, const json& v, const FieldContext&) {
-        JointMotor2D m = j.motor();
-        m.maxMotorTorque = num(v);
-        j.setMotor(m);
-      })
+      .custom("maxMotorTorque", FieldType::Float,
+              [](HingeJoint2D& j, const json& v, const FieldContext&) {
+                JointMotor2D m = j.motor();
+                m.maxMotorTorque = num(v);
+                j.setMotor(m);
+              })
       .range(0, 1e6)
       .registerType();
   ComponentTypeBuilder<DistanceJoint2D> distance("DistanceJoint2D");
   anchoredFields(distance)
-      .custom("distance", FieldType::Float, [](DistanceJoint2D& j, const json& v, const FieldContext&) { j.setDistance(num(v)); })
+      .custom("distance", FieldType::Float,
+              [](DistanceJoint2D& j, const json& v, const FieldContext&) { j.setDistance(num(v)); })
       .range(0, 1000)
-      .custom("maxDistanceOnly", FieldType::Bool, [](DistanceJoint2D& j, const json& v, const FieldContext&) { j.setMaxDistanceOnly(v.get<bool>()); })
+      .custom("maxDistanceOnly", FieldType::Bool,
+              [](DistanceJoint2D& j, const json& v, const FieldContext&) { j.setMaxDistanceOnly(v.get<bool>()); })
       .registerType();
   ComponentTypeBuilder<FixedJoint2D> fixed("FixedJoint2D");
   anchoredFields(fixed)
-      .custom("frequency", FieldType::Float, [](FixedJoint2D& j, const json& v, const FieldContext&) { j.setFrequency(num(v)); })
+      .custom("frequency", FieldType::Float,
+              [](FixedJoint2D& j, const json& v, const FieldContext&) { j.setFrequency(num(v)); })
       .range(0, 1000)
-      .custom("dampingRatio", FieldType::Float, [](FixedJoint2D& j, const json& v, const FieldContext&) { j.setDampingRatio(num(v)); })
+      .custom("dampingRatio", FieldType::Float,
+              [](FixedJoint2D& j, const json& v, const FieldContext&) { j.setDampingRatio(num(v)); })
       .range(0, 100)
       .registerType();
 }

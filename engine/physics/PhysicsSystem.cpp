@@ -33,8 +33,8 @@ Affine2 colliderToBody(const Transform& collider, const Transform& body) {
 
 bool nearlySame(const Affine2& x, const Affine2& y) {
   const float e = 1e-5f;
-  return std::fabs(x.a - y.a) < e && std::fabs(x.b - y.b) < e && std::fabs(x.c - y.c) < e &&
-         std::fabs(x.d - y.d) < e && std::fabs(x.tx - y.tx) < e && std::fabs(x.ty - y.ty) < e;
+  return std::fabs(x.a - y.a) < e && std::fabs(x.b - y.b) < e && std::fabs(x.c - y.c) < e && std::fabs(x.d - y.d) < e &&
+         std::fabs(x.tx - y.tx) < e && std::fabs(x.ty - y.ty) < e;
 }
 
 }  // namespace
@@ -423,8 +423,10 @@ void PhysicsSystem::preStep(float dt) {
       b2Vec2 bp = body->GetPosition();
       if (std::fabs(bp.x - p.x) > 1e-6f || std::fabs(bp.y - p.y) > 1e-6f || std::fabs(body->GetAngle() - a) > 1e-6f) {
         body->SetTransform({p.x, p.y}, a);
-        if (body->GetType() == b2_staticBody) wakeNeighbours(body);
-        else body->SetAwake(true);
+        if (body->GetType() == b2_staticBody)
+          wakeNeighbours(body);
+        else
+          body->SetAwake(true);
         rb->frozenPosition_ = p;
       }
     }

@@ -12,7 +12,9 @@ namespace gf {
 
 namespace {
 
-Collider2D* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
+Collider2D* colliderOf(const b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
 Vec2 toVec(const b2Vec2& v) { return {v.x, v.y}; }
 
 }  // namespace
@@ -50,8 +52,10 @@ bool PhysicsWorld::touching(const Collider2D* a, const Collider2D* b) const {
 
 void PhysicsWorld::forEachTouching(const Collider2D* c, const std::function<void(Collider2D*)>& fn) const {
   for (const auto& [key, pair] : pairs_) {
-    if (key.a == c && pair.b) fn(pair.b.get());
-    else if (key.b == c && pair.a) fn(pair.a.get());
+    if (key.a == c && pair.b)
+      fn(pair.b.get());
+    else if (key.b == c && pair.a)
+      fn(pair.a.get());
   }
 }
 
@@ -224,9 +228,12 @@ void PhysicsWorld::deliverSide(const Event& e, bool sideA) {
 
   if (e.trigger) {
     auto hook = [&](Component& c) {
-      if (e.phase == Phase::Enter) c.onTriggerEnter2D(*other);
-      else if (e.phase == Phase::Stay) c.onTriggerStay2D(*other);
-      else c.onTriggerExit2D(*other);
+      if (e.phase == Phase::Enter)
+        c.onTriggerEnter2D(*other);
+      else if (e.phase == Phase::Stay)
+        c.onTriggerStay2D(*other);
+      else
+        c.onTriggerExit2D(*other);
     };
     callComponents(first, selfRef, otherRef, hook);
     if (secondRef) callComponents(second, selfRef, otherRef, hook);
@@ -245,13 +252,18 @@ void PhysicsWorld::deliverSide(const Event& e, bool sideA) {
   for (int i = 0; i < e.pointCount; ++i) {
     col.points[static_cast<size_t>(i)] = e.points[static_cast<size_t>(i)];
     // Stored from a's view (towards b); each side sees the normal pointing at itself.
-    if (!sideA) col.points[static_cast<size_t>(i)].normal = e.points[static_cast<size_t>(i)].normal;
-    else col.points[static_cast<size_t>(i)].normal = -e.points[static_cast<size_t>(i)].normal;
+    if (!sideA)
+      col.points[static_cast<size_t>(i)].normal = e.points[static_cast<size_t>(i)].normal;
+    else
+      col.points[static_cast<size_t>(i)].normal = -e.points[static_cast<size_t>(i)].normal;
   }
   auto hook = [&](Component& c) {
-    if (e.phase == Phase::Enter) c.onCollisionEnter2D(col);
-    else if (e.phase == Phase::Stay) c.onCollisionStay2D(col);
-    else c.onCollisionExit2D(col);
+    if (e.phase == Phase::Enter)
+      c.onCollisionEnter2D(col);
+    else if (e.phase == Phase::Stay)
+      c.onCollisionStay2D(col);
+    else
+      c.onCollisionExit2D(col);
   };
   callComponents(first, selfRef, otherRef, hook);
   if (secondRef) callComponents(second, selfRef, otherRef, hook);

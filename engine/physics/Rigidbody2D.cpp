@@ -60,9 +60,7 @@ int Rigidbody2D::toB2Type() const {
   }
 }
 
-Vec2 Rigidbody2D::position() const {
-  return body_ ? toVec(body_->GetPosition()) : transform()->position().xy();
-}
+Vec2 Rigidbody2D::position() const { return body_ ? toVec(body_->GetPosition()) : transform()->position().xy(); }
 
 // Game code may have moved the transform since the last step; a body call made before the next
 // step (a rotation set in fixedUpdate, say) must start from there, not undo it.
@@ -153,7 +151,10 @@ void Rigidbody2D::setUseAutoMass(bool on) {
   applyMassData();
 }
 
-float Rigidbody2D::inertia() const { return body_ ? body_->GetInertia() - body_->GetMass() * b2Dot(body_->GetLocalCenter(), body_->GetLocalCenter()) : 0.0f; }
+float Rigidbody2D::inertia() const {
+  return body_ ? body_->GetInertia() - body_->GetMass() * b2Dot(body_->GetLocalCenter(), body_->GetLocalCenter())
+               : 0.0f;
+}
 
 Vec2 Rigidbody2D::worldCenterOfMass() const {
   return body_ ? toVec(body_->GetWorldCenter()) : transform()->position().xy();
@@ -206,14 +207,18 @@ void Rigidbody2D::setSharedMaterial(PhysicsMaterial2DPtr m) {
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
   if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
-  if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(toB2(force), true);
-  else body_->ApplyForceToCenter(toB2(force), true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyLinearImpulseToCenter(toB2(force), true);
+  else
+    body_->ApplyForceToCenter(toB2(force), true);
 }
 
 void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
   if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
-  if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulse(toB2(force), toB2(worldPoint), true);
-  else body_->ApplyForce(toB2(force), toB2(worldPoint), true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyLinearImpulse(toB2(force), toB2(worldPoint), true);
+  else
+    body_->ApplyForce(toB2(force), toB2(worldPoint), true);
 }
 
 void Rigidbody2D::addRelativeForce(Vec2 localForce, ForceMode2D mode) {
@@ -223,8 +228,10 @@ void Rigidbody2D::addRelativeForce(Vec2 localForce, ForceMode2D mode) {
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
   if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
-  if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
-  else body_->ApplyTorque(torque, true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyAngularImpulse(torque, true);
+  else
+    body_->ApplyTorque(torque, true);
 }
 
 bool Rigidbody2D::isSleeping() const { return body_ ? !body_->IsAwake() : false; }

@@ -43,8 +43,8 @@ class Rigidbody2D : public Component {
 
   // World pose of the body (the transform's when there is no body yet).
   Vec2 position() const;
-  void setPosition(Vec2 p);        // teleports; the transform follows at once
-  float rotation() const;          // degrees
+  void setPosition(Vec2 p);  // teleports; the transform follows at once
+  float rotation() const;    // degrees
   void setRotation(float degrees);
   // Kinematic motion: reaches the target during the next step, pushing what is in the way.
   void movePosition(Vec2 target);
@@ -52,7 +52,7 @@ class Rigidbody2D : public Component {
 
   Vec2 velocity() const;
   void setVelocity(Vec2 v);
-  float angularVelocity() const;   // degrees per second
+  float angularVelocity() const;  // degrees per second
   void setAngularVelocity(float degreesPerSecond);
   Vec2 getPointVelocity(Vec2 worldPoint) const;
 
@@ -61,7 +61,7 @@ class Rigidbody2D : public Component {
   void setMass(float mass);
   bool useAutoMass() const { return autoMass_; }
   void setUseAutoMass(bool on);
-  float inertia() const;           // about the centre of mass
+  float inertia() const;  // about the centre of mass
   Vec2 worldCenterOfMass() const;
   float gravityScale() const { return gravityScale_; }
   void setGravityScale(float s);
@@ -118,8 +118,8 @@ class Rigidbody2D : public Component {
   bool simulated_ = true;
   CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
   PhysicsMaterial2DPtr material_;
-  Vec2 pendingVelocity_;       // set before the body existed
-  float pendingAngular_ = 0;   // radians per second
+  Vec2 pendingVelocity_;      // set before the body existed
+  float pendingAngular_ = 0;  // radians per second
 
   // Engine state.
   b2Body* body_ = nullptr;

@@ -73,8 +73,7 @@ std::vector<std::vector<Vec2>> triangulate(std::vector<Vec2> p) {
 
 }  // namespace
 
-ShapeBuilder::ShapeBuilder(b2Body* body, const b2FixtureDef& def, const Affine2& toBody,
-                           std::vector<b2Fixture*>& out)
+ShapeBuilder::ShapeBuilder(b2Body* body, const b2FixtureDef& def, const Affine2& toBody, std::vector<b2Fixture*>& out)
     : body_(body), def_(def), map_(toBody), out_(out) {
   scale_ = {std::sqrt(map_.a * map_.a + map_.b * map_.b), std::sqrt(map_.c * map_.c + map_.d * map_.d)};
 }

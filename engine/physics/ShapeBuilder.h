@@ -23,7 +23,7 @@ class ShapeBuilder {
   void circle(Vec2 center, float radius);
   void polygon(const std::vector<Vec2>& points);  // any simple polygon, either winding
   void capsule(Vec2 center, Vec2 size, bool vertical);
-  void edges(const std::vector<Vec2>& points);     // open polyline, collides on both sides
+  void edges(const std::vector<Vec2>& points);  // open polyline, collides on both sides
 
   // Scale of the map along the collider's x and y axes.
   Vec2 scale() const { return scale_; }

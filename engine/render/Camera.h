@@ -26,13 +26,13 @@ class Camera : public Behaviour {
   float minVisibleWidth = 0;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
   ClearFlags clearFlags = ClearFlags::SolidColor;
-  uint32_t cullingMask = 0xffffffffu;  // bit n: layer n is drawn
-  int depth = 0;                       // cameras of one target draw in increasing depth
+  uint32_t cullingMask = 0xffffffffu;            // bit n: layer n is drawn
+  int depth = 0;                                 // cameras of one target draw in increasing depth
   std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
 
   // Effective half height in world units, after minVisibleWidth.
   float size() const;
-  int pixelWidth() const;   // the target's size: screen or target texture
+  int pixelWidth() const;  // the target's size: screen or target texture
   int pixelHeight() const;
   float pixelsPerUnit() const { return pixelHeight() / (2 * size()); }
   Vec2 position() const;

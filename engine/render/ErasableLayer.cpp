@@ -39,8 +39,7 @@ void capsule(Vec2 a, Vec2 b, float r, std::vector<SDL_Vertex>& out) {
 
 }  // namespace
 
-ErasableLayer::ErasableLayer(int width, int height, int cell)
-    : texture_(width, height), cell_(std::max(1, cell)) {
+ErasableLayer::ErasableLayer(int width, int height, int cell) : texture_(width, height), cell_(std::max(1, cell)) {
   cols_ = std::max(1, (texture_.width() + cell_ - 1) / cell_);
   rows_ = std::max(1, (texture_.height() + cell_ - 1) / cell_);
   reset();

@@ -14,8 +14,8 @@ class LineRenderer : public WorldRenderer {
   bool useWorldSpace = true;
   float width = 0.05f;  // world units
   Color color = Color::white();
-  bool loop = false;        // joins the last point back to the first
-  bool roundJoins = true;   // discs at the points: round ends, no notches between segments
+  bool loop = false;       // joins the last point back to the first
+  bool roundJoins = true;  // discs at the points: round ends, no notches between segments
 
   void setPositions(std::vector<Vec2> p) { points = std::move(p); }
   void draw(Renderer& renderer, const Camera& camera) override;

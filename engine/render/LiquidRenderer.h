@@ -14,7 +14,7 @@ class LiquidRenderer : public WorldRenderer {
  public:
   std::vector<Vec2> particles;  // world units
   LiquidShape shape;
-  float outlineWidth = 0.03f;   // world units; 0: no outline
+  float outlineWidth = 0.03f;  // world units; 0: no outline
   Color fillColor{0.66f, 0.07f, 0.22f, 1};
   Color outlineColor{0.36f, 0.01f, 0.1f, 1};
   bool smoothEdge = true;  // a faint extra pixel around the edge against stair steps

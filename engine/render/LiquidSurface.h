@@ -10,9 +10,9 @@
 namespace gf {
 
 struct LiquidShape {
-  float radius = 0.09f;     // what a lone particle shows, world units
-  float reach = 1.8f;       // bump radius as a multiple of `radius`: larger merges from farther
-  float cellSize = 0.04f;   // grid step, world units
+  float radius = 0.09f;    // what a lone particle shows, world units
+  float reach = 1.8f;      // bump radius as a multiple of `radius`: larger merges from farther
+  float cellSize = 0.04f;  // grid step, world units
 };
 
 class LiquidSurface {

@@ -40,8 +40,7 @@ void Mesh::disc(Vec2 center, float radius, Color color, int segments) {
     float a = 2 * kPi * i / segments;
     vertices.push_back({center + Vec2{std::cos(a), std::sin(a)} * radius, color, {}});
   }
-  for (int i = 0; i < segments; ++i)
-    indices.insert(indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % segments});
+  for (int i = 0; i < segments; ++i) indices.insert(indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % segments});
 }
 
 void Mesh::segment(Vec2 a, Vec2 b, float width, Color color) {

@@ -18,31 +18,31 @@ class ParticleBurst : public WorldRenderer {
     float age = 0, lifetime = 1;
     float rotation = 0, spin = 0;  // degrees, degrees per second
     float sizeScale = 1;
-    Color tint = Color::white();   // from the palette
+    Color tint = Color::white();  // from the palette
   };
 
-  int count = 24;            // emitted on start when emitOnStart is set
+  int count = 24;  // emitted on start when emitOnStart is set
   bool emitOnStart = true;
-  bool destroyWhenDone = false;  // the object goes when the last particle dies
-  float speedMin = 2, speedMax = 4;        // world units per second
+  bool destroyWhenDone = false;      // the object goes when the last particle dies
+  float speedMin = 2, speedMax = 4;  // world units per second
   float lifetimeMin = 0.6f, lifetimeMax = 1.0f;
-  float direction = 90, spread = 360;      // degrees; particles leave within direction +- spread/2
+  float direction = 90, spread = 360;  // degrees; particles leave within direction +- spread/2
   Vec2 gravity{0, -9.81f};
-  float drag = 0;                          // per second, slows particles down
+  float drag = 0;  // per second, slows particles down
   float spinMin = -360, spinMax = 360;
   float startSize = 0.15f, endSize = 0.05f;  // world units
   float sizeJitter = 0.3f;                   // +- fraction of the size, per particle
   Color startColor = Color::white();
   Color endColor = Color::white().withAlpha(0);
-  std::vector<Color> palette;   // each particle takes one (confetti); multiplied by the colour over life
+  std::vector<Color> palette;  // each particle takes one (confetti); multiplied by the colour over life
   Shape shape = Shape::Square;
-  std::string spriteName;       // set: particles are this sprite instead of flat shapes
+  std::string spriteName;  // set: particles are this sprite instead of flat shapes
   bool useUnscaledTime = false;
 
   void emit() { emit(count); }
-  void emit(int n);                 // at the transform's position
+  void emit(int n);  // at the transform's position
   void emitAt(Vec2 world, int n);
-  void step(float dt);              // advances every particle; update() calls it
+  void step(float dt);  // advances every particle; update() calls it
   const std::vector<Particle>& particles() const { return particles_; }
   bool isPlaying() const { return !particles_.empty(); }
 

@@ -30,7 +30,8 @@ SurfacePtr readQoi(const std::filesystem::path& path, std::string* error) {
   if (!in) return fail(error, path.string() + ": cannot read"), nullptr;
   std::vector<char> bytes(size_t(in.tellg()));
   in.seekg(0);
-  if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return fail(error, path.string() + ": cannot read"), nullptr;
+  if (!in.read(bytes.data(), std::streamsize(bytes.size())))
+    return fail(error, path.string() + ": cannot read"), nullptr;
   qoi_desc desc{};
   void* pixels = qoi_decode(bytes.data(), int(bytes.size()), &desc, 4);
   if (!pixels) return fail(error, path.string() + ": not a QOI picture"), nullptr;
@@ -79,7 +80,9 @@ SDL_RWops* appendingTo(std::string& bytes) {
   if (!rw) return nullptr;
   rw->type = SDL_RWOPS_UNKNOWN;
   rw->hidden.unknown.data1 = &bytes;
-  rw->size = [](SDL_RWops* self) -> Sint64 { return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
   rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
     // libpng only asks where it is (and writes in order).
     if (whence != RW_SEEK_CUR && whence != RW_SEEK_END) return SDL_SetError("a PNG in memory is written in order");
@@ -102,7 +105,8 @@ SDL_RWops* appendingTo(std::string& bytes) {
 bool writePng(SDL_Surface* surface, const std::filesystem::path& path, std::string* error) {
   std::string bytes;
   SDL_RWops* rw = surface ? appendingTo(bytes) : nullptr;
-  if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0) return fail(error, path.string() + ": cannot encode: " + IMG_GetError());
+  if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0)
+    return fail(error, path.string() + ": cannot encode: " + IMG_GetError());
   return writeWholeOutput(path, bytes, error);
 }
 

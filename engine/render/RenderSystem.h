@@ -20,12 +20,12 @@ class Camera;
 
 struct RenderSettings {
   bool window = false;  // false: headless, into an in-memory picture of the engine's screen size
-  std::string title;  // the window's
+  std::string title;    // the window's
   bool resizable = true;
   // Where the window opens; its size defaults to the engine's display size when left at 0.
   WindowPlacement placement{WindowPlacement::kUnset, WindowPlacement::kUnset, 0, 0, false};
   int minWidth = 160, minHeight = 240;  // smallest window, in points
-  Color screenColor = Color::black();  // behind everything, where no camera clears
+  Color screenColor = Color::black();   // behind everything, where no camera clears
 };
 
 class RenderSystem : public EngineSystem {

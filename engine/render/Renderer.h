@@ -22,11 +22,11 @@ using TextureHandle = std::shared_ptr<SDL_Texture>;
 
 // A picture cut from an atlas page.
 struct Sprite {
-  std::string name;       // "Balls/72"
+  std::string name;  // "Balls/72"
   TextureHandle page;
   int x = 0, y = 0, w = 0, h = 0;  // rectangle on the page, pixels
-  float pixelsPerUnit = 200;        // page pixels per world unit
-  Vec2 pivot{0.5f, 0.5f};           // 0..1 from the bottom-left of the picture
+  float pixelsPerUnit = 200;       // page pixels per world unit
+  Vec2 pivot{0.5f, 0.5f};          // 0..1 from the bottom-left of the picture
   Vec2 worldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
 };
 
@@ -42,7 +42,7 @@ class Renderer {
   virtual ~Renderer() = default;
   static Renderer* current();  // null when nothing renders (pure logic tests)
 
-  virtual int width() const = 0;   // target size in pixels
+  virtual int width() const = 0;  // target size in pixels
   virtual int height() const = 0;
   virtual SDL_Renderer* sdl() const = 0;
 
@@ -68,8 +68,8 @@ class Renderer {
   virtual void drawGeometry(SDL_Texture* texture, const std::vector<Vertex>& vertices,
                             const std::vector<int>& indices = {}) = 0;
   // A sprite on the quad `corners` (bottom-left, bottom-right, top-right, top-left in screen px).
-  virtual void drawSprite(const Sprite& sprite, const Vec2 corners[4], Color tint,
-                          bool flipX = false, bool flipY = false) = 0;
+  virtual void drawSprite(const Sprite& sprite, const Vec2 corners[4], Color tint, bool flipX = false,
+                          bool flipY = false) = 0;
   virtual void fillRect(const Rect& pixels, Color color) = 0;
   // Clipping to a screen rectangle, nested (intersected with the enclosing clip).
   virtual void pushClip(const Rect& pixels) = 0;

@@ -61,8 +61,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
   // (its compiler, a copy of every texture) than SDL's software renderer and draws no faster.
   // SDL_RENDER_DRIVER in the environment still decides.
   if (!hasGraphicsDevice()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                    SDL_RENDERER_TARGETTEXTURE);
+  r->renderer_ =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r->renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
   SDL_RendererInfo info{};
@@ -188,8 +188,12 @@ struct SdlRenderer::DisplayReadScope {
   int targetW, targetH;
   std::vector<SDL_Rect> clips;
   explicit DisplayReadScope(SdlRenderer& renderer)
-      : r(renderer), previous(SDL_GetRenderTarget(renderer.renderer_)), whole(renderer.wholeDisplay_),
-        targetW(renderer.targetW_), targetH(renderer.targetH_), clips(renderer.clips_) {
+      : r(renderer),
+        previous(SDL_GetRenderTarget(renderer.renderer_)),
+        whole(renderer.wholeDisplay_),
+        targetW(renderer.targetW_),
+        targetH(renderer.targetH_),
+        clips(renderer.clips_) {
     SDL_SetRenderTarget(r.renderer_, r.screenTexture_ ? r.screenTexture_.get() : nullptr);
     r.setViewport(nullptr);
   }
@@ -224,7 +228,8 @@ TextureHandle SdlRenderer::shapeTexture(int width, int height, const std::vector
   SDL_RenderClear(renderer_);
   scratch_.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i)
-    scratch_[i] = {{vertices[i].position.x, vertices[i].position.y}, toSdl(vertices[i].color),
+    scratch_[i] = {{vertices[i].position.x, vertices[i].position.y},
+                   toSdl(vertices[i].color),
                    {vertices[i].uv.x, vertices[i].uv.y}};
   // Written, not blended: the texture keeps the shape's own colour and alpha, and copying it
   // later blends it exactly once, as drawing its triangles would.
@@ -245,8 +250,7 @@ const Sprite* SdlRenderer::sprite(const std::string& name) {
   return atlas_.find(name);
 }
 
-const Sprite* SdlRenderer::addSprite(const std::string& name, SDL_Surface* surface, float pixelsPerUnit,
-                                     Vec2 pivot) {
+const Sprite* SdlRenderer::addSprite(const std::string& name, SDL_Surface* surface, float pixelsPerUnit, Vec2 pivot) {
   atlas_.loadOnce(*this);  // so a later first lookup does not load over it
   Sprite s;
   s.name = name;
@@ -341,22 +345,25 @@ bool SdlRenderer::copyKept(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRec
   key = mixKey(key, uint64_t(c.r) << 24 | uint64_t(c.g) << 16 | uint64_t(c.b) << 8 | c.a);
   key = mixKey(key, uint64_t(uint32_t(shown.x - whole.x)) << 32 | uint32_t(shown.y - whole.y));
   key = mixKey(key, uint64_t(uint32_t(shown.w)) << 32 | uint32_t(shown.h));
-  const KeptTextures::Entry* kept = copies_.find(key, [&] {
-    KeptTextures::Entry made{makeTargetTexture(shown.w, shown.h), shown.w, shown.h};
-    if (!made.texture) return made;
-    DisplayReadScope keep(*this);
-    SDL_SetRenderTarget(renderer_, made.texture.get());
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // Scaled and tinted once, written as it is; the copies after are blended without a tint.
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    const SDL_FRect placed{float(whole.x - shown.x), float(whole.y - shown.y), float(w), float(h)};
-    SDL_RenderCopyF(renderer_, tex, &src, &placed);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    return made;
-  }, KeptTextures::framesBeforeKeeping(shown.w * shown.h));
+  const KeptTextures::Entry* kept = copies_.find(
+      key,
+      [&] {
+        KeptTextures::Entry made{makeTargetTexture(shown.w, shown.h), shown.w, shown.h};
+        if (!made.texture) return made;
+        DisplayReadScope keep(*this);
+        SDL_SetRenderTarget(renderer_, made.texture.get());
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        // Scaled and tinted once, written as it is; the copies after are blended without a tint.
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        const SDL_FRect placed{float(whole.x - shown.x), float(whole.y - shown.y), float(w), float(h)};
+        SDL_RenderCopyF(renderer_, tex, &src, &placed);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        return made;
+      },
+      KeptTextures::framesBeforeKeeping(shown.w * shown.h));
   if (!kept) return false;
   SDL_Texture* copy = kept->texture.get();
   SDL_SetTextureColorMod(copy, 255, 255, 255);
@@ -441,8 +448,6 @@ void SdlRenderer::setTarget(RenderTexture* target) {
   clips_.clear();
   applyClip();
 }
-
-
 
 SurfacePtr SdlRenderer::capture() {
   if (beforeRead_) beforeRead_();

@@ -27,7 +27,6 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
-
 class SdlRenderer : public Renderer {
  public:
   // Throws std::runtime_error when SDL cannot make the renderer.
@@ -79,8 +78,8 @@ class SdlRenderer : public Renderer {
   // Called before the frame is read back: a headless render system draws a frame it skipped.
   void setBeforeRead(std::function<void()> fn) { beforeRead_ = std::move(fn); }
   // Reading the frame back (the whole display).
-  SurfacePtr capture();                 // RGBA32 copy of the display
-  Pixel readPixel(int x, int y);        // display pixels, top-left origin; out of range gives a zero pixel
+  SurfacePtr capture();           // RGBA32 copy of the display
+  Pixel readPixel(int x, int y);  // display pixels, top-left origin; out of range gives a zero pixel
   bool savePng(const std::string& path, std::string* error = nullptr);
 
   SpriteAtlas& atlas() { return atlas_; }
@@ -106,9 +105,9 @@ class SdlRenderer : public Renderer {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  bool software_ = true;  // SDL's software renderer (always, headless)
-  SDL_Surface* surface_ = nullptr;        // headless: the software renderer's own (tiny) surface
-  TextureHandle screenTexture_;           // headless: the screen
+  bool software_ = true;                                        // SDL's software renderer (always, headless)
+  SDL_Surface* surface_ = nullptr;                              // headless: the software renderer's own (tiny) surface
+  TextureHandle screenTexture_;                                 // headless: the screen
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // textures outliving us skip destroy
   int displayW_ = 0, displayH_ = 0;
   PixelRect area_;

@@ -26,7 +26,10 @@ const ShapeCache::Entry* ShapeCache::find(Renderer& renderer, const std::vector<
   uint64_t key = mixKey(keyOf(vertices), uint64_t(uint32_t(width)) << 32 | uint32_t(height));
   key = mixKey(key, reinterpret_cast<uintptr_t>(texture));
   return kept_.find(
-      key, [&] { return Entry{renderer.shapeTexture(width, height, vertices, texture), width, height}; },
+      key,
+      [&] {
+        return Entry{renderer.shapeTexture(width, height, vertices, texture), width, height};
+      },
       KeptTextures::framesBeforeKeeping(width * height));
 }
 

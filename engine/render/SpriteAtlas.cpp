@@ -6,16 +6,16 @@
 #endif
 
 #include <algorithm>
-#include <cstdio>
 #include <condition_variable>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <thread>
 #include <utility>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/render/PictureFile.h"
@@ -118,7 +118,8 @@ std::set<int> onDemandPages(const nlohmann::json& atlas) {
 }
 
 // The pages loaded at start-up: all but those loaded on demand.
-std::vector<std::filesystem::path> startPages(const std::vector<std::filesystem::path>& all, const std::set<int>& onDemand) {
+std::vector<std::filesystem::path> startPages(const std::vector<std::filesystem::path>& all,
+                                              const std::set<int>& onDemand) {
   std::vector<std::filesystem::path> out;
   for (size_t i = 0; i < all.size(); ++i)
     if (!onDemand.count(int(i))) out.push_back(all[i]);
@@ -134,7 +135,8 @@ void SpriteAtlas::prefetch() {
     std::ifstream in(*file);
     nlohmann::json atlas = nlohmann::json::parse(in);
     std::lock_guard<std::mutex> lock(prefetchLock());
-    if (!prefetched()) prefetched() = std::make_unique<PageDecoder>(startPages(pagePaths(*file, atlas), onDemandPages(atlas)));
+    if (!prefetched())
+      prefetched() = std::make_unique<PageDecoder>(startPages(pagePaths(*file, atlas), onDemandPages(atlas)));
   } catch (const std::exception&) {
     // The load that follows reports what is wrong.
   }

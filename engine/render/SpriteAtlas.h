@@ -41,7 +41,7 @@ class SpriteAtlas {
   };
   void loadPage(OnDemandPage& page);
 
-  std::unordered_map<std::string, Sprite> sprites_;  // node-based: Sprite pointers stay valid
+  std::unordered_map<std::string, Sprite> sprites_;      // node-based: Sprite pointers stay valid
   std::unordered_map<std::string, int> onDemandPageOf_;  // sprite name -> page, until loaded
   std::unordered_map<int, OnDemandPage> onDemand_;
   Renderer* renderer_ = nullptr;  // the renderer that loaded the atlas, for pages loaded later

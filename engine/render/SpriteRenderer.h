@@ -13,7 +13,7 @@ class SpriteRenderer : public WorldRenderer {
   SpriteRenderer() = default;
   explicit SpriteRenderer(std::string name) : spriteName(std::move(name)) {}
 
-  std::string spriteName;  // looked up in the atlas; nothing is drawn when it is missing
+  std::string spriteName;        // looked up in the atlas; nothing is drawn when it is missing
   Color color = Color::white();  // tint; alpha fades the sprite
   bool flipX = false, flipY = false;
   Vec2 size{0, 0};  // world units before scale; 0: the sprite's own size

@@ -91,8 +91,8 @@ void Window::showMessage(const std::string& title, const std::string& text) {
 }
 
 Window::Window(const std::string& title, int width, int height, bool resizable)
-    : Window(title, WindowPlacement{WindowPlacement::kUnset, WindowPlacement::kUnset, width, height, false},
-             resizable, 160, 240) {}
+    : Window(title, WindowPlacement{WindowPlacement::kUnset, WindowPlacement::kUnset, width, height, false}, resizable,
+             160, 240) {}
 
 Window::Window(const std::string& title, WindowPlacement placement, bool resizable, int minWidth, int minHeight) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -251,15 +251,10 @@ bool Window::handleEvent(const SDL_Event& e, Engine& engine) {
         rememberWindowed();
       }
       return true;
-    case SDL_APP_WILLENTERBACKGROUND:
-      engine.setApplicationPaused(true);
-      return true;
-    case SDL_APP_DIDENTERFOREGROUND:
-      engine.setApplicationPaused(false);
-      return true;
+    case SDL_APP_WILLENTERBACKGROUND: engine.setApplicationPaused(true); return true;
+    case SDL_APP_DIDENTERFOREGROUND: engine.setApplicationPaused(false); return true;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      return handleKey(e.key, engine);
+    case SDL_KEYUP: return handleKey(e.key, engine);
     case SDL_MOUSEWHEEL:
       if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
       Input::pushWheel(float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
@@ -285,8 +280,8 @@ bool Window::handleEvent(const SDL_Event& e, Engine& engine) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
-      Input::pushEvent({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
-                        toScreen(float(e.button.x), float(e.button.y))});
+      Input::pushEvent(
+          {e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, toScreen(float(e.button.x), float(e.button.y))});
       return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
@@ -313,8 +308,7 @@ bool Window::handleEvent(const SDL_Event& e, Engine& engine) {
       Input::pushEvent({kind, p});
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

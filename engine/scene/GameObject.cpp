@@ -18,8 +18,7 @@ GameObject* GameObject::create(const std::string& name, Transform* parent) {
   return createWithTransform(name, parent, std::make_unique<Transform>());
 }
 
-GameObject* GameObject::createWithTransform(const std::string& name, Transform* parent,
-                                            std::unique_ptr<Transform> t) {
+GameObject* GameObject::createWithTransform(const std::string& name, Transform* parent, std::unique_ptr<Transform> t) {
   Engine& e = Engine::get();
   std::unique_ptr<GameObject> go(new GameObject(name));
   GameObject* raw = go.get();

@@ -96,8 +96,7 @@ class GameObject : public Object {
   void onParentChanged();
   void attach(std::unique_ptr<Component> c);
   void setWantsStays(bool wants);
-  static GameObject* createWithTransform(const std::string& name, Transform* parent,
-                                         std::unique_ptr<Transform> t);
+  static GameObject* createWithTransform(const std::string& name, Transform* parent, std::unique_ptr<Transform> t);
   // Every object of the engine in creation order, null and dead ones too (see isLive), without a
   // copy: for lookups that create and destroy nothing while they walk it.
   static const std::vector<GameObject*>& allObjects();
@@ -110,7 +109,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool born_ = false;  // false while a construction scope holds back its hooks
   bool destroyPending_ = false;
-  bool wantsStays_ = false;  // kept as components come and go
+  bool wantsStays_ = false;              // kept as components come and go
   static inline int stayListeners_ = 0;  // objects whose wantsStays_ is set
   float destroyAt_ = -1;
   size_t slot_ = 0;  // index in the engine's object list

@@ -40,8 +40,7 @@ int SceneManager::buildIndexOfName(const std::string& name) const {
 }
 
 void SceneManager::loadScene(int buildIndex) {
-  if (!providerFor(buildIndex))
-    throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+  if (!providerFor(buildIndex)) throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
   pending_ = buildIndex;
 }
 

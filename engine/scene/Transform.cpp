@@ -91,9 +91,7 @@ void Transform::setPosition(Vec3 p) {
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
-void Transform::setRotation(float degrees) {
-  setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees);
-}
+void Transform::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 
 Vec3 Transform::lossyScale() const {
   if (!parent_) return localScale_;

@@ -100,9 +100,7 @@ std::string ComponentTypes::mismatch(FieldType type, const nlohmann::json& v) {
   bool ok = false;
   switch (type) {
     case FieldType::Bool: ok = v.is_boolean(); break;
-    case FieldType::Int:
-      ok = v.is_number_integer() && numberOf(v) >= INT_MIN && numberOf(v) <= INT_MAX;
-      break;
+    case FieldType::Int: ok = v.is_number_integer() && numberOf(v) >= INT_MIN && numberOf(v) <= INT_MAX; break;
     case FieldType::Float: ok = v.is_number(); break;
     case FieldType::String: ok = v.is_string(); break;
     case FieldType::Vec2: ok = isNumberArray(v, 2); break;
@@ -124,8 +122,8 @@ std::string ComponentTypes::mismatch(FieldType type, const nlohmann::json& v) {
       break;
   }
   if (!ok && type == FieldType::Int && isWholeNumber(v))
-    return "an integer out of range: must be within " + std::to_string(INT_MIN) + ".." + std::to_string(INT_MAX) + ", got " +
-           brief(v);
+    return "an integer out of range: must be within " + std::to_string(INT_MIN) + ".." + std::to_string(INT_MAX) +
+           ", got " + brief(v);
   if (!ok) return std::string("expected ") + fieldTypeName(type) + ", got " + brief(v);
   if (const auto* bad = insaneNumber(v))
     return "numbers are finite and within " + numberText(-kMaxDataMagnitude) + ".." + numberText(kMaxDataMagnitude) +
@@ -141,7 +139,8 @@ std::string ComponentTypes::outOfRange(const FieldInfo& field, const nlohmann::j
     if (!why.empty()) return;
     if (e.is_number()) {
       const double x = numberOf(e);
-      if (x < field.lo || x > field.hi) why = "must be within " + numberText(field.lo) + ".." + numberText(field.hi) + ", got " + brief(e);
+      if (x < field.lo || x > field.hi)
+        why = "must be within " + numberText(field.lo) + ".." + numberText(field.hi) + ", got " + brief(e);
     } else if (e.is_array()) {
       for (const auto& i : e) visit(i);
     }

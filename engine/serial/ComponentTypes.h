@@ -18,8 +18,20 @@ namespace gf {
 class Component;
 class GameObject;
 
-enum class FieldType { Bool, Int, Float, String, Vec2, Vec3, Color, ObjectRef, ObjectRefList, FloatList, PointList,
-                       Object /* a JSON object a custom field reads itself */ };
+enum class FieldType {
+  Bool,
+  Int,
+  Float,
+  String,
+  Vec2,
+  Vec3,
+  Color,
+  ObjectRef,
+  ObjectRefList,
+  FloatList,
+  PointList,
+  Object /* a JSON object a custom field reads itself */
+};
 const char* fieldTypeName(FieldType t);
 
 // Where names of other objects are looked up once the whole file is built.
@@ -52,8 +64,8 @@ struct FieldInfo {
 class ComponentType {
  public:
   std::string name;
-  std::function<Component*(GameObject&)> add;          // adds a fresh component to the object
-  std::function<Component*(GameObject&)> find;         // the object's existing one, or null
+  std::function<Component*(GameObject&)> add;   // adds a fresh component to the object
+  std::function<Component*(GameObject&)> find;  // the object's existing one, or null
   std::vector<FieldInfo> fields;
   const FieldInfo* field(const std::string& n) const;
 };
@@ -71,8 +83,7 @@ class ComponentTypes {
   static std::string outOfRange(const FieldInfo& field, const nlohmann::json& value);
   // Applies every member of `fields` (a JSON object) to `c`, naming `file`, `object` and the
   // field path prefix in errors. Unknown fields and wrong types are errors.
-  static void apply(const ComponentType& type, Component& c, const nlohmann::json& fields,
-                    FieldContext context);
+  static void apply(const ComponentType& type, Component& c, const nlohmann::json& fields, FieldContext context);
 };
 
 // Builds a ComponentType for T from its members:

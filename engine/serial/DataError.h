@@ -10,7 +10,10 @@ class DataError : public std::runtime_error {
  public:
   DataError(std::string file, std::string object, std::string field, std::string problem)
       : std::runtime_error(format(file, object, field, problem)),
-        file_(std::move(file)), object_(std::move(object)), field_(std::move(field)), problem_(std::move(problem)) {}
+        file_(std::move(file)),
+        object_(std::move(object)),
+        field_(std::move(field)),
+        problem_(std::move(problem)) {}
 
   const std::string& file() const { return file_; }
   const std::string& object() const { return object_; }

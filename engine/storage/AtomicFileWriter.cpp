@@ -97,8 +97,7 @@ void AtomicFileWriter::write(const fs::path& file, std::string_view contents) {
   removeStaleTemps(file);
 
   const fs::path folder = folderOf(file);
-  const fs::path temp =
-      folder / (tempPrefix(file) + std::to_string(::getpid()) + "." + std::to_string(counter++));
+  const fs::path temp = folder / (tempPrefix(file) + std::to_string(::getpid()) + "." + std::to_string(counter++));
   FaultPoint::reach("file create");
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) failErrno("cannot create temporary file for", file, errno);

@@ -16,7 +16,8 @@ class DataDir {
   };
 
   // Pure lookup, no file system access. Throws StorageError when no home folder is known.
-  static std::filesystem::path resolve(const std::string& folder, const std::string& overrideDir, const Environment& env);
+  static std::filesystem::path resolve(const std::string& folder, const std::string& overrideDir,
+                                       const Environment& env);
   // Lookup with the process environment, then the folder is created if missing; throws
   // StorageError naming the folder when it cannot be created.
   static std::filesystem::path ensure(const std::string& folder, const std::string& overrideDir);

@@ -99,7 +99,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const fs::path& folder, 
   // Only for the messages of those that wait: the lock itself is the flock.
   const std::string line = who + " (process " + std::to_string(::getpid()) + ")\n";
   // A lock file that takes no text (opened read-only) still locks.
-  if (::ftruncate(fd, 0) == 0) [[maybe_unused]] const ssize_t written = ::pwrite(fd, line.data(), line.size(), 0);
+  if (::ftruncate(fd, 0) == 0) [[maybe_unused]]
+    const ssize_t written = ::pwrite(fd, line.data(), line.size(), 0);
   return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
 }
 

@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
-#include <cstring>
-#include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFileWriter.h"
@@ -31,9 +31,7 @@ void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
   sqlite3_bind_text(stmt, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-int clampToInt(sqlite3_int64 v) {
-  return static_cast<int>(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX));
-}
+int clampToInt(sqlite3_int64 v) { return static_cast<int>(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX)); }
 
 // "file:" URI of a path, for the read-only snapshot (which needs the immutable parameter).
 std::string fileUri(const std::filesystem::path& path) {
@@ -86,7 +84,8 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file, Access access) :
       checkIntegrity();
       exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
       // "value" has no declared type, so SQLite keeps integers as integers and text as text.
-      upsert_ = prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+      upsert_ =
+          prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
       erase_ = prepare("DELETE FROM prefs WHERE key = ?1");
       eraseAll_ = prepare("DELETE FROM prefs");
       if (sqlite3_db_readonly(db_, "main") == 1) stopSaving("'" + file_.string() + "' is read-only");
@@ -147,8 +146,9 @@ void KeyValueStore::createEmpty(const std::filesystem::path& file) {
   // empty store file behind, and a store another process made meanwhile is never replaced.
   AtomicFileWriter::removeStaleTemps(file);
   static std::atomic<unsigned> counter{0};
-  const std::filesystem::path temp = file.parent_path() / ("." + file.filename().string() + ".tmp." +
-                                                           std::to_string(::getpid()) + "." + std::to_string(counter++));
+  const std::filesystem::path temp =
+      file.parent_path() /
+      ("." + file.filename().string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++));
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
                            sqliteSeamVfsName());
@@ -255,9 +255,7 @@ void KeyValueStore::load(bool keepWhatReads) {
     std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
     // Rows edited by hand with the sqlite3 tool may hold other types; keep what can be read.
     switch (sqlite3_column_type(select, 1)) {
-      case SQLITE_INTEGER:
-        mirror_[key] = clampToInt(sqlite3_column_int64(select, 1));
-        break;
+      case SQLITE_INTEGER: mirror_[key] = clampToInt(sqlite3_column_int64(select, 1)); break;
       case SQLITE_FLOAT:
         mirror_[key] = clampToInt(static_cast<sqlite3_int64>(std::trunc(sqlite3_column_double(select, 1))));
         break;
@@ -267,8 +265,7 @@ void KeyValueStore::load(bool keepWhatReads) {
         mirror_[key] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(select, 1)));
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   sqlite3_finalize(select);
@@ -313,7 +310,8 @@ void KeyValueStore::writeValue(std::string_view key, const Value& value) {
       sqlite3_bind_int(upsert_, 2, *i);
     else
       bindText(upsert_, 2, std::get<std::string>(value));
-    if (!execStatement(upsert_)) stopSaving(describeFailure("cannot write key '" + std::string(key) + "' to key/value store"));
+    if (!execStatement(upsert_))
+      stopSaving(describeFailure("cannot write key '" + std::string(key) + "' to key/value store"));
   }
 
   if (it != mirror_.end())
@@ -327,13 +325,15 @@ void KeyValueStore::deleteKey(std::string_view key) {
   if (it == mirror_.end()) return;
   if (persistent() && erase_) {
     bindText(erase_, 1, key);
-    if (!execStatement(erase_)) stopSaving(describeFailure("cannot delete key '" + std::string(key) + "' from key/value store"));
+    if (!execStatement(erase_))
+      stopSaving(describeFailure("cannot delete key '" + std::string(key) + "' from key/value store"));
   }
   mirror_.erase(it);
 }
 
 void KeyValueStore::deleteAll() {
-  if (persistent() && eraseAll_ && !execStatement(eraseAll_)) stopSaving(describeFailure("cannot clear key/value store"));
+  if (persistent() && eraseAll_ && !execStatement(eraseAll_))
+    stopSaving(describeFailure("cannot clear key/value store"));
   mirror_.clear();
 }
 

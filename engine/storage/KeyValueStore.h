@@ -29,9 +29,9 @@ class KeyValueStore {
   static std::filesystem::path fileIn(const std::filesystem::path& dataDir);
 
   enum class Access {
-    ReadWrite,      // opens or creates the file
-    ReadSnapshot,   // reads the file as it stands and never writes it (a read-only file or folder)
-    Salvage,        // reads the rows that can still be read of a store that failed its check; never writes
+    ReadWrite,     // opens or creates the file
+    ReadSnapshot,  // reads the file as it stands and never writes it (a read-only file or folder)
+    Salvage,       // reads the rows that can still be read of a store that failed its check; never writes
   };
 
   // Opens or creates the database file; throws StorageError naming the path and SQLite's message.

@@ -24,7 +24,9 @@ struct SeamFile {
 sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<SeamFile*>(f)->real; }
 
 int seamClose(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
-int seamRead(sqlite3_file* f, void* out, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), out, n, at); }
+int seamRead(sqlite3_file* f, void* out, int n, sqlite3_int64 at) {
+  return real(f)->pMethods->xRead(real(f), out, n, at);
+}
 int seamWrite(sqlite3_file* f, const void* in, int n, sqlite3_int64 at) {
   FaultPoint::reach("store write");
   return real(f)->pMethods->xWrite(real(f), in, n, at);
@@ -47,10 +49,14 @@ int seamDeviceCharacteristics(sqlite3_file* f) { return real(f)->pMethods->xDevi
 int seamShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
   return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
 }
-int seamShmLock(sqlite3_file* f, int offset, int n, int flags) { return real(f)->pMethods->xShmLock(real(f), offset, n, flags); }
+int seamShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
+}
 void seamShmBarrier(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }
 int seamShmUnmap(sqlite3_file* f, int deleteFlag) { return real(f)->pMethods->xShmUnmap(real(f), deleteFlag); }
-int seamFetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) { return real(f)->pMethods->xFetch(real(f), at, n, out); }
+int seamFetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+  return real(f)->pMethods->xFetch(real(f), at, n, out);
+}
 int seamUnfetch(sqlite3_file* f, sqlite3_int64 at, void* p) { return real(f)->pMethods->xUnfetch(real(f), at, p); }
 
 int seamOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {

@@ -99,7 +99,7 @@ void keepStrangeSideFilesAside(const fs::path& file, StoreOpenReport& report) {
     fs::rename(side, target, ec);
     if (ec) {
       report.problem += (report.problem.empty() ? "" : "; ") + ("'" + side.string() + "' is " + problem +
-                                                              " and could not be kept aside (" + ec.message() + ")");
+                                                                " and could not be kept aside (" + ec.message() + ")");
       continue;
     }
     note(report, target, "'" + side.string() + "' is " + problem + ": kept aside");
@@ -128,7 +128,8 @@ std::unique_ptr<KeyValueStore> takeLinkedStore(const fs::path& file, StoreOpenRe
   if (ec) {
     // Left in place, so it is only ever read.
     report.outcome = StoreOpenReport::Outcome::ReadOnly;
-    report.problem = "'" + file.string() + "' is a link that cannot be moved aside (" + ec.message() + "): read, not written";
+    report.problem = "'" + file.string() + "' is a link that cannot be moved aside (" + ec.message() +
+                     "): read, not written";
     return linked ? std::move(linked) : KeyValueStore::inMemory(report.problem, file);
   }
   report.keptAside = aside;
@@ -159,8 +160,8 @@ void removeRefusedValues(KeyValueStore& store, const StoredValueCheck& check, St
   try {
     store.copyTo(aside);
   } catch (const StorageError& e) {
-    report.problem += (report.problem.empty() ? "" : "; ") + ("values no game can reach (" + reasons +
-                                                            ") are left in place: " + e.what());
+    report.problem += (report.problem.empty() ? "" : "; ") +
+                      ("values no game can reach (" + reasons + ") are left in place: " + e.what());
     return;
   }
   store.transaction([&] {

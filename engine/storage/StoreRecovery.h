@@ -29,7 +29,7 @@ struct StoreOpenReport {
   };
   Outcome outcome = Outcome::Opened;
   std::filesystem::path keptAside;  // the store (or the first part of it) as found
-  std::string problem;  // what went wrong, naming the file; empty when Opened
+  std::string problem;              // what went wrong, naming the file; empty when Opened
 };
 
 // Why a stored value is one that no run of the game can have written; empty when it is fine.
@@ -40,8 +40,7 @@ class StoreRecovery {
   // `dataDir` empty: no folder could be made (its problem in `folderProblem`). Values that
   // `check` refuses are removed (they read as absent) once the store as found is kept aside.
   static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& dataDir, StoreOpenReport& report,
-                                             const std::string& folderProblem = {},
-                                             const StoredValueCheck& check = {});
+                                             const std::string& folderProblem = {}, const StoredValueCheck& check = {});
 };
 
 }  // namespace gf

@@ -1,5 +1,5 @@
-#include "engine/core/Log.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/core/Log.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -66,7 +66,8 @@ std::string bestFileFor(FcPattern* pat) {
   std::string path;
   if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
     FcChar8* file = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) path = reinterpret_cast<const char*>(file);
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+      path = reinterpret_cast<const char*>(file);
     FcPatternDestroy(match);
   }
   return path;

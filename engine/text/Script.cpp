@@ -75,11 +75,20 @@ ScriptInfo detectScript(std::string_view utf8) {
     info.script = s;
     info.firstLetter = c;
     switch (s) {
-      case Script::Arabic: info.rightToLeft = true; info.tag = "Arab"; break;
-      case Script::Hebrew: info.rightToLeft = true; info.tag = "Hebr"; break;
+      case Script::Arabic:
+        info.rightToLeft = true;
+        info.tag = "Arab";
+        break;
+      case Script::Hebrew:
+        info.rightToLeft = true;
+        info.tag = "Hebr";
+        break;
       case Script::Devanagari: info.tag = "Deva"; break;
       case Script::Thai: info.tag = "Thai"; break;
-      case Script::Other: info.tag = "Zyyy"; info.firstOther = c; break;
+      case Script::Other:
+        info.tag = "Zyyy";
+        info.firstOther = c;
+        break;
       case Script::Latin: info.tag = "Latn"; break;
     }
     return info;

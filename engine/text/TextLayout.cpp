@@ -17,10 +17,10 @@ namespace {
 using Measure = std::function<int(const std::string&)>;
 
 bool isCombining(char32_t c) {
-  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 ||
-         (c >= 0x0591 && c <= 0x05C7) || (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) ||
-         (c >= 0x0951 && c <= 0x0957) || (c >= 0x0962 && c <= 0x0963) || c == 0x0E31 ||
-         (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) || c == 0x200D || c == 0x200C;
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x0591 && c <= 0x05C7) ||
+         (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) ||
+         (c >= 0x0962 && c <= 0x0963) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) ||
+         c == 0x200D || c == 0x200C;
 }
 
 // Byte offsets of the code points of `s`.
@@ -164,8 +164,9 @@ SurfacePtr TextLayout::render(const TextBlock& block, const TextStyle& style, Te
   for (size_t i = 0; i < block.lines.size(); ++i) {
     const TextLine& line = block.lines[i];
     if (line.text.empty()) continue;
-    int x = align == TextAlign::Left ? 0 : align == TextAlign::Center ? (block.width - line.width) / 2
-                                                                       : block.width - line.width;
+    int x = align == TextAlign::Left     ? 0
+            : align == TextAlign::Center ? (block.width - line.width) / 2
+                                         : block.width - line.width;
     for (const TextRun& run : TextRuns::split(line.text, block.script, style)) {
       SurfacePtr s(run.font ? TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white) : nullptr);
       if (s) {

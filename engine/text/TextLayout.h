@@ -28,9 +28,9 @@ struct TextBlock {
   bool ok = false;  // false: no font could be opened
   ScriptInfo script;
   std::vector<TextLine> lines;
-  int lineHeight = 0;  // pixels from one baseline to the next
-  int width = 0;       // widest line
-  int height = 0;      // all lines
+  int lineHeight = 0;        // pixels from one baseline to the next
+  int width = 0;             // widest line
+  int height = 0;            // all lines
   bool wordsBroken = false;  // a word wider than the wrap width was split
 };
 

@@ -42,8 +42,10 @@ std::vector<int> levels(const std::u32string& cps) {
   // numbers joins them ("12/30", "1-10").
   Kind lastStrong = Kind::Right;
   for (size_t i = 0; i < n; ++i) {
-    if (k[i] == Kind::Left || k[i] == Kind::Right) lastStrong = k[i];
-    else if (k[i] == Kind::European && lastStrong == Kind::Left) k[i] = Kind::Left;
+    if (k[i] == Kind::Left || k[i] == Kind::Right)
+      lastStrong = k[i];
+    else if (k[i] == Kind::European && lastStrong == Kind::Left)
+      k[i] = Kind::Left;
   }
   for (size_t i = 1; i + 1 < n; ++i)
     if (k[i] == Kind::Separator && isNumber(k[i - 1]) && k[i + 1] == k[i - 1]) k[i] = k[i - 1];
@@ -126,7 +128,8 @@ std::vector<TextRun> TextRuns::split(std::string_view line, const ScriptInfo& pa
   for (size_t i = 0; i < cps.size(); ++i) {
     const bool rtl = level[i] % 2 == 1;
     const bool sameLevel = !runs.empty() && runLevel.back() == level[i];
-    TTF_Font* f = (i > 0 && isMark(cps[i]) && sameLevel) ? previous : faces.forChar(cps[i], rtl, sameLevel ? previous : nullptr);
+    TTF_Font* f = (i > 0 && isMark(cps[i]) && sameLevel) ? previous
+                                                         : faces.forChar(cps[i], rtl, sameLevel ? previous : nullptr);
     if (!sameLevel || f != previous) {
       runs.push_back({{}, f, rtl, 0});
       runLevel.push_back(level[i]);

@@ -51,7 +51,8 @@ Translations Translations::fromJson(std::string_view json, const std::string& fi
         if (!form.is_string()) throw DataError(file, english, category, "wants a text");
         e.forms[*c] = form.get<std::string>();
       }
-      if (!e.forms.count(PluralCategory::Other)) throw DataError(file, english, "other", "a count needs its other form");
+      if (!e.forms.count(PluralCategory::Other))
+        throw DataError(file, english, "other", "a count needs its other form");
       e.text = e.forms[PluralCategory::Other];
     } else {
       throw DataError(file, english, "", "wants a text or the forms of a count");
@@ -80,8 +81,10 @@ std::string Translations::number(long long n) const {
   if (!arabicIndicDigits) return digits;
   std::string out;
   for (char c : digits) {
-    if (c >= '0' && c <= '9') gf::appendUtf8(out, char32_t(0x0660 + (c - '0')));
-    else out += c;
+    if (c >= '0' && c <= '9')
+      gf::appendUtf8(out, char32_t(0x0660 + (c - '0')));
+    else
+      out += c;
   }
   return out;
 }

@@ -43,7 +43,7 @@ class Translations {
   // Throws DataError naming the file and the entry at fault.
   static Translations fromJson(std::string_view json, const std::string& file);
 
-  std::string language = "en";  // the language part of a code ("pt", "he")
+  std::string language = "en";   // the language part of a code ("pt", "he")
   std::string name = "English";  // in the language itself, for a language list
   bool arabicIndicDigits = false;
 

@@ -6,16 +6,10 @@
 
 namespace gf {
 
-WaitAwaiter seconds(double s) {
-  return {{RoutineWait::Kind::Seconds, Time::time() + s, {}}};
-}
-WaitAwaiter secondsRealtime(double s) {
-  return {{RoutineWait::Kind::RealSeconds, Time::unscaledTime() + s, {}}};
-}
+WaitAwaiter seconds(double s) { return {{RoutineWait::Kind::Seconds, Time::time() + s, {}}}; }
+WaitAwaiter secondsRealtime(double s) { return {{RoutineWait::Kind::RealSeconds, Time::unscaledTime() + s, {}}}; }
 WaitAwaiter nextFrame() { return {{RoutineWait::Kind::NextFrame, 0, {}}}; }
-WaitAwaiter waitUntil(std::function<bool()> predicate) {
-  return {{RoutineWait::Kind::Until, 0, std::move(predicate)}};
-}
+WaitAwaiter waitUntil(std::function<bool()> predicate) { return {{RoutineWait::Kind::Until, 0, std::move(predicate)}}; }
 
 RoutineRunner::~RoutineRunner() { clear(); }
 

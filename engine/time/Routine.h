@@ -16,7 +16,7 @@ namespace gf {
 struct RoutineWait {
   enum class Kind { None, NextFrame, Seconds, RealSeconds, Until };
   Kind kind = Kind::None;
-  double until = 0;               // absolute time on the clock the kind names
+  double until = 0;  // absolute time on the clock the kind names
   std::function<bool()> predicate;
 };
 

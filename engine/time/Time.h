@@ -4,9 +4,9 @@
 namespace gf {
 
 struct TimeState {
-  double time = 0;            // scaled seconds since start
+  double time = 0;  // scaled seconds since start
   double unscaledTime = 0;
-  float deltaTime = 0;        // scaled, this frame
+  float deltaTime = 0;  // scaled, this frame
   float unscaledDeltaTime = 0;
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;

@@ -10,8 +10,7 @@ enum class RotateMode { Shortest, FastBeyond360 };
 
 class RotationTween : public ValueTween<float> {
  public:
-  RotationTween(std::function<float()> getter, std::function<void(float)> setter, float to,
-                RotateMode mode)
+  RotationTween(std::function<float()> getter, std::function<void(float)> setter, float to, RotateMode mode)
       : ValueTween<float>(std::move(getter), std::move(setter), to), mode_(mode) {}
 
  protected:

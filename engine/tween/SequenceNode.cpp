@@ -22,16 +22,14 @@ void SequenceNode::insert(double at, std::shared_ptr<TweenNode> node) {
   node->elapsed = 0;
   at = std::max(0.0, at);
   length_ = std::max(length_, at + span(*node));
-  auto pos = std::upper_bound(items_.begin(), items_.end(), at,
-                              [](double a, const Item& it) { return a < it.at; });
+  auto pos = std::upper_bound(items_.begin(), items_.end(), at, [](double a, const Item& it) { return a < it.at; });
   items_.insert(pos, Item{at, std::move(node), nullptr, false});
 }
 
 void SequenceNode::insertCallback(double at, std::function<void()> fn) {
   at = std::max(0.0, at);
   length_ = std::max(length_, at);
-  auto pos = std::upper_bound(items_.begin(), items_.end(), at,
-                              [](double a, const Item& it) { return a < it.at; });
+  auto pos = std::upper_bound(items_.begin(), items_.end(), at, [](double a, const Item& it) { return a < it.at; });
   items_.insert(pos, Item{at, nullptr, std::move(fn), false});
 }
 

@@ -43,8 +43,8 @@ class SequenceNode : public TweenNode {
 
   std::vector<Item> items_;  // sorted by `at`, insertion order among equals
   double length_ = 0;
-  int cycle_ = 0;      // the cycle shown last
-  double local_ = 0;   // its position within the cycle shown last (on the timeline)
+  int cycle_ = 0;     // the cycle shown last
+  double local_ = 0;  // its position within the cycle shown last (on the timeline)
 };
 
 }  // namespace gf

@@ -12,8 +12,7 @@ namespace {
 template <class T, class Get, class Set>
 Tween start(Transform& t, Get get, Set set, T to, float duration) {
   Transform* p = &t;
-  auto node = std::make_shared<ValueTween<T>>([p, get] { return get(*p); },
-                                              [p, set](T v) { set(*p, v); }, to);
+  auto node = std::make_shared<ValueTween<T>>([p, get] { return get(*p); }, [p, set](T v) { set(*p, v); }, to);
   node->duration = duration > 0 ? duration : 0;
   node->hasTarget = true;
   node->target = Ref<Object>(p);
@@ -39,16 +38,17 @@ Tween startRotation(Transform& t, float to, float duration, RotateMode mode, boo
 
 Tween doScale(Transform& t, Vec3 to, float duration) {
   return start<Vec3>(
-      t, [](Transform& x) { return x.localScale(); }, [](Transform& x, Vec3 v) { x.setLocalScale(v); }, to,
-      duration);
+      t, [](Transform& x) { return x.localScale(); }, [](Transform& x, Vec3 v) { x.setLocalScale(v); }, to, duration);
 }
 
 Tween doScale(Transform& t, float uniform, float duration) {
   // z is not part of the tween: it keeps whatever it is when each frame is written.
   return start<Vec2>(
       t, [](Transform& x) { return x.localScale().xy(); },
-      [](Transform& x, Vec2 v) { x.setLocalScale({v.x, v.y, x.localScale().z}); }, Vec2{uniform, uniform},
-      duration);
+      [](Transform& x, Vec2 v) {
+        x.setLocalScale({v.x, v.y, x.localScale().z});
+      },
+      Vec2{uniform, uniform}, duration);
 }
 
 Tween doScaleX(Transform& t, float to, float duration) {
@@ -73,8 +73,7 @@ Tween doScaleY(Transform& t, float to, float duration) {
 
 Tween doMove(Transform& t, Vec3 to, float duration) {
   return start<Vec3>(
-      t, [](Transform& x) { return x.position(); }, [](Transform& x, Vec3 v) { x.setPosition(v); }, to,
-      duration);
+      t, [](Transform& x) { return x.position(); }, [](Transform& x, Vec3 v) { x.setPosition(v); }, to, duration);
 }
 
 Tween doMoveX(Transform& t, float to, float duration) {
@@ -99,8 +98,8 @@ Tween doMoveY(Transform& t, float to, float duration) {
 
 Tween doLocalMove(Transform& t, Vec3 to, float duration) {
   return start<Vec3>(
-      t, [](Transform& x) { return x.localPosition(); }, [](Transform& x, Vec3 v) { x.setLocalPosition(v); },
-      to, duration);
+      t, [](Transform& x) { return x.localPosition(); }, [](Transform& x, Vec3 v) { x.setLocalPosition(v); }, to,
+      duration);
 }
 
 Tween doLocalMoveX(Transform& t, float to, float duration) {

@@ -11,7 +11,9 @@ class Tween : public TweenOps<Tween> {
   explicit Tween(std::shared_ptr<TweenNode> node) : TweenOps<Tween>(std::move(node)) {}
   // Runs from the given value to where the target stands now; the target jumps to the given
   // value at once. Call after setRelative when both are wanted.
-  Tween& from() { return set([](TweenNode& n) { n.makeFrom(); }); }
+  Tween& from() {
+    return set([](TweenNode& n) { n.makeFrom(); });
+  }
 };
 
 }  // namespace gf

@@ -62,8 +62,8 @@ class TweenNode {
 
  protected:
   // Hooks for the concrete tweens.
-  virtual void capture() {}                 // read start values, at start (after the delay)
-  virtual void apply(float /*eased*/) {}    // show the eased progress
+  virtual void capture() {}               // read start values, at start (after the delay)
+  virtual void apply(float /*eased*/) {}  // show the eased progress
   // Sequences replace the cycle rendering.
   virtual void renderCycle(int cycle, double local, bool finished);
 

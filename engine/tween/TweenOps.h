@@ -16,11 +16,19 @@ class TweenOps {
  public:
   // Settings (meant before the tween starts; a tween inside a sequence follows the sequence's
   // id, update clock and pause state, so set its delay and loops before adding it).
-  Self& setDelay(float seconds) { return set([&](TweenNode& n) { n.delay = seconds > 0 ? seconds : 0; }); }
-  Self& setEase(Ease ease) { return set([&](TweenNode& n) { n.ease = ease; }); }
-  Self& setId(std::string id) { return set([&](TweenNode& n) { n.id = std::move(id); }); }
+  Self& setDelay(float seconds) {
+    return set([&](TweenNode& n) { n.delay = seconds > 0 ? seconds : 0; });
+  }
+  Self& setEase(Ease ease) {
+    return set([&](TweenNode& n) { n.ease = ease; });
+  }
+  Self& setId(std::string id) {
+    return set([&](TweenNode& n) { n.id = std::move(id); });
+  }
   // True: runs on unscaled time, so it plays while the time scale is 0.
-  Self& setUpdate(bool unscaled) { return set([&](TweenNode& n) { n.unscaled = unscaled; }); }
+  Self& setUpdate(bool unscaled) {
+    return set([&](TweenNode& n) { n.unscaled = unscaled; });
+  }
   // count: cycles in all (1 plays once), -1 endless.
   Self& setLoops(int count, LoopType type = LoopType::Restart) {
     return set([&](TweenNode& n) {
@@ -29,7 +37,9 @@ class TweenOps {
     });
   }
   // The end value is a change from the start value rather than an absolute value.
-  Self& setRelative(bool on = true) { return set([&](TweenNode& n) { n.relative = on; }); }
+  Self& setRelative(bool on = true) {
+    return set([&](TweenNode& n) { n.relative = on; });
+  }
   // Ties the tween to an object: it is dropped when the object dies, and found by target queries.
   Self& setTarget(Ref<Object> target) {
     return set([&](TweenNode& n) {
@@ -37,16 +47,26 @@ class TweenOps {
       n.target = std::move(target);
     });
   }
-  Self& onStart(std::function<void()> fn) { return set([&](TweenNode& n) { n.onStart = std::move(fn); }); }
-  Self& onUpdate(std::function<void()> fn) { return set([&](TweenNode& n) { n.onUpdate = std::move(fn); }); }
+  Self& onStart(std::function<void()> fn) {
+    return set([&](TweenNode& n) { n.onStart = std::move(fn); });
+  }
+  Self& onUpdate(std::function<void()> fn) {
+    return set([&](TweenNode& n) { n.onUpdate = std::move(fn); });
+  }
   Self& onStepComplete(std::function<void()> fn) {
     return set([&](TweenNode& n) { n.onStepComplete = std::move(fn); });
   }
-  Self& onComplete(std::function<void()> fn) { return set([&](TweenNode& n) { n.onComplete = std::move(fn); }); }
+  Self& onComplete(std::function<void()> fn) {
+    return set([&](TweenNode& n) { n.onComplete = std::move(fn); });
+  }
 
   // Controls.
-  Self& pause() { return set([](TweenNode& n) { n.paused = true; }); }
-  Self& play() { return set([](TweenNode& n) { n.paused = false; }); }
+  Self& pause() {
+    return set([](TweenNode& n) { n.paused = true; });
+  }
+  Self& play() {
+    return set([](TweenNode& n) { n.paused = false; });
+  }
   // complete = true jumps to the end first, running onComplete (not for endless loops).
   void kill(bool complete = false) {
     if (!node_) return;

@@ -61,13 +61,11 @@ void end(TweenNode& t, bool complete) {
 }  // namespace
 
 int TweenSystem::kill(std::string_view id, bool complete) {
-  return forEachMatch([&](const TweenNode& t) { return t.id == id; },
-                      [&](TweenNode& t) { end(t, complete); });
+  return forEachMatch([&](const TweenNode& t) { return t.id == id; }, [&](TweenNode& t) { end(t, complete); });
 }
 
 int TweenSystem::killTarget(const Object* target, bool complete) {
-  return forEachMatch([&](const TweenNode& t) { return t.animates(target); },
-                      [&](TweenNode& t) { end(t, complete); });
+  return forEachMatch([&](const TweenNode& t) { return t.animates(target); }, [&](TweenNode& t) { end(t, complete); });
 }
 
 int TweenSystem::killAll(bool complete) {
@@ -83,13 +81,11 @@ int TweenSystem::play(std::string_view id) {
 }
 
 int TweenSystem::pauseTarget(const Object* target) {
-  return forEachMatch([&](const TweenNode& t) { return t.animates(target); },
-                      [](TweenNode& t) { t.paused = true; });
+  return forEachMatch([&](const TweenNode& t) { return t.animates(target); }, [](TweenNode& t) { t.paused = true; });
 }
 
 int TweenSystem::playTarget(const Object* target) {
-  return forEachMatch([&](const TweenNode& t) { return t.animates(target); },
-                      [](TweenNode& t) { t.paused = false; });
+  return forEachMatch([&](const TweenNode& t) { return t.animates(target); }, [](TweenNode& t) { t.paused = false; });
 }
 
 bool TweenSystem::isTweening(const Object* target, bool onlyPlaying) const {
@@ -106,8 +102,7 @@ bool TweenSystem::isTweening(std::string_view id, bool onlyPlaying) const {
 }
 
 size_t TweenSystem::activeCount() const {
-  return static_cast<size_t>(
-      std::count_if(active_.begin(), active_.end(), [this](const auto& t) { return live(*t); }));
+  return static_cast<size_t>(std::count_if(active_.begin(), active_.end(), [this](const auto& t) { return live(*t); }));
 }
 
 }  // namespace gf

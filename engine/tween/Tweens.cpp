@@ -22,8 +22,8 @@ Tween startValueTween(Ref<Object> target, std::function<T()> getter, std::functi
 
 }  // namespace
 
-Tween tweenFloat(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter,
-                 float to, float duration) {
+Tween tweenFloat(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter, float to,
+                 float duration) {
   return startValueTween<float>(std::move(target), std::move(getter), std::move(setter), to, duration);
 }
 
@@ -37,8 +37,8 @@ Tween tweenVec3(Ref<Object> target, std::function<Vec3()> getter, std::function<
   return startValueTween<Vec3>(std::move(target), std::move(getter), std::move(setter), to, duration);
 }
 
-Tween tweenColor(Ref<Object> target, std::function<Color()> getter, std::function<void(Color)> setter,
-                 Color to, float duration) {
+Tween tweenColor(Ref<Object> target, std::function<Color()> getter, std::function<void(Color)> setter, Color to,
+                 float duration) {
   return startValueTween<Color>(std::move(target), std::move(getter), std::move(setter), to, duration);
 }
 
@@ -70,9 +70,7 @@ int Tweens::pause(std::string_view id) { return system().pause(id); }
 int Tweens::play(std::string_view id) { return system().play(id); }
 int Tweens::pauseTarget(const Object* target) { return system().pauseTarget(target); }
 int Tweens::playTarget(const Object* target) { return system().playTarget(target); }
-bool Tweens::isTweening(const Object* target, bool onlyPlaying) {
-  return system().isTweening(target, onlyPlaying);
-}
+bool Tweens::isTweening(const Object* target, bool onlyPlaying) { return system().isTweening(target, onlyPlaying); }
 bool Tweens::isTweening(std::string_view id, bool onlyPlaying) { return system().isTweening(id, onlyPlaying); }
 
 }  // namespace gf

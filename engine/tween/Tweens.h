@@ -19,14 +19,14 @@ class TweenSystem;
 // Any value through a getter and a setter. The tween is tied to `target` (it is dropped when the
 // target dies, and the getter and setter are never called after that); a null target ties it to
 // nothing.
-Tween tweenFloat(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter,
-                 float to, float duration);
-Tween tweenVec2(Ref<Object> target, std::function<Vec2()> getter, std::function<void(Vec2)> setter,
-                Vec2 to, float duration);
-Tween tweenVec3(Ref<Object> target, std::function<Vec3()> getter, std::function<void(Vec3)> setter,
-                Vec3 to, float duration);
-Tween tweenColor(Ref<Object> target, std::function<Color()> getter, std::function<void(Color)> setter,
-                 Color to, float duration);
+Tween tweenFloat(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter, float to,
+                 float duration);
+Tween tweenVec2(Ref<Object> target, std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 to,
+                float duration);
+Tween tweenVec3(Ref<Object> target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 to,
+                float duration);
+Tween tweenColor(Ref<Object> target, std::function<Color()> getter, std::function<void(Color)> setter, Color to,
+                 float duration);
 // Runs `fn` after `delay` seconds (game time unless setUpdate(true)).
 Tween delayedCall(float delay, std::function<void()> fn);
 // An empty timeline, started at once; fill it in the same frame.

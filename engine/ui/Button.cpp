@@ -8,9 +8,7 @@
 
 namespace gf {
 
-bool Button::isInteractable() const {
-  return interactable && CanvasGroup::allowsInteraction(gameObject());
-}
+bool Button::isInteractable() const { return interactable && CanvasGroup::allowsInteraction(gameObject()); }
 
 Graphic* Button::target() const {
   if (targetGraphic) return targetGraphic.get();

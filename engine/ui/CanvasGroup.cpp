@@ -7,7 +7,8 @@ namespace gf {
 bool CanvasGroup::allowsInteraction(const GameObject* go) {
   for (const GameObject* g = go; g; g = g->parentObject())
     for (const auto& component : g->components())
-      if (auto* c = typeCast<CanvasGroup>(component.get()); c && !c->isDestroyPending() && c->enabled() && !c->interactable)
+      if (auto* c = typeCast<CanvasGroup>(component.get());
+          c && !c->isDestroyPending() && c->enabled() && !c->interactable)
         return false;
   return true;
 }

@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "engine/input/Input.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

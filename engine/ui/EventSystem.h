@@ -87,7 +87,8 @@ class EventSystem : public EngineSystem {
   Ref<GameObject> focus_;  // the keys' focus (a button inside the owner)
   Ref<KeyScope> focusScope_;
   int cursorHand_ = -1;
-  bool ringLayer_ = false;  // the focus ring's drawing is added to the renderer  // the cursor last asked of the window: -1 none yet, 0 arrow, 1 hand
+  bool ringLayer_ =
+      false;  // the focus ring's drawing is added to the renderer  // the cursor last asked of the window: -1 none yet, 0 arrow, 1 hand
 };
 
 }  // namespace gf

@@ -19,7 +19,8 @@ Vec2 HorizontalOrVerticalLayoutGroup::preferredSize() {
   auto kids = layoutChildren();
   float main = 0, cross = 0;
   for (RectTransform* c : kids) {
-    Vec2 s = (vertical_ ? childControlHeight : childControlWidth) || (vertical_ ? childControlWidth : childControlHeight)
+    Vec2 s = (vertical_ ? childControlHeight : childControlWidth) ||
+                     (vertical_ ? childControlWidth : childControlHeight)
                  ? preferredSizeOf(c)
                  : c->size();
     main += vertical_ ? s.y : s.x;

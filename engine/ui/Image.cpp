@@ -62,8 +62,7 @@ void Image::appendShape(std::vector<Vertex>& out, const UiDrawContext& ctx, Colo
     Vec2 w = m.apply(p);
     v.position = ctx.toPixels(w);
     v.color = ctx.shade({base.r * shade.r, base.g * shade.g, base.b * shade.b, base.a * shade.a});
-    if (spr)
-      v.uv = {(spr->x + nx * spr->w) / float(pageW), (spr->y + (1 - ny) * spr->h) / float(pageH)};
+    if (spr) v.uv = {(spr->x + nx * spr->w) / float(pageW), (spr->y + (1 - ny) * spr->h) / float(pageH)};
     return v;
   };
 
@@ -78,15 +77,15 @@ void Image::appendShape(std::vector<Vertex>& out, const UiDrawContext& ctx, Colo
     case FillMethod::Horizontal: {
       bool fromLeft = fillOrigin == 0;
       float edge = fromLeft ? r.x + r.w * fill : r.x + r.w * (1 - fill);
-      uigeom::appendConvex(out, uigeom::clipHalfPlane(shape, {edge, 0}, {fromLeft ? -1.0f : 1.0f, 0}),
-                           vertexAt, feather);
+      uigeom::appendConvex(out, uigeom::clipHalfPlane(shape, {edge, 0}, {fromLeft ? -1.0f : 1.0f, 0}), vertexAt,
+                           feather);
       break;
     }
     case FillMethod::Vertical: {
       bool fromBottom = fillOrigin == 0;
       float edge = fromBottom ? r.y + r.h * fill : r.y + r.h * (1 - fill);
-      uigeom::appendConvex(out, uigeom::clipHalfPlane(shape, {0, edge}, {0, fromBottom ? -1.0f : 1.0f}),
-                           vertexAt, feather);
+      uigeom::appendConvex(out, uigeom::clipHalfPlane(shape, {0, edge}, {0, fromBottom ? -1.0f : 1.0f}), vertexAt,
+                           feather);
       break;
     }
     case FillMethod::Radial360: {

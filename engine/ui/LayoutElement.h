@@ -9,7 +9,7 @@ class LayoutElement : public Behaviour {
   bool ignoreLayout = false;
   float preferredWidth = -1;  // negative: not set
   float preferredHeight = -1;
-  float flexibleWidth = -1;   // share of spare space when a group controls child size
+  float flexibleWidth = -1;  // share of spare space when a group controls child size
   float flexibleHeight = -1;
 };
 

@@ -9,9 +9,9 @@ namespace gf {
 class GameObject;
 
 struct PointerEventData {
-  Vec2 position;       // screen pixels, origin bottom-left, y up
-  Vec2 delta;          // since the last event of this press
-  Vec2 pressPosition;  // where the press began
+  Vec2 position;                         // screen pixels, origin bottom-left, y up
+  Vec2 delta;                            // since the last event of this press
+  Vec2 pressPosition;                    // where the press began
   GameObject* pointerPress = nullptr;    // what took the press (may be null)
   GameObject* pointerCurrent = nullptr;  // the topmost element under the pointer now
   bool dragging = false;

@@ -27,7 +27,7 @@ class ScrollRect : public Behaviour, public DragHandler {
   bool horizontal = false;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;         // seconds to spring back
+  float elasticity = 0.1f;  // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
   UiEvent<Vec2> onValueChanged;     // normalized position after a move

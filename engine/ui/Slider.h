@@ -16,8 +16,8 @@ class RectTransform;
 
 class Slider : public Behaviour, public PointerDownHandler, public DragHandler {
  public:
-  Ref<Image> fill;             // shows the value as its fill amount
-  Ref<RectTransform> handle;   // anchored at the value along the slider
+  Ref<Image> fill;            // shows the value as its fill amount
+  Ref<RectTransform> handle;  // anchored at the value along the slider
   float keyStep = 0.1f;
   UiEvent<float> onValueChanged;
 

@@ -22,9 +22,7 @@ struct UiDrawContext {
   Rect visible{};
 
   Vec2 toPixels(Vec2 canvas) const { return {canvas.x + offset.x, screenHeight - canvas.y - offset.y}; }
-  Rect toPixels(const Rect& canvas) const {
-    return {canvas.x, screenHeight - canvas.y - canvas.h, canvas.w, canvas.h};
-  }
+  Rect toPixels(const Rect& canvas) const { return {canvas.x, screenHeight - canvas.y - canvas.h, canvas.w, canvas.h}; }
   // The colour a vertex of `base` gets in this pass.
   Color shade(Color base) const {
     return shadowPass ? Color{shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * base.a} : base;

@@ -7,8 +7,7 @@ namespace gf::uigeom {
 
 Polygon roundedRect(const Rect& r, float radius, int segments) {
   float rad = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
-  if (rad < 0.5f || segments < 1)
-    return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+  if (rad < 0.5f || segments < 1) return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
   Polygon out;
   out.reserve(static_cast<size_t>(4 * (segments + 1)));
   const Vec2 centres[4] = {{r.x + r.w - rad, r.y + rad},

@@ -22,7 +22,7 @@ float area(const Polygon& poly);
 // Turns a convex polygon (local space) into triangles. `vertexAt` maps a local point to a
 // finished vertex (screen position, colour, uv). With `featherPx` > 0 an outer ring, that many
 // screen pixels wide and fading to transparent, smooths the edge.
-void appendConvex(std::vector<Vertex>& out, const Polygon& poly,
-                  const std::function<Vertex(Vec2)>& vertexAt, float featherPx = 0);
+void appendConvex(std::vector<Vertex>& out, const Polygon& poly, const std::function<Vertex(Vec2)>& vertexAt,
+                  float featherPx = 0);
 
 }  // namespace gf::uigeom

@@ -1,8 +1,8 @@
 // The full-screen house advert the local network shows, over everything: a theme's picture with a
 // ball set rolling across it, the theme's and set's names, a call to the store, the countdown ring
 // at the top right and the close cross at the top left.
-#include "engine/scene/GameObject.h"
 #include "canvas/EscapeKeyControl.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,13 +34,13 @@ void buildAdvertPanel(PanelContext& c) {
   bg->raycastTarget = true;  // tapping the advert counts as a click
   picture->addComponent<gf::Button>();
 
-  GameObject* tag = element("AdTag", r,
-                            {.anchor = {0.5f, 1}, .pos = {0, -150}, .size = {150, 64}, .pivot = {0.5f, 0.5f}});
+  GameObject* tag =
+      element("AdTag", r, {.anchor = {0.5f, 1}, .pos = {0, -150}, .size = {150, 64}, .pivot = {0.5f, 0.5f}});
   box(tag, Color{1, 0.85f, 0.2f, 1}, 12)->raycastTarget = false;
   label(fill("Text", &tag->transform()), "AD", 40, kInk);
 
-  GameObject* headline = element("AdvertHeadline", r,
-                                 {.anchor = {0.5f, 1}, .pos = {0, -430}, .size = {960, 240}, .pivot = {0.5f, 0.5f}});
+  GameObject* headline =
+      element("AdvertHeadline", r, {.anchor = {0.5f, 1}, .pos = {0, -430}, .size = {960, 240}, .pivot = {0.5f, 0.5f}});
   box(headline, Color{0.11f, 0.06f, 0.2f, 0.55f}, 60)->raycastTarget = false;
   gf::Text* title = label(fill("Text", &headline->transform()), "NEW LOOKS\nIN THE STORE", 84, Color::white());
   title->lineSpacing = 1.05f;
@@ -64,15 +64,15 @@ void buildAdvertPanel(PanelContext& c) {
   caption(open, "SEE THE STORE", 64);
 
   // Below SEE THE STORE, clear of it and its rim.
-  GameObject* banner = element("RewardBanner", r,
-                               {.anchor = {0.5f, 0}, .pos = {0, 170}, .size = {800, 150}, .pivot = {0.5f, 0.5f}});
+  GameObject* banner =
+      element("RewardBanner", r, {.anchor = {0.5f, 0}, .pos = {0, 170}, .size = {800, 150}, .pivot = {0.5f, 0.5f}});
   box(banner, kGreen.top, 75, Color{0.6f, 0.8f, 0.6f, 1})->raycastTarget = false;
   shadow(banner, {0, -10}, kGreen.rim);
   caption(banner, "REWARD EARNED!", 66);
   banner->setActive(false);
 
-  GameObject* ring = element("CountdownRing", r,
-                             {.anchor = {1, 1}, .pos = {-130, -150}, .size = {150, 150}, .pivot = {0.5f, 0.5f}});
+  GameObject* ring =
+      element("CountdownRing", r, {.anchor = {1, 1}, .pos = {-130, -150}, .size = {150, 150}, .pivot = {0.5f, 0.5f}});
   box(ring, Color{0, 0, 0, 0.45f}, 75)->raycastTarget = false;
   GameObject* fillRing = fill("Fill", &ring->transform());
   gf::Image* ringFill = box(fillRing, Color::fromHex("#ffd54a"), 75);
@@ -103,9 +103,15 @@ void buildAdvertPanel(PanelContext& c) {
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, close);
   control->installAsPresenter();
   gf::Ref<HouseAdvertControl> a(control);
-  onClick(close, [a] { if (a) a->OnCloseButtonPressed(); });
-  onClick(open, [a] { if (a) a->OnAdvertPressed(); });
-  onClick(picture, [a] { if (a) a->OnAdvertPressed(); });
+  onClick(close, [a] {
+    if (a) a->OnCloseButtonPressed();
+  });
+  onClick(open, [a] {
+    if (a) a->OnAdvertPressed();
+  });
+  onClick(picture, [a] {
+    if (a) a->OnAdvertPressed();
+  });
 }
 
 }  // namespace glassfall

@@ -13,7 +13,7 @@
 namespace glassfall {
 
 CoinCounterLayout::Parts CoinCounterLayout::build(gf::Transform* parent, const std::string& name, gf::Vec2 anchor,
-                                                 gf::Vec2 position) {
+                                                  gf::Vec2 position) {
   gf::GameObject* pill = element(name, parent, {.anchor = anchor, .pos = position, .size = {kWidth, kHeight}});
   auto* back = pill->addComponent<gf::Image>();
   back->color = gf::Color::fromHex("#3b2a5e");  // opaque: over another screen's counters, nothing shows through
@@ -25,15 +25,15 @@ CoinCounterLayout::Parts CoinCounterLayout::build(gf::Transform* parent, const s
   pill->addComponent<gf::Button>();
 
   // The icon the coins fly to.
-  gf::GameObject* icon = element("CoinIcon", &pill->transform(),
-                                 {.anchor = {0, 0.5f}, .pos = {-14, 0}, .size = {124, 124}});
+  gf::GameObject* icon =
+      element("CoinIcon", &pill->transform(), {.anchor = {0, 0.5f}, .pos = {-14, 0}, .size = {124, 124}});
   auto* coin = icon->addComponent<gf::Image>();
   coin->sprite = "UI/coin";
   coin->preserveAspect = true;
   coin->raycastTarget = false;
 
-  gf::GameObject* count = element("CoinText", &pill->transform(),
-                                  {.anchor = {1, 0.5f}, .pos = {-34, 0}, .size = {kWidth - 150, kHeight}});
+  gf::GameObject* count =
+      element("CoinText", &pill->transform(), {.anchor = {1, 0.5f}, .pos = {-34, 0}, .size = {kWidth - 150, kHeight}});
   auto* text = count->addComponent<gf::Text>();
   text->fontSize = 58;
   text->bold = true;

@@ -1,8 +1,8 @@
 // The privacy-consent window (the consent library's window template) and the cover shown while
 // the consent question is being settled at start. The window: the company's logo, the header, the
 // main text, the terms and privacy links side by side (the terms first in reading order), ACCEPT.
-#include "engine/scene/GameObject.h"
 #include "canvas/EscapeKeyControl.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -56,16 +56,16 @@ GameObject* buildWindow() {
   shadow(panel, {0, -18}, kShade);
   gf::Transform* k = &panel->transform();
 
-  GameObject* badge = element("LogoBadge", k,
-                              {.anchor = {0.5f, 1}, .pos = {0, -150}, .size = {230, 230}, .pivot = {0.5f, 0.5f}});
+  GameObject* badge =
+      element("LogoBadge", k, {.anchor = {0.5f, 1}, .pos = {0, -150}, .size = {230, 230}, .pivot = {0.5f, 0.5f}});
   box(badge, kPurple.top, 115, Color{0.75f, 0.7f, 0.85f, 1})->raycastTarget = false;
   shadow(badge, {0, -10}, kPurple.rim);
   GameObject* logo = element("Logo", &badge->transform(), {.size = {110, 220}});
   gf::Image* logoImage = picture(logo, "Glass/wine_glass");
 
   // Clear of the badge (its lowest point 265 below the card's top) with two lines of title.
-  GameObject* header = element("Header", k,
-                               {.anchor = {0.5f, 1}, .pos = {0, -355}, .size = {840, 150}, .pivot = {0.5f, 0.5f}});
+  GameObject* header =
+      element("Header", k, {.anchor = {0.5f, 1}, .pos = {0, -355}, .size = {840, 150}, .pivot = {0.5f, 0.5f}});
   gf::Text* headerText = wrapped(header, 66, kInk, true);
   headerText->resizeTextForBestFit = true;
   headerText->resizeTextMinSize = 36;

@@ -2,8 +2,8 @@
 // of key caps and plain words, and OK.
 #include <string>
 
-#include "engine/scene/GameObject.h"
 #include "canvas/EscapeKeyControl.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Script.h"
 #include "engine/text/Translations.h"
@@ -28,11 +28,14 @@ struct Row {
 };
 
 const Row kKeyboard[] = {
-    {"Left  Right", "Move the ball"}, {"Space", "Drop the ball"}, {"Enter", "Press the main button"},
+    {"Left  Right", "Move the ball"}, {"Space", "Drop the ball"},      {"Enter", "Press the main button"},
     {"Esc", "Go back, pause"},        {"Tab", "Move between buttons"}, {"F11", "Full screen"},
 };
 const Row kGamepad[] = {
-    {"Stick  Pad", "Move the ball, choose"}, {"A", "Drop, press"}, {"B", "Go back"}, {"Start", "Pause"},
+    {"Stick  Pad", "Move the ball, choose"},
+    {"A", "Drop, press"},
+    {"B", "Go back"},
+    {"Start", "Pause"},
 };
 
 constexpr float kRowHeight = 78;
@@ -79,7 +82,9 @@ void buildControlsPanel(PanelContext& c) {
   control->OkButton = ok;
   ControlsCardControl::Instance = control;
   gf::Ref<ControlsCardControl> ref(control);
-  onClick(ok, [ref] { if (ref) ref->OnOkButtonPressed(); });
+  onClick(ok, [ref] {
+    if (ref) ref->OnOkButtonPressed();
+  });
 
   EscapeKeyControl* keys = EscapeKeyControl::on(c.canvas->gameObject());
   keys->addStep(root, ok);

@@ -4,14 +4,14 @@
 // spin adds a star behind the title and its own golden pointer.
 #include <cmath>
 
-#include "canvas/GameCanvasControl.h"
 #include "canvas/EscapeKeyControl.h"
+#include "canvas/GameCanvasControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/text/Translations.h"
 #include "engine/ui/Text.h"
 #include "rewards/FortuneWheelPanelControl.h"
 #include "scenes/PanelBuilders.h"
@@ -40,12 +40,12 @@ void prizeLabel(GameObject* wheel, int i) {
   slot->transform().setLocalRotation(-angle);
   const int coins = FortuneWheelPanelControl::kCoinPrize[size_t(i)];
   const int skips = FortuneWheelPanelControl::kSkipPrize[size_t(i)];
-  picture(element("Icon", &slot->transform(),
-                  {.pos = {0, -42}, .size = {84, 84}}), coins ? "UI/coin" : "UI/skip_token");
+  picture(element("Icon", &slot->transform(), {.pos = {0, -42}, .size = {84, 84}}),
+          coins ? "UI/coin" : "UI/skip_token");
   GameObject* amount = element("Amount", &slot->transform(), {.pos = {0, 40}, .size = {200, 80}});
   const gf::Translations& words = gf::Translations::current();
-  label(amount, "", coins ? 62 : 46, Color::white())->text =
-      coins ? words.number(coins) : words.count("{0} SKIP", "{0} SKIPS", skips);
+  label(amount, "", coins ? 62 : 46, Color::white())->text = coins ? words.number(coins)
+                                                                   : words.count("{0} SKIP", "{0} SKIPS", skips);
   shadow(amount, {0, -4}, Color{0.25f, 0.1f, 0.05f, 0.55f});
 }
 
@@ -72,7 +72,8 @@ void buildFortuneWheelPanel(PanelContext& c) {
   star->setActive(false);
 
   GameObject* glow = element("Glow", r, {.pos = {0, kWheelY}, .size = {kWheel + 140, kWheel + 140}});
-  box(glow, Color::fromHex("#fff3b0").withAlpha(0.25f), (kWheel + 140) / 2, Color{1, 1, 1, 0.4f})->raycastTarget = false;
+  box(glow, Color::fromHex("#fff3b0").withAlpha(0.25f), (kWheel + 140) / 2, Color{1, 1, 1, 0.4f})->raycastTarget =
+      false;
   GameObject* wheel = element("FortuneWheel", r, {.pos = {0, kWheelY}, .size = {kWheel, kWheel}});
   picture(wheel, "UI/wheel_disc");
   for (int i = 0; i < 7; ++i) prizeLabel(wheel, i);
@@ -81,8 +82,8 @@ void buildFortuneWheelPanel(PanelContext& c) {
   const int kDots = 14;
   for (int d = 0; d < kDots; ++d) {
     float a = (d + 0.5f) * 6.2831853f / kDots, rr = kWheel * 0.468f;
-    GameObject* dot = element("Dot", &dots->transform(),
-                              {.pos = {std::sin(a) * rr, std::cos(a) * rr}, .size = {34, 34}});
+    GameObject* dot =
+        element("Dot", &dots->transform(), {.pos = {std::sin(a) * rr, std::cos(a) * rr}, .size = {34, 34}});
     picture(dot, "UI/wheel_dot")->color = Color::fromHex("#fff4c2");
   }
   picture(element("Hub", r, {.pos = {0, kWheelY}, .size = {150, 150}}), "UI/wheel_hub");
@@ -119,9 +120,15 @@ void buildFortuneWheelPanel(PanelContext& c) {
   control->BonusStar = star;
   control->Tick = gf::Ref<gf::Image>(tickImage);
   gf::Ref<FortuneWheelPanelControl> ctl(control);
-  onClick(spin, [ctl] { if (ctl) ctl->OnSpinButtonPressed(); });
-  onClick(again, [ctl] { if (ctl) ctl->OnSpinAgainButtonPressed(); });
-  onClick(noThanks, [ctl] { if (ctl) ctl->OnNoThanksButtonPressed(); });
+  onClick(spin, [ctl] {
+    if (ctl) ctl->OnSpinButtonPressed();
+  });
+  onClick(again, [ctl] {
+    if (ctl) ctl->OnSpinAgainButtonPressed();
+  });
+  onClick(noThanks, [ctl] {
+    if (ctl) ctl->OnNoThanksButtonPressed();
+  });
 
   // Enter spins, Escape says no thanks once it shows; the wheel keeps every key from the screen
   // under it (a spin's Enter pressed NEXT there).

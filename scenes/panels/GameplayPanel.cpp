@@ -115,17 +115,19 @@ GameObject* buildTopStrip(gf::Transform* panel, GameCanvasControl& canvas, GameP
   rt->setSizeDelta({0, 300});
   rt->setAnchoredPosition({0, 0});
 
-  GameObject* pause = roundButton("GameplayPauseButton", &top->transform(), {0, 1}, {34, -22}, 124, "blue", "icon_pause");
+  GameObject* pause =
+      roundButton("GameplayPauseButton", &top->transform(), {0, 1}, {34, -22}, 124, "blue", "icon_pause");
   onClick(pause, [&hud] { hud.OnPauseButtonPressed(); });
   hud.PauseButton = pause;
 
-  GameObject* retry = roundButton("GameplayRetryButton", &top->transform(), {1, 1}, {-34, -22}, 124, "orange", "icon_retry");
+  GameObject* retry =
+      roundButton("GameplayRetryButton", &top->transform(), {1, 1}, {-34, -22}, 124, "orange", "icon_retry");
   onClick(retry, [&hud] { hud.OnRetryButtonPressed(); });
   hud.RetryButton = retry;
   canvas.RetryButtonSmall = retry;
 
-  GameObject* caption = element("LevelCaption", &top->transform(),
-                                {.anchor = {0.5f, 1}, .pos = {0, -30}, .size = {400, 106}});
+  GameObject* caption =
+      element("LevelCaption", &top->transform(), {.anchor = {0.5f, 1}, .pos = {0, -30}, .size = {400, 106}});
   shape(caption, Color::fromHex("#fffaf2"), 56, Color::fromHex("#efe4ff"));
   shadowUnder(caption, {0, -8}, kShadow);
   GameObject* levelText = stretched("LevelNumberText", &caption->transform());
@@ -170,22 +172,22 @@ void buildSkipButton(gf::Transform* row, GamePlayPanelControl& hud) {
   shadowUnder(caption, {0, -3}, Color{0.1f, 0.3f, 0.12f, 0.45f});
 
   // Token count, or the advert icon when no token is left, in a badge on the corner.
-  GameObject* tokens = element("SkipCurrencyImage", s,
-                               {.anchor = {1, 1}, .pos = {-16, -4}, .size = {72, 72}, .pivot = {0.5f, 0.5f}});
+  GameObject* tokens =
+      element("SkipCurrencyImage", s, {.anchor = {1, 1}, .pos = {-16, -4}, .size = {72, 72}, .pivot = {0.5f, 0.5f}});
   shape(tokens, Color::fromHex("#ff6f7d"), 36, Color::fromHex("#e03a57"));
   shadowUnder(tokens, {3, 3}, Color::white(), true);
   gf::Text* count = label(stretched("SkipCount", &tokens->transform()), "1", 42, Color::white());
 
-  GameObject* video = element("SkipVideoImage", s,
-                              {.anchor = {1, 1}, .pos = {-16, -4}, .size = {72, 72}, .pivot = {0.5f, 0.5f}});
+  GameObject* video =
+      element("SkipVideoImage", s, {.anchor = {1, 1}, .pos = {-16, -4}, .size = {72, 72}, .pivot = {0.5f, 0.5f}});
   shape(video, Color::fromHex("#a784f0"), 36, Color::fromHex("#7450cf"));
   shadowUnder(video, {3, 3}, Color::white(), true);
   picture(element("Icon", &video->transform(), {.size = {44, 44}}), "UI/icon_video");
   video->setActive(false);
 
   // The hint hand under the button, pointing up at it; shown from the second retry on.
-  GameObject* hand = element("SkipHintHand", s,
-                             {.anchor = {0.5f, 0}, .pos = {18, 6}, .size = {100, 123}, .pivot = {0.5f, 1}});
+  GameObject* hand =
+      element("SkipHintHand", s, {.anchor = {0.5f, 0}, .pos = {18, 6}, .size = {100, 123}, .pivot = {0.5f, 1}});
   picture(hand, "UI/hand_pointer");
   hand->setActive(false);
 
@@ -223,8 +225,8 @@ void buildGameplayPanel(PanelContext& c) {
 
   // The hand that invites the first touch: just under the waiting ball (which sits 3.6 world
   // units above the middle; 192 canvas units a world unit on every portrait screen).
-  GameObject* hand = element("GameplayHand", &panel->transform(),
-                             {.pos = {10, 618}, .size = {108, 133}, .pivot = {0.5f, 1}});
+  GameObject* hand =
+      element("GameplayHand", &panel->transform(), {.pos = {10, 618}, .size = {108, 133}, .pivot = {0.5f, 1}});
   picture(hand, "UI/hand_pointer");
   hand->transform().setLocalScale({0, 0, 1});
   hud->Hand = hand;

@@ -4,22 +4,22 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
-#include "engine/text/Translations.h"
-#include "engine/ui/Element.h"
 #include "engine/ui/Text.h"
 #include "scenes/panels/PanelLayout.h"
 
 namespace glassfall::ui {
 
+using gf::element;
+using gf::rectOf;
 using PanelLayout::box;
 using PanelLayout::fill;
 using PanelLayout::shadow;
-using gf::element;
-using gf::rectOf;
 
 inline gf::Image* sprite(gf::GameObject* go, const std::string& name, gf::Color color = gf::Color::white()) {
   auto* img = go->addComponent<gf::Image>();
@@ -53,11 +53,21 @@ inline const gf::Color kShadow{0.18f, 0.08f, 0.32f, 0.35f};
 struct Palette {
   gf::Color top, bottom, rim;
 };
-inline Palette green() { return {gf::Color::fromHex("#7ddc5a"), gf::Color::fromHex("#3fae3a"), gf::Color::fromHex("#2f7f2c")}; }
-inline Palette orange() { return {gf::Color::fromHex("#ffc94a"), gf::Color::fromHex("#f39a1e"), gf::Color::fromHex("#b8680c")}; }
-inline Palette blue() { return {gf::Color::fromHex("#6fc3ff"), gf::Color::fromHex("#3f7de0"), gf::Color::fromHex("#2a55a8")}; }
-inline Palette purple() { return {gf::Color::fromHex("#b48cf2"), gf::Color::fromHex("#8a63d2"), gf::Color::fromHex("#5e3ea0")}; }
-inline Palette pink() { return {gf::Color::fromHex("#ff8a8a"), gf::Color::fromHex("#f0546e"), gf::Color::fromHex("#b8324c")}; }
+inline Palette green() {
+  return {gf::Color::fromHex("#7ddc5a"), gf::Color::fromHex("#3fae3a"), gf::Color::fromHex("#2f7f2c")};
+}
+inline Palette orange() {
+  return {gf::Color::fromHex("#ffc94a"), gf::Color::fromHex("#f39a1e"), gf::Color::fromHex("#b8680c")};
+}
+inline Palette blue() {
+  return {gf::Color::fromHex("#6fc3ff"), gf::Color::fromHex("#3f7de0"), gf::Color::fromHex("#2a55a8")};
+}
+inline Palette purple() {
+  return {gf::Color::fromHex("#b48cf2"), gf::Color::fromHex("#8a63d2"), gf::Color::fromHex("#5e3ea0")};
+}
+inline Palette pink() {
+  return {gf::Color::fromHex("#ff8a8a"), gf::Color::fromHex("#f0546e"), gf::Color::fromHex("#b8324c")};
+}
 
 // A rounded, gradient button with a drop shadow; `radius` half the height makes a pill.
 inline gf::Button* pill(gf::GameObject* go, const Palette& p, float radius) {

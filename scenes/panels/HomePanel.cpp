@@ -6,11 +6,11 @@
 #include "rewards/CoinLanding.h"
 #include "rewards/FortuneWheelPanelControl.h"
 #include "scenes/PanelBuilders.h"
+#include "scenes/panels/HomeLayout.h"
 #include "screens/complete/ShowCoin.h"
 #include "screens/home/HomePanelControl.h"
 #include "screens/home/HomeWineControl.h"
 #include "screens/home/IndicatorAnimation.h"
-#include "scenes/panels/HomeLayout.h"
 
 namespace glassfall {
 
@@ -48,8 +48,8 @@ GameObject* roundButton(const std::string& name, gf::Transform* parent, Vec2 anc
 }
 
 void buildTitle(gf::Transform* root, HomePanelControl*) {
-  GameObject* title = element("Title", root,
-                              {.anchor = {0.5f, 1}, .pos = {0, -390}, .size = {940, 260}, .pivot = {0.5f, 0.5f}});
+  GameObject* title =
+      element("Title", root, {.anchor = {0.5f, 1}, .pos = {0, -390}, .size = {940, 260}, .pivot = {0.5f, 0.5f}});
   // Depth first, then the face with its rim, then a gloss over the upper half of the letters.
   GameObject* depth = element("TitleDepth", &title->transform(), {.pos = {0, -14}, .size = {940, 220}});
   label(depth, "", 190, Color::fromHex("#5e2a7e"))->text = PanelLayout::kGameName;
@@ -63,7 +63,6 @@ void buildTitle(gf::Transform* root, HomePanelControl*) {
   GameObject* tagline = fill("Text", &ribbon->transform());
   rectOf(tagline)->setOffsets({36, 0}, {-36, 0});  // clear of the ribbon's round ends
   caption(tagline, "BREAK EVERY GLASS", 40, Color::fromHex("#b8324c"));
-
 }
 
 void buildGlass(gf::Transform* root, HomePanelControl* control) {
@@ -103,8 +102,8 @@ void buildTopBar(gf::Transform* root, HomePanelControl* control) {
   GameObject* icon = element("Coin", &coin->transform(),
                              {.anchor = {0, 0.5f}, .pos = {52, 0}, .size = {96, 96}, .pivot = {0.5f, 0.5f}});
   sprite(icon, "UI/coin");
-  GameObject* count = element("CoinCount", &coin->transform(),
-                              {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {160, 90}});
+  GameObject* count =
+      element("CoinCount", &coin->transform(), {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {160, 90}});
   auto* counter = count->addComponent<ShowCoin>();
   counter->CoinText = gf::Ref<gf::Text>(label(count, "0", 52, kInk, gf::Text::Anchor::MiddleLeft));
   GameObject* plus = element("Plus", &coin->transform(),
@@ -123,21 +122,21 @@ void buildTopBar(gf::Transform* root, HomePanelControl* control) {
   GameObject* video = roundButton("FreeCoinsButton", root, {0, 1}, {470, -105}, pink(), "UI/icon_video", "FREE", 88);
   // The wiggle goes on the button's picture, not the button: a press is ignored while its button
   // is being animated, and an endless wiggle on the button itself would make it unpressable.
-  if (gf::Transform* picture = video->transform().find("Icon")) picture->gameObject()->addComponent<IndicatorAnimation>();
+  if (gf::Transform* picture = video->transform().find("Icon"))
+    picture->gameObject()->addComponent<IndicatorAnimation>();
   control->FreeCoinsButton = video;
   onPress(video, control, &HomePanelControl::OnFreeCoinsButtonPressed);
 }
 
 void buildBottom(gf::Transform* root, HomePanelControl* control) {
-  GameObject* play = element("PlayButton", root,
-                             {.anchor = {0.5f, 0}, .pos = {0, 520}, .size = {600, 200}, .pivot = {0.5f, 0.5f}});
+  GameObject* play =
+      element("PlayButton", root, {.anchor = {0.5f, 0}, .pos = {0, 520}, .size = {600, 200}, .pivot = {0.5f, 0.5f}});
   pill(play, green(), 100);
   GameObject* gloss = element("Gloss", &play->transform(), {.anchor = {0.5f, 1}, .pos = {0, -14}, .size = {540, 70}});
   box(gloss, Color{1, 1, 1, 0.28f}, 35, Color{1, 1, 1, 0.05f})->raycastTarget = false;
   sprite(element("Icon", &play->transform(), {.pos = {-150, 0}, .size = {104, 104}}), "UI/icon_play");
   // Beside the icon, the two centred on the button; a longer word shrinks before it reaches the icon.
-  caption(element("Caption", &play->transform(), {.pos = {70, 0}, .size = {320, 150}}), "PLAY", 100,
-          green().rim);
+  caption(element("Caption", &play->transform(), {.pos = {70, 0}, .size = {320, 150}}), "PLAY", 100, green().rim);
   control->PlayButton = play;
   onPress(play, control, &HomePanelControl::OnPlayButtonPressed);
 
@@ -149,8 +148,8 @@ void buildBottom(gf::Transform* root, HomePanelControl* control) {
   onPress(levels, control, &HomePanelControl::OnLevelSelectButtonPressed);
 
   // The store's first child is its attention badge, so it is made before the icon.
-  GameObject* store = element("StoreButton", root,
-                              {.anchor = {0, 0}, .pos = {130, 330}, .size = {156, 156}, .pivot = {0.5f, 0.5f}});
+  GameObject* store =
+      element("StoreButton", root, {.anchor = {0, 0}, .pos = {130, 330}, .size = {156, 156}, .pivot = {0.5f, 0.5f}});
   pill(store, orange(), 78);
   GameObject* badge = element("StoreBadge", &store->transform(),
                               {.anchor = {1, 1}, .pos = {-14, -14}, .size = {56, 56}, .pivot = {0.5f, 0.5f}});
@@ -159,8 +158,8 @@ void buildBottom(gf::Transform* root, HomePanelControl* control) {
   badge->setActive(false);
   sprite(element("Icon", &store->transform(), {.pos = {0, 4}, .size = {96, 96}}), "UI/icon_store");
   caption(element("Caption", &store->transform(),
-                  {.anchor = {0.5f, 0}, .pos = {0, -34}, .size = {220, 50},
-                   .pivot = {0.5f, 0.5f}}), "STORE", 38, orange().rim);
+                  {.anchor = {0.5f, 0}, .pos = {0, -34}, .size = {220, 50}, .pivot = {0.5f, 0.5f}}),
+          "STORE", 38, orange().rim);
   control->StoreButton = store;
   control->StoreBadge = badge;
   onPress(store, control, &HomePanelControl::OnStoreButtonPressed);
@@ -179,8 +178,10 @@ void wireBonusSpin(GameCanvasControl* canvas, HomePanelControl* control) {
   };
   canvas->openBonusWheel = [home] {
     if (!home) return;
-    if (home->FortuneWheelPanel) home->FortuneWheelPanel->setActive(true);
-    else home->HomeButtonsLocked = false;
+    if (home->FortuneWheelPanel)
+      home->FortuneWheelPanel->setActive(true);
+    else
+      home->HomeButtonsLocked = false;
   };
 }
 

@@ -1,8 +1,8 @@
 // Keyboard and gamepad on the canvas: the main button Enter presses on each screen (PLAY, NEXT,
 // CONTINUE, Ok, the big retry of a lost level), Escape's way back from the level-complete panel,
 // and the question Escape asks on the home screen: quit the game?
-#include "canvas/GameCanvasControl.h"
 #include "canvas/EscapeKeyControl.h"
+#include "canvas/GameCanvasControl.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -51,7 +51,9 @@ GameObject* buildQuitPanel(gf::Transform* canvas) {
   caption(stay, "STAY", 64);
   gf::Ref<GameObject> panel(root);
   onPress(quit, [] { gf::Engine::get().requestQuit(); });
-  onPress(stay, [panel] { if (panel) panel->setActive(false); });
+  onPress(stay, [panel] {
+    if (panel) panel->setActive(false);
+  });
   root->setActive(false);
   EscapeKeyControl* keys = EscapeKeyControl::on(canvas->gameObject());
   keys->addStep(root, stay);

@@ -1,7 +1,7 @@
 // The language list over the settings: a card titled in the current language, a button per
 // language named in that language (the current one green), and a close cross.
-#include "core/GameLanguage.h"
 #include "canvas/EscapeKeyControl.h"
+#include "core/GameLanguage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Translations.h"
@@ -43,7 +43,7 @@ void buildLanguagePanel(PanelContext& c) {
     const float x = (i % kColumns - 1) * 275.0f, y = height / 2 - 190 - (i / kColumns) * 140.0f;
     GameObject* b = button("Language_" + l.code, k, {x, y}, {255, 115}, l.code == current ? kGreen : kPurple);
     gf::Text* name = caption(b, "", 44, {}, 225);
-    name->text = l.name;  // each language in its own words, never looked up
+    name->text = l.name;                                            // each language in its own words, never looked up
     name->horizontalOverflow = gf::Text::HorizontalOverflow::Wrap;  // "Bahasa Indonesia" takes two lines
     onClick(b, [self, b, code = l.code] {
       if (self) self->OnLanguageButtonPressed(b, code);

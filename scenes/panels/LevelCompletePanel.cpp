@@ -52,8 +52,9 @@ GameObject* button(const std::string& name, gf::Transform* parent, Vec2 anchor, 
                    float radius) {
   GameObject* go = element(name, parent, {.anchor = anchor, .pos = pos, .size = size, .pivot = {0.5f, 0.5f}});
   Color top = p.top;
-  box(go, top, radius, Color{p.bottom.r / std::max(top.r, 0.01f), p.bottom.g / std::max(top.g, 0.01f),
-                             p.bottom.b / std::max(top.b, 0.01f), 1});
+  box(go, top, radius,
+      Color{p.bottom.r / std::max(top.r, 0.01f), p.bottom.g / std::max(top.g, 0.01f),
+            p.bottom.b / std::max(top.b, 0.01f), 1});
   shadow(go, {0, -10}, p.rim);
   go->addComponent<gf::Button>();
   go->transform().setLocalScale({0, 0, 1});
@@ -66,9 +67,9 @@ void gridGlyph(GameObject* on, float size) {
   float cell = size / 3;
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) {
-      GameObject* tile = element("Tile", &grid->transform(),
-                                 {.anchor = {0, 1}, .pos = {c * cell + 3, -(r * cell) - 3},
-                                  .size = {cell - 6, cell - 6}});
+      GameObject* tile =
+          element("Tile", &grid->transform(),
+                  {.anchor = {0, 1}, .pos = {c * cell + 3, -(r * cell) - 3}, .size = {cell - 6, cell - 6}});
       box(tile, Color::white(), 6)->raycastTarget = false;
     }
 }
@@ -115,7 +116,9 @@ gf::Prefab confetti() {
           }};
 }
 
-gf::Prefab flyingCoin() { return {"FlyingCoin", [] { return CoinCounterLayout::flyingCoin(); }}; }
+gf::Prefab flyingCoin() {
+  return {"FlyingCoin", [] { return CoinCounterLayout::flyingCoin(); }};
+}
 
 // The card with its ribbon and level number. Returns the card, which holds the sub-panels below.
 gf::Transform* buildCard(gf::Transform* r, LevelCompletePanelControl& control) {
@@ -124,8 +127,8 @@ gf::Transform* buildCard(gf::Transform* r, LevelCompletePanelControl& control) {
   shadow(card, {0, -18}, kShade);
   gf::Transform* k = &card->transform();
 
-  GameObject* ribbon = element("TitleRibbon", k,
-                               {.anchor = {0.5f, 1}, .pos = {0, 10}, .size = {760, 190}, .pivot = {0.5f, 0.5f}});
+  GameObject* ribbon =
+      element("TitleRibbon", k, {.anchor = {0.5f, 1}, .pos = {0, 10}, .size = {760, 190}, .pivot = {0.5f, 0.5f}});
   box(ribbon, kPink.top, 95, Color{0.94f, 0.6f, 0.7f, 1});
   shadow(ribbon, {0, -12}, kPink.rim);
   GameObject* title = fill("CompleteLevelText", &ribbon->transform());
@@ -144,16 +147,16 @@ void buildStarRow(gf::Transform* k, GameObject* root, LevelCompletePanelControl&
   const std::array<float, 3> sizes{220, 280, 220};
   const std::array<float, 3> tilt{14, 0, -14};
   for (int j = 0; j < 3; ++j) {
-    GameObject* slot = element("StarSlot" + std::to_string(j), &starPanel->transform(),
-                               {.anchor = {0.5f, 1}, .pos = spots[j], .size = {sizes[j] * 0.8f, sizes[j] * 0.8f},
-                                .pivot = {0.5f, 0.5f}});
+    GameObject* slot = element(
+        "StarSlot" + std::to_string(j), &starPanel->transform(),
+        {.anchor = {0.5f, 1}, .pos = spots[j], .size = {sizes[j] * 0.8f, sizes[j] * 0.8f}, .pivot = {0.5f, 0.5f}});
     picture(slot, "UI/star_empty");
     slot->transform().setLocalRotation(tilt[j]);
   }
   for (int j = 0; j < 3; ++j) {
-    GameObject* star = element("Star" + std::to_string(j), &starPanel->transform(),
-                               {.anchor = {0.5f, 1}, .pos = spots[j], .size = {sizes[j], sizes[j]},
-                                .pivot = {0.5f, 0.5f}});
+    GameObject* star =
+        element("Star" + std::to_string(j), &starPanel->transform(),
+                {.anchor = {0.5f, 1}, .pos = spots[j], .size = {sizes[j], sizes[j]}, .pivot = {0.5f, 0.5f}});
     gf::Image* img = picture(star, "UI/star");
     img->color.a = 0;
     star->transform().setLocalRotation(tilt[j]);
@@ -180,8 +183,8 @@ void buildStarRow(gf::Transform* k, GameObject* root, LevelCompletePanelControl&
 
 // In place of the stars when the level was skipped.
 void buildSkipNotice(gf::Transform* k, LevelCompletePanelControl& control) {
-  GameObject* skip = element("SkipPanel", k,
-                             {.anchor = {0.5f, 1}, .pos = {0, -410 - 110}, .size = {680, 124}, .pivot = {0.5f, 0.5f}});
+  GameObject* skip =
+      element("SkipPanel", k, {.anchor = {0.5f, 1}, .pos = {0, -410 - 110}, .size = {680, 124}, .pivot = {0.5f, 0.5f}});
   box(skip, kOrange.top, 62, Color{0.85f, 0.6f, 0.5f, 1})->raycastTarget = false;
   GameObject* skipText = fill("SkipText", &skip->transform());
   rectOf(skipText)->setAnchoredPosition({44, 0});
@@ -194,8 +197,8 @@ void buildSkipNotice(gf::Transform* k, LevelCompletePanelControl& control) {
 
 // The coins just earned.
 void buildCoinsEarned(gf::Transform* k, LevelCompletePanelControl& control) {
-  GameObject* coinPanel = element("StarCoinPanel", k,
-                                  {.anchor = {0.5f, 1}, .pos = {0, -670}, .size = {320, 104}, .pivot = {0.5f, 0.5f}});
+  GameObject* coinPanel =
+      element("StarCoinPanel", k, {.anchor = {0.5f, 1}, .pos = {0, -670}, .size = {320, 104}, .pivot = {0.5f, 0.5f}});
   box(coinPanel, Color::fromHex("#fff0c2"), 52, Color::fromHex("#ffe08a"))->raycastTarget = false;
   icon(coinPanel, "UI/coin", {-110, 0}, 96);
   GameObject* coinText = element("StarCoinText", &coinPanel->transform(), {.pos = {36, 0}, .size = {220, 104}});
@@ -225,8 +228,8 @@ void buildTopBar(gf::Transform* r, LevelCompletePanelControl& control) {
   icon(home, "UI/icon_home", {0, 4}, 92);
   const auto coins = CoinCounterLayout::build(&top->transform(), "CompleteCoinButton", {1, 1}, {-44, -62});
   // Stars over all levels, between the two.
-  GameObject* trophy = element("TrophyPanel", &top->transform(),
-                               {.anchor = {0.5f, 1}, .pos = {0, -62}, .size = {290, 100}});
+  GameObject* trophy =
+      element("TrophyPanel", &top->transform(), {.anchor = {0.5f, 1}, .pos = {0, -62}, .size = {290, 100}});
   box(trophy, Color::fromHex("#3b2a5e").withAlpha(0.82f), 50, Color{0.8f, 0.8f, 0.85f, 1})->raycastTarget = false;
   shadow(trophy, {0, -6}, {0.1f, 0.05f, 0.2f, 0.35f});
   icon(trophy, "UI/star_small", {-100, 2}, 80);
@@ -296,7 +299,8 @@ void buildExtraStarOffer(gf::Transform* r, LevelCompletePanelControl& control) {
                     {.pos = {(j - 1) * 210.0f, j == 1 ? 30.0f : 0.0f},
                      .size = {j == 1 ? 230.0f : 190.0f, j == 1 ? 230.0f : 190.0f}}),
             "UI/star");
-  GameObject* collect = button("StarCollectButton", &extra->transform(), {0.5f, 0.5f}, {0, -200}, {560, 150}, kGreen, 75);
+  GameObject* collect =
+      button("StarCollectButton", &extra->transform(), {0.5f, 0.5f}, {0, -200}, {560, 150}, kGreen, 75);
   icon(collect, "UI/icon_video", {-190, 0}, 88);
   caption(collect, "COLLECT", 66, {40, 0}, 364);
   extra->setActive(false);
@@ -313,8 +317,8 @@ void buildGiftBurst(gf::Transform* r, LevelCompletePanelControl& control) {
   box(gift, Color::fromHex("#fff0c2"), 80, Color::fromHex("#ffe08a"))->raycastTarget = false;
   shadow(gift, {0, -10}, kShade);
   icon(gift, "UI/coin", {-110, 0}, 110);
-  label(element("Amount", &gift->transform(),
-                {.pos = {40, 0}, .size = {220, 160}}), "+150", 70, Color::fromHex("#b8701a"));
+  label(element("Amount", &gift->transform(), {.pos = {40, 0}, .size = {220, 160}}), "+150", 70,
+        Color::fromHex("#b8701a"));
   gift->transform().setLocalScale({0, 0, 1});
   gift->setActive(false);
   control.GiftGivingPanel = gift;
@@ -322,15 +326,33 @@ void buildGiftBurst(gf::Transform* r, LevelCompletePanelControl& control) {
 
 void wireButtons(LevelCompletePanelControl* control) {
   gf::Ref<LevelCompletePanelControl> ctl(control);
-  onClick(control->NextButton.get(), [ctl] { if (ctl) ctl->OnNextButtonPressed(); });
-  onClick(control->RetryButton.get(), [ctl] { if (ctl) ctl->OnRetryButtonPressed(); });
-  onClick(control->HomeButton.get(), [ctl] { if (ctl) ctl->OnHomeButtonPressed(); });
-  onClick(control->ThemeButton.get(), [ctl] { if (ctl) ctl->OnStoreButtonPressed(); });
-  onClick(control->LevelButton.get(), [ctl] { if (ctl) ctl->OnLevelButtonPressed(); });
-  onClick(control->CoinButton.get(), [ctl] { if (ctl) ctl->OnCoinButtonPressed(); });
-  onClick(control->RewardVideoButton.get(), [ctl] { if (ctl) ctl->OnRewardVideoButtonPressed(); });
-  onClick(control->StarCollectButon.get(), [ctl] { if (ctl) ctl->OnStarCollectButtonPressed(); });
-  onClick(control->SkipButton.get(), [ctl] { if (ctl) ctl->OnSkipButtonPressed(); });
+  onClick(control->NextButton.get(), [ctl] {
+    if (ctl) ctl->OnNextButtonPressed();
+  });
+  onClick(control->RetryButton.get(), [ctl] {
+    if (ctl) ctl->OnRetryButtonPressed();
+  });
+  onClick(control->HomeButton.get(), [ctl] {
+    if (ctl) ctl->OnHomeButtonPressed();
+  });
+  onClick(control->ThemeButton.get(), [ctl] {
+    if (ctl) ctl->OnStoreButtonPressed();
+  });
+  onClick(control->LevelButton.get(), [ctl] {
+    if (ctl) ctl->OnLevelButtonPressed();
+  });
+  onClick(control->CoinButton.get(), [ctl] {
+    if (ctl) ctl->OnCoinButtonPressed();
+  });
+  onClick(control->RewardVideoButton.get(), [ctl] {
+    if (ctl) ctl->OnRewardVideoButtonPressed();
+  });
+  onClick(control->StarCollectButon.get(), [ctl] {
+    if (ctl) ctl->OnStarCollectButtonPressed();
+  });
+  onClick(control->SkipButton.get(), [ctl] {
+    if (ctl) ctl->OnSkipButtonPressed();
+  });
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // levels.
 #include <string>
 
-#include "canvas/GameCanvasControl.h"
 #include "canvas/EscapeKeyControl.h"
+#include "canvas/GameCanvasControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/ScrollRect.h"
@@ -49,22 +49,21 @@ gf::Prefab listButton() {
             control->StarUncommpleteColor = kStarOff;
             gf::Transform* t = &go->transform();
 
-            GameObject* shine = element("Shine", t,
-                                        {.anchor = {0.5f, 1}, .pos = {0, -16}, .size = {175, 18},
-                                         .pivot = {0.5f, 0.5f}});
+            GameObject* shine =
+                element("Shine", t, {.anchor = {0.5f, 1}, .pos = {0, -16}, .size = {175, 18}, .pivot = {0.5f, 0.5f}});
             box(shine, Color{1, 1, 1, 0.35f}, 9)->raycastTarget = false;
             GameObject* number = element("Number", t, {.pos = {0, 36}, .size = {200, 140}});
             control->leveltext = gf::Ref<gf::Text>(caption(number, "", 92, Color::fromHex("#5e3ea0")));
 
             for (int i = 0; i < 3; ++i) {
               float y = i == 1 ? 66 : 58;  // the middle star a little higher
-              GameObject* star = element("Star" + std::to_string(i), t,
-                                         {.anchor = {0.5f, 0}, .pos = {(i - 1) * 60.0f, y}, .size = {58, 58},
-                                          .pivot = {0.5f, 0.5f}});
+              GameObject* star =
+                  element("Star" + std::to_string(i), t,
+                          {.anchor = {0.5f, 0}, .pos = {(i - 1) * 60.0f, y}, .size = {58, 58}, .pivot = {0.5f, 0.5f}});
               control->stars[i] = sprite(star, "UI/star_small", kStarOff);
             }
-            GameObject* lock = element("Lock", t,
-                                       {.anchor = {0.5f, 0}, .pos = {0, 64}, .size = {58, 70}, .pivot = {0.5f, 0.5f}});
+            GameObject* lock =
+                element("Lock", t, {.anchor = {0.5f, 0}, .pos = {0, 64}, .size = {58, 70}, .pivot = {0.5f, 0.5f}});
             sprite(lock, "UI/lock");
             control->lockIcon = lock;
 
@@ -87,12 +86,13 @@ GameObject* header(gf::Transform* panel, GameObject* list, GameCanvasControl* ca
   });
   titleRibbon(panel, "ALL LEVELS");
 
-  GameObject* pillGo = element("StarsPill", panel,
-                               {.anchor = {0.5f, 1}, .pos = {0, -270}, .size = {300, 84}, .pivot = {0.5f, 0.5f}});
+  GameObject* pillGo =
+      element("StarsPill", panel, {.anchor = {0.5f, 1}, .pos = {0, -270}, .size = {300, 84}, .pivot = {0.5f, 0.5f}});
   box(pillGo, kCream, 42, kLilac)->raycastTarget = false;
   shadow(pillGo, {0, -6}, kShadow);
   sprite(element("Star", &pillGo->transform(),
-                 {.anchor = {0, 0.5f}, .pos = {50, 0}, .size = {64, 64}, .pivot = {0.5f, 0.5f}}), "UI/star_small");
+                 {.anchor = {0, 0.5f}, .pos = {50, 0}, .size = {64, 64}, .pivot = {0.5f, 0.5f}}),
+         "UI/star_small");
   GameObject* count = element("Count", &pillGo->transform(), {.anchor = {0, 0.5f}, .pos = {96, 0}, .size = {190, 70}});
   auto* stars = pillGo->addComponent<TrophyPanelControl>();
   stars->levelPassedText = gf::Ref<gf::Text>(label(count, "0/1200", 42, kInk, gf::Text::Anchor::MiddleLeft));

@@ -33,9 +33,8 @@ GameObject* roundIconButton(const std::string& name, gf::Transform* parent, Vec2
 }
 
 GameObject* titleRibbon(gf::Transform* panel, const std::string& text, gf::Text** out, float shift, float width) {
-  GameObject* ribbon = element("TitleRibbon", panel,
-                               {.anchor = {0.5f, 1}, .pos = {shift, -120}, .size = {width, 130},
-                                .pivot = {0.5f, 0.5f}});
+  GameObject* ribbon = element(
+      "TitleRibbon", panel, {.anchor = {0.5f, 1}, .pos = {shift, -120}, .size = {width, 130}, .pivot = {0.5f, 0.5f}});
   box(ribbon, Color::fromHex("#ff8a5c"), 65, Color::fromHex("#f0546e"))->raycastTarget = false;
   shadow(ribbon, {0, -10}, kShadow);
   gf::Text* t = caption(fill("Title", &ribbon->transform()), text, 64, Color::fromHex("#b8324c"));

@@ -7,17 +7,17 @@
 
 #include "canvas/GameCanvasControl.h"
 #include "core/GameFacts.h"
-#include "engine/scene/GameObject.h"
 #include "core/LevelProgress.h"
+#include "engine/scene/GameObject.h"
 #include "engine/text/Translations.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/PanelBuilders.h"
+#include "scenes/panels/LevelSelectLayout.h"
 #include "screens/home/ButtonControl.h"
 #include "screens/home/GenerateSmallButtons.h"
 #include "screens/home/LevelSetButtonControl.h"
 #include "screens/home/LevelSetPanelControl.h"
-#include "scenes/panels/LevelSelectLayout.h"
 
 namespace glassfall {
 
@@ -44,8 +44,8 @@ void setCard(gf::Transform* parent, int set, bool comingSoon, GameObject* setPan
   control->SmallButtonGenerator = generator;
   gf::Transform* c = &card->transform();
 
-  GameObject* frame = element("Frame", c,
-                              {.anchor = {0.5f, 1}, .pos = {0, -174}, .size = {434, 312}, .pivot = {0.5f, 0.5f}});
+  GameObject* frame =
+      element("Frame", c, {.anchor = {0.5f, 1}, .pos = {0, -174}, .size = {434, 312}, .pivot = {0.5f, 0.5f}});
   box(frame, Color::fromHex("#d9cdef"), 26)->raycastTarget = false;
   GameObject* shot = element("ScreenShot", &frame->transform(), {.size = {418, 296}});
   auto* picture = box(shot, Color::white(), 18, Color::fromHex("#e9e0f7"));
@@ -63,8 +63,8 @@ void setCard(gf::Transform* parent, int set, bool comingSoon, GameObject* setPan
     lock->setActive(false);
   }
 
-  GameObject* soon = element("ComingSoon", c,
-                             {.anchor = {0.5f, 0}, .pos = {0, 84}, .size = {440, 80}, .pivot = {0.5f, 0.5f}});
+  GameObject* soon =
+      element("ComingSoon", c, {.anchor = {0.5f, 0}, .pos = {0, 84}, .size = {440, 80}, .pivot = {0.5f, 0.5f}});
   control->comingSoonText = gf::Ref<gf::Text>(label(soon, "COMING SOON", 46, Color::fromHex("#8a63d2")));
   soon->setActive(false);
   if (comingSoon) {
@@ -72,11 +72,11 @@ void setCard(gf::Transform* parent, int set, bool comingSoon, GameObject* setPan
     caption(mark, "?", 180, Color::fromHex("#8a63d2"));
   }
 
-  GameObject* range = element("LevelRange", c,
-                              {.anchor = {0.5f, 0}, .pos = {0, 108}, .size = {440, 70}, .pivot = {0.5f, 0.5f}});
+  GameObject* range =
+      element("LevelRange", c, {.anchor = {0.5f, 0}, .pos = {0, 108}, .size = {440, 70}, .pivot = {0.5f, 0.5f}});
   control->levelRangeText = gf::Ref<gf::Text>(label(range, "", 54, kInk));
-  GameObject* starIcon = element("StarImage", c,
-                                 {.anchor = {0.5f, 0}, .pos = {-62, 46}, .size = {56, 56}, .pivot = {0.5f, 0.5f}});
+  GameObject* starIcon =
+      element("StarImage", c, {.anchor = {0.5f, 0}, .pos = {-62, 46}, .size = {56, 56}, .pivot = {0.5f, 0.5f}});
   sprite(starIcon, "UI/star_small");
   control->starImage = starIcon;
   GameObject* stars = element("StarCollected", c, {.anchor = {0.5f, 0}, .pos = {-26, 16}, .size = {200, 60}});
@@ -85,14 +85,15 @@ void setCard(gf::Transform* parent, int set, bool comingSoon, GameObject* setPan
 
   // Parts of the card this game never shows (no star goal opens a set).
   for (const char* name : {"NeededStars", "ToUnlock"}) {
-    GameObject* hidden = element(name, c,
-                                 {.anchor = {0.5f, 0}, .pos = {0, 60}, .size = {300, 50}, .pivot = {0.5f, 0.5f}});
+    GameObject* hidden =
+        element(name, c, {.anchor = {0.5f, 0}, .pos = {0, 60}, .size = {300, 50}, .pivot = {0.5f, 0.5f}});
     gf::Text* t = label(hidden, "", 36, kInk);
     hidden->setActive(false);
-    (std::string(name) == "NeededStars" ? control->neededStarsToUnlockText : control->toUnlockText) = gf::Ref<gf::Text>(t);
+    (std::string(name) == "NeededStars" ? control->neededStarsToUnlockText : control->toUnlockText) =
+        gf::Ref<gf::Text>(t);
   }
-  GameObject* unlockStar = element("UnlockStar", c,
-                                   {.anchor = {0.5f, 0}, .pos = {0, 60}, .size = {50, 50}, .pivot = {0.5f, 0.5f}});
+  GameObject* unlockStar =
+      element("UnlockStar", c, {.anchor = {0.5f, 0}, .pos = {0, 60}, .size = {50, 50}, .pivot = {0.5f, 0.5f}});
   sprite(unlockStar, "UI/star_small");
   unlockStar->setActive(false);
   control->unlockStarImage = unlockStar;
@@ -116,9 +117,8 @@ gf::Prefab smallButton() {
             control->StarUncommpleteColor = kStarOff;
             gf::Transform* t = &go->transform();
 
-            GameObject* frame = element("Frame", t,
-                                        {.anchor = {0.5f, 1}, .pos = {0, -284}, .size = {336, 536},
-                                         .pivot = {0.5f, 0.5f}});
+            GameObject* frame =
+                element("Frame", t, {.anchor = {0.5f, 1}, .pos = {0, -284}, .size = {336, 536}, .pivot = {0.5f, 0.5f}});
             box(frame, Color::fromHex("#d9cdef"), 24)->raycastTarget = false;
             GameObject* shot = element("LevelSS", &frame->transform(), {.size = {316, 516}});
             auto* picture = box(shot, Color::white(), 16, Color::fromHex("#e9e0f7"));
@@ -131,18 +131,17 @@ gf::Prefab smallButton() {
             control->LockLayerImage = layer;
             control->LockImage = lock;
 
-            GameObject* badge = element("Number", t,
-                                        {.anchor = {0, 1}, .pos = {62, -50}, .size = {112, 112},
-                                         .pivot = {0.5f, 0.5f}});
+            GameObject* badge =
+                element("Number", t, {.anchor = {0, 1}, .pos = {62, -50}, .size = {112, 112}, .pivot = {0.5f, 0.5f}});
             box(badge, purple().top, 56, purple().bottom)->raycastTarget = false;
             shadow(badge, {0, -6}, kShadow);
             control->leveltext = gf::Ref<gf::Text>(caption(fill("Text", &badge->transform()), "", 56, purple().rim));
 
             for (int i = 0; i < 3; ++i) {
               float y = i == 1 ? 54 : 46;  // the middle star a little higher
-              GameObject* star = element("Star" + std::to_string(i), t,
-                                         {.anchor = {0.5f, 0}, .pos = {(i - 1) * 96.0f, y}, .size = {84, 84},
-                                          .pivot = {0.5f, 0.5f}});
+              GameObject* star =
+                  element("Star" + std::to_string(i), t,
+                          {.anchor = {0.5f, 0}, .pos = {(i - 1) * 96.0f, y}, .size = {84, 84}, .pivot = {0.5f, 0.5f}});
               auto* image = sprite(star, "UI/star_small", kStarOff);
               control->stars[i] = image;
             }
@@ -168,8 +167,8 @@ void levelHeader(gf::Transform* panel, GenerateSmallButtons* generator, GameCanv
   title->text = gf::Translations::current().format("LEVEL {0} - {1}", {1, 10});
   generator->levelRangeText = gf::Ref<gf::Text>(title);
 
-  GameObject* bar = element("Progress", panel,
-                            {.anchor = {0.5f, 1}, .pos = {-150, -270}, .size = {520, 64}, .pivot = {0.5f, 0.5f}});
+  GameObject* bar =
+      element("Progress", panel, {.anchor = {0.5f, 1}, .pos = {-150, -270}, .size = {520, 64}, .pivot = {0.5f, 0.5f}});
   box(bar, Color::fromHex("#e4dcf2"), 32, Color::fromHex("#d3c6ea"))->raycastTarget = false;
   shadow(bar, {0, -6}, kShadow);
   GameObject* fillGo = fill("Fill", &bar->transform());
@@ -180,12 +179,13 @@ void levelHeader(gf::Transform* panel, GenerateSmallButtons* generator, GameCanv
   generator->FillImage = fillImage;
   generator->levelPassedText = gf::Ref<gf::Text>(label(fill("Passed", &bar->transform()), "0/10", 40, kInk));
 
-  GameObject* pillGo = element("StarsPill", panel,
-                               {.anchor = {0.5f, 1}, .pos = {250, -270}, .size = {220, 84}, .pivot = {0.5f, 0.5f}});
+  GameObject* pillGo =
+      element("StarsPill", panel, {.anchor = {0.5f, 1}, .pos = {250, -270}, .size = {220, 84}, .pivot = {0.5f, 0.5f}});
   box(pillGo, kCream, 42, kLilac)->raycastTarget = false;
   shadow(pillGo, {0, -6}, kShadow);
   sprite(element("Star", &pillGo->transform(),
-                 {.anchor = {0, 0.5f}, .pos = {46, 0}, .size = {64, 64}, .pivot = {0.5f, 0.5f}}), "UI/star_small");
+                 {.anchor = {0, 0.5f}, .pos = {46, 0}, .size = {64, 64}, .pivot = {0.5f, 0.5f}}),
+         "UI/star_small");
   GameObject* count = element("Count", &pillGo->transform(), {.anchor = {0, 0.5f}, .pos = {90, 0}, .size = {120, 70}});
   generator->StarCollectedText = gf::Ref<gf::Text>(label(count, "0/30", 42, kInk, gf::Text::Anchor::MiddleLeft));
 }
@@ -199,8 +199,8 @@ void buildLevelSelectPanel(PanelContext& c) {
   GameObject* setBody = fill("Content", &setPanel->transform());
   holder->Content = setBody;
   backdrop(&setBody->transform(), holder);
-  GameObject* homeButton = roundIconButton("HomeButtonLevelSelect", &setBody->transform(), {110, -120}, purple(),
-                                           "UI/icon_home");
+  GameObject* homeButton =
+      roundIconButton("HomeButtonLevelSelect", &setBody->transform(), {110, -120}, purple(), "UI/icon_home");
   c.control->HomeButtonLevelSelect = homeButton;
   gf::Ref<GameCanvasControl> cref(c.control);
   onClick(homeButton, c.control, [cref] {

@@ -3,8 +3,8 @@
 // scales in from 0 when the gameplay panel's pause button opens it.
 #include <algorithm>
 
-#include "canvas/GameCanvasControl.h"
 #include "canvas/EscapeKeyControl.h"
+#include "canvas/GameCanvasControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -65,8 +65,7 @@ void buildPausePanel(PanelContext& c) {
   GameObject* music = switchButton("PauseMusicButton", k, {-150, 170}, kBlue, "UI/icon_music", "Music");
   GameObject* sound = switchButton("PauseSoundButton", k, {150, 170}, kBlue, "UI/icon_sound", "Sound");
   // Never shown: the panel hides it when it opens, and the stored setting keeps applying.
-  GameObject* vibration =
-      switchButton("PauseVibrationButton", k, {0, 170}, kBlue, "UI/icon_vibration", "Vibration");
+  GameObject* vibration = switchButton("PauseVibrationButton", k, {0, 170}, kBlue, "UI/icon_vibration", "Vibration");
 
   GameObject* resume = button("PauseContinueButton", k, {0, -100}, {600, 170}, kGreen);
   caption(resume, "CONTINUE", 72, {-40, 0}, 464);
@@ -88,13 +87,27 @@ void buildPausePanel(PanelContext& c) {
   control->HomeButton = home;
 
   gf::Ref<PausePanelControl> p(control);
-  onClick(close, [p] { if (p) p->OnCloseButtonPressed(); });
-  onClick(resume, [p] { if (p) p->OnContinueButtonPressed(); });
-  onClick(music, [p] { if (p) p->OnMusicButtonPressed(); });
-  onClick(sound, [p] { if (p) p->OnSoundButtonPressed(); });
-  onClick(vibration, [p] { if (p) p->OnvibrationButtonPressed(); });
-  onClick(levels, [p] { if (p) p->OnLevelButtonPressed(); });
-  onClick(home, [p] { if (p) p->OnHomeButtonPressed(); });
+  onClick(close, [p] {
+    if (p) p->OnCloseButtonPressed();
+  });
+  onClick(resume, [p] {
+    if (p) p->OnContinueButtonPressed();
+  });
+  onClick(music, [p] {
+    if (p) p->OnMusicButtonPressed();
+  });
+  onClick(sound, [p] {
+    if (p) p->OnSoundButtonPressed();
+  });
+  onClick(vibration, [p] {
+    if (p) p->OnvibrationButtonPressed();
+  });
+  onClick(levels, [p] {
+    if (p) p->OnLevelButtonPressed();
+  });
+  onClick(home, [p] {
+    if (p) p->OnHomeButtonPressed();
+  });
 
   c.control->pausePanel = root;
   placeBelowLevelSelection(root, c.control);

@@ -1,8 +1,8 @@
 // The general pop-up, over everything: the message box (ribbon title, wrapped body, one button)
 // and the review prompt (five stars, RATE, LATER and NO THANKS). Also wires the canvas's notice
 // and review hooks to it, and puts the Escape key's steps for the level selection and the pop-up.
-#include "canvas/GameCanvasControl.h"
 #include "canvas/EscapeKeyControl.h"
+#include "canvas/GameCanvasControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -96,10 +96,18 @@ void buildPopUpPanel(PanelContext& c) {
   popup->ButtonText = actionText;
 
   gf::Ref<AndriodPopUpPanel> p(popup);
-  onPress(action, [p] { if (p) p->OnActioinButtonPressed(); });
-  onPress(rate, [p] { if (p) p->RateButtonPressed(); });
-  onPress(later, [p] { if (p) p->LaterButtonPressed(); });
-  onPress(noThanks, [p] { if (p) p->NoThanksButtonPressed(); });
+  onPress(action, [p] {
+    if (p) p->OnActioinButtonPressed();
+  });
+  onPress(rate, [p] {
+    if (p) p->RateButtonPressed();
+  });
+  onPress(later, [p] {
+    if (p) p->LaterButtonPressed();
+  });
+  onPress(noThanks, [p] {
+    if (p) p->NoThanksButtonPressed();
+  });
 
   GameCanvasControl* canvas = c.control;
   canvas->AndriodPopUp = root;

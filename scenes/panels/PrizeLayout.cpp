@@ -14,12 +14,13 @@ using gf::GameObject;
 using namespace PanelLayout;
 
 gf::Text* skipCounter(gf::Transform* parent) {
-  GameObject* skips = element("SkipCounter", parent,
-                              {.anchor = {0, 1}, .pos = {220, -110}, .size = {300, 110}, .pivot = {0.5f, 0.5f}});
+  GameObject* skips =
+      element("SkipCounter", parent, {.anchor = {0, 1}, .pos = {220, -110}, .size = {300, 110}, .pivot = {0.5f, 0.5f}});
   // Opaque: it sits over the dimmed counters of the screen below, which must not show through.
   box(skips, Color::fromHex("#3b2a5e"), 55, Color{0.8f, 0.8f, 0.85f, 1})->raycastTarget = false;
   picture(element("Icon", &skips->transform(),
-                  {.anchor = {0, 0.5f}, .pos = {50, 0}, .size = {96, 96}, .pivot = {0.5f, 0.5f}}), "UI/skip_token");
+                  {.anchor = {0, 0.5f}, .pos = {50, 0}, .size = {96, 96}, .pivot = {0.5f, 0.5f}}),
+          "UI/skip_token");
   return label(element("Count", &skips->transform(), {.pos = {40, 0}, .size = {170, 110}}), "0", 58, Color::white());
 }
 

@@ -48,7 +48,8 @@ void dressOffer(GameObject* button, LevelCompletePanelControl* complete, GameObj
   gf::Text* prize = label(text, "FREE \nPRIZE", 50, Color::white());
   prize->lineSpacing = 0.9f;
   picture(element("Video", &face->transform(),
-                  {.anchor = {1, 0.5f}, .pos = {-80, 0}, .size = {84, 84}, .pivot = {0.5f, 0.5f}}), "UI/icon_video");
+                  {.anchor = {1, 0.5f}, .pos = {-80, 0}, .size = {84, 84}, .pivot = {0.5f, 0.5f}}),
+          "UI/icon_video");
   shadow(text, {0, -4}, kPurple.rim);
   spinAndCoin->setActive(false);
   ticket->setActive(false);

@@ -1,8 +1,8 @@
 // The scratch card: over a dimmed screen, a ribbon title and a card of six prize cells under a
 // silver cover; "Find two alike!" under it; ANOTHER CARD (for a video) and NO, THANKS for the
 // second card; the skip tokens and the coin counter along the top; the prize pop-up.
-#include "engine/scene/GameObject.h"
 #include "canvas/EscapeKeyControl.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -102,8 +102,12 @@ void buildScratchCardPanel(PanelContext& c) {
   control->ScratchAgainButton = again;
   control->NothanksButton = noThanks;
   gf::Ref<ScratchCardPanelControl> ctl(control);
-  onClick(again, [ctl] { if (ctl) ctl->OnScratchAgainButtonPressed(); });
-  onClick(noThanks, [ctl] { if (ctl) ctl->OnNoThanksButtonPressed(); });
+  onClick(again, [ctl] {
+    if (ctl) ctl->OnScratchAgainButtonPressed();
+  });
+  onClick(noThanks, [ctl] {
+    if (ctl) ctl->OnNoThanksButtonPressed();
+  });
   // Scratching is the pointer's; Escape says no thanks once it shows.
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, noThanks);
 }

@@ -7,8 +7,7 @@
 
 namespace glassfall {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void buildScreenFade(PanelContext& c) {
   gf::GameObject* holder = PanelLayout::fill("ScreenFade", c.canvas);

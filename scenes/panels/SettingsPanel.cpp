@@ -2,8 +2,8 @@
 // sound and full-screen switches, the music and sound volumes, the controls card's button, the
 // language button, RATE US, the two round buttons of the publisher's pages under FOLLOW US, and
 // the game's name and version under the card.
-#include "canvas/GameCanvasControl.h"
 #include "canvas/EscapeKeyControl.h"
+#include "canvas/GameCanvasControl.h"
 #include "core/PrefKeys.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -38,8 +38,8 @@ void bubbleGlyph(GameObject* on, Color ink) {
   box(tail, Color::white(), 4)->raycastTarget = false;
   tail->transform().setLocalRotation(45);
   for (int i = -1; i <= 1; ++i)
-    box(element("Dot", &bubble->transform(),
-                {.pos = {i * 24.0f, 0}, .size = {15, 15}}), ink, 7.5f)->raycastTarget = false;
+    box(element("Dot", &bubble->transform(), {.pos = {i * 24.0f, 0}, .size = {15, 15}}), ink, 7.5f)->raycastTarget =
+        false;
 }
 
 // A volume row: the sound's icon, then a track whose fill and round handle show the volume.
@@ -51,8 +51,8 @@ gf::Slider* volumeSlider(const std::string& name, gf::Transform* card, float y, 
   gf::Image* fillImage = box(fillGo, kPurple.top, 22, Color{0.75f, 0.7f, 0.9f, 1});
   fillImage->type = gf::Image::Type::Filled;
   fillImage->raycastTarget = false;
-  GameObject* handle = element("Handle", &track->transform(),
-                               {.anchor = {1, 0.5f}, .size = {84, 84}, .pivot = {0.5f, 0.5f}});
+  GameObject* handle =
+      element("Handle", &track->transform(), {.anchor = {1, 0.5f}, .size = {84, 84}, .pivot = {0.5f, 0.5f}});
   box(handle, Color::white(), 42, Color{0.9f, 0.88f, 0.95f, 1});
   shadow(handle, {0, -5}, kPurple.rim);
   handle->addComponent<gf::Button>();  // the keys' focus rests here; Left and Right move it
@@ -68,8 +68,8 @@ void keysGlyph(GameObject* on, gf::Vec2 at) {
     for (int i = 0; i < 3 - row; ++i) {
       float w = row == 1 && i == 0 ? 60.0f : 26.0f;
       float x = row == 0 ? (i - 1) * 34.0f : (i == 0 ? -17.0f : 30.0f);
-      GameObject* cap = element("Cap", &on->transform(),
-                                {.pos = at + gf::Vec2{x, row == 0 ? 17.0f : -17.0f}, .size = {w, 26}});
+      GameObject* cap =
+          element("Cap", &on->transform(), {.pos = at + gf::Vec2{x, row == 0 ? 17.0f : -17.0f}, .size = {w, 26}});
       box(cap, Color::white(), 6)->raycastTarget = false;
     }
 }
@@ -107,7 +107,8 @@ void buildSettingsPanel(PanelContext& c) {
 
   // The language list; the button names the language now spoken.
   GameObject* language = button("SettingsLanguageButton", k, {0, -120}, {600, 110}, kBlue);
-  caption(language, "", 48)->text = gf::Translations::current().format("Language: {0}", {gf::Translations::current().name});
+  caption(language, "", 48)->text =
+      gf::Translations::current().format("Language: {0}", {gf::Translations::current().name});
   gf::Ref<GameObject> languageRef(language);
   gf::Transform* canvas = c.canvas;  // outlives the button, which is one of its children
   onClick(language, [languageRef, canvas] {
@@ -156,16 +157,34 @@ void buildSettingsPanel(PanelContext& c) {
   control->ControlsButton = controls;
 
   gf::Ref<SettingsPanelControl> s(control);
-  onClick(back, [s] { if (s) s->OnBackButtonPressed(); });
-  onClick(music, [s] { if (s) s->OnMusicButtonPressed(); });
-  onClick(sound, [s] { if (s) s->OnSoundButtonPressed(); });
-  onClick(vibration, [s] { if (s) s->OnvibrationButtonPressed(); });
+  onClick(back, [s] {
+    if (s) s->OnBackButtonPressed();
+  });
+  onClick(music, [s] {
+    if (s) s->OnMusicButtonPressed();
+  });
+  onClick(sound, [s] {
+    if (s) s->OnSoundButtonPressed();
+  });
+  onClick(vibration, [s] {
+    if (s) s->OnvibrationButtonPressed();
+  });
   gf::Ref<FullscreenSwitch> f(fullscreen);
-  onClick(screen, [f] { if (f) f->OnFullscreenButtonPressed(); });
-  onClick(rate, [s] { if (s) s->OnRateButtonPressed(); });
-  onClick(first, [s] { if (s) s->OnFBButtonPressed(); });
-  onClick(second, [s] { if (s) s->OnInstaButtonPressed(); });
-  onClick(controls, [s] { if (s) s->OnControlsButtonPressed(); });
+  onClick(screen, [f] {
+    if (f) f->OnFullscreenButtonPressed();
+  });
+  onClick(rate, [s] {
+    if (s) s->OnRateButtonPressed();
+  });
+  onClick(first, [s] {
+    if (s) s->OnFBButtonPressed();
+  });
+  onClick(second, [s] {
+    if (s) s->OnInstaButtonPressed();
+  });
+  onClick(controls, [s] {
+    if (s) s->OnControlsButtonPressed();
+  });
   musicVolume->onValueChanged.addListener([](float v) { AudioSwitches::setVolume(Keys::MusicVolume, v); });
   soundVolume->onValueChanged.addListener([](float v) { AudioSwitches::setVolume(Keys::SoundVolume, v); });
 

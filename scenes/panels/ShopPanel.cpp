@@ -1,7 +1,7 @@
 // The coin shop: a card titled COIN SHOP over a dimmed screen, with a close cross, a heap of coins
 // and the free-coins offer: watch a video, get 100 coins.
-#include "engine/scene/GameObject.h"
 #include "canvas/EscapeKeyControl.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,19 +40,20 @@ void buildCoinShopPanel(PanelContext& c) {
   box(view, Color::clear(), 0);
   view->addComponent<gf::Mask>()->showMaskGraphic = false;
   auto* scroll = view->addComponent<gf::ScrollRect>();
-  GameObject* list = element("List", &view->transform(),
-                             {.anchor = {0.5f, 1}, .size = {780, 760}, .pivot = {0.5f, 0.5f}});
+  GameObject* list =
+      element("List", &view->transform(), {.anchor = {0.5f, 1}, .size = {780, 760}, .pivot = {0.5f, 0.5f}});
   rectOf(list)->setPivot({0.5f, 1});
   scroll->content = gf::Ref<gf::RectTransform>(rectOf(list));
 
   GameObject* glow = element("Glow", &list->transform(),
                              {.anchor = {0.5f, 1}, .pos = {0, -220}, .size = {420, 420}, .pivot = {0.5f, 0.5f}});
   box(glow, Color::fromHex("#fff3b0").withAlpha(0.8f), 210, Color{1, 1, 1, 0.3f})->raycastTarget = false;
-  const float heap[][3] = {{-110, -300, 150}, {110, -300, 150}, {0, -270, 170}, {-55, -180, 150}, {60, -170, 150},
-                           {0, -95, 140}};
-  for (const auto& h : heap) picture(element("Coin", &list->transform(),
-                                             {.anchor = {0.5f, 1}, .pos = {h[0], h[1]}, .size = {h[2], h[2]},
-                                              .pivot = {0.5f, 0.5f}}), "UI/coin");
+  const float heap[][3] = {{-110, -300, 150}, {110, -300, 150}, {0, -270, 170},
+                           {-55, -180, 150},  {60, -170, 150},  {0, -95, 140}};
+  for (const auto& h : heap)
+    picture(element("Coin", &list->transform(),
+                    {.anchor = {0.5f, 1}, .pos = {h[0], h[1]}, .size = {h[2], h[2]}, .pivot = {0.5f, 0.5f}}),
+            "UI/coin");
   GameObject* line = element("Pitch", &list->transform(),
                              {.anchor = {0.5f, 1}, .pos = {0, -480}, .size = {760, 80}, .pivot = {0.5f, 0.5f}});
   label(line, "Watch a short video", 50, kInk);
@@ -69,8 +70,12 @@ void buildCoinShopPanel(PanelContext& c) {
   control->Coins100Button = offer;
   control->Content = view;
   gf::Ref<ShopPanelControl> ctl(control);
-  onClick(close, [ctl] { if (ctl) ctl->OnCloseButtonPressed(); });
-  onClick(offer, [ctl] { if (ctl) ctl->On100CoinsButtonPressed(); });
+  onClick(close, [ctl] {
+    if (ctl) ctl->OnCloseButtonPressed();
+  });
+  onClick(offer, [ctl] {
+    if (ctl) ctl->On100CoinsButtonPressed();
+  });
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, close);
 }
 

@@ -2,8 +2,8 @@
 // along the top, the three tabs (balls, glasses, themes) with their badges, and below them the page
 // of the chosen tab: a scrolling grid of item cards. Each card shows its item, and its price with a
 // coin, or USE / USING; the special items are gold with a hopping badge.
-#include "canvas/GameCanvasControl.h"
 #include "canvas/EscapeKeyControl.h"
+#include "canvas/GameCanvasControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -56,7 +56,8 @@ CardParts cardParts(GameObject* card, float bottom, bool forBall) {
                              {.anchor = {0.5f, 0}, .pos = {0, bottom}, .size = {250, 84}, .pivot = {0.5f, 0.5f}});
   box(pill, Color::fromHex("#fff0c2"), 42, Color::fromHex("#ffe08a"))->raycastTarget = false;
   picture(element("Coin", &pill->transform(),
-                  {.anchor = {0, 0.5f}, .pos = {44, 0}, .size = {70, 70}, .pivot = {0.5f, 0.5f}}), "UI/coin");
+                  {.anchor = {0, 0.5f}, .pos = {44, 0}, .size = {70, 70}, .pivot = {0.5f, 0.5f}}),
+          "UI/coin");
   p.coin = pill;
   GameObject* price = element("PriceText", &card->transform(),
                               {.anchor = {0.5f, 0}, .pos = {30, bottom}, .size = {160, 84}, .pivot = {0.5f, 0.5f}});
@@ -95,8 +96,7 @@ CardParts dressBallCard(GameObject* card, BallSelectButtonControl* control) {
   GameObject* balls = element("BallsPanel", &card->transform(),
                               {.anchor = {0.5f, 1}, .pos = {0, -130}, .size = {400, 100}, .pivot = {0.5f, 0.5f}});
   for (int k = 0; k < 5; ++k)
-    picture(element("Ball", &balls->transform(),
-                    {.pos = {(k - 2) * 78.0f, (k % 2) * 14.0f - 7}, .size = {84, 84}}),
+    picture(element("Ball", &balls->transform(), {.pos = {(k - 2) * 78.0f, (k % 2) * 14.0f - 7}, .size = {84, 84}}),
             "Balls/0" + std::to_string(k));
   GameObject* overlay = element("SpecialOverLayImage", &card->transform(), {.size = {440, 300}});
   box(overlay, Color::fromHex("#ffd54a").withAlpha(0.0f), 44)->raycastTarget = false;
@@ -216,18 +216,19 @@ struct Tab {
 };
 
 Tab tab(const std::string& name, gf::Transform* parent, float x, const std::string& text) {
-  GameObject* t = element(name, parent,
-                          {.anchor = {0.5f, 1}, .pos = {x, -430}, .size = {300, 170}, .pivot = {0.5f, 0.5f}});
+  GameObject* t =
+      element(name, parent, {.anchor = {0.5f, 1}, .pos = {x, -430}, .size = {300, 170}, .pivot = {0.5f, 0.5f}});
   box(t, Color::white(), 40, Color::fromHex("#efe3ff"));
   shadow(t, {0, -10}, kShade);
   t->addComponent<gf::Button>();
-  GameObject* badge = element("Badge", &t->transform(),
-                              {.anchor = {1, 1}, .pos = {-16, -16}, .size = {60, 60}, .pivot = {0.5f, 0.5f}});
+  GameObject* badge =
+      element("Badge", &t->transform(), {.anchor = {1, 1}, .pos = {-16, -16}, .size = {60, 60}, .pivot = {0.5f, 0.5f}});
   box(badge, kPink.top, 30, Color{0.8f, 0.7f, 0.75f, 1})->raycastTarget = false;
   label(fill("Mark", &badge->transform()), "!", 42, Color::white());
   badge->setActive(false);
   label(element("Caption", &t->transform(),
-                {.anchor = {0.5f, 0}, .pos = {0, 34}, .size = {280, 50}, .pivot = {0.5f, 0.5f}}), text, 40, kInk);
+                {.anchor = {0.5f, 0}, .pos = {0, 34}, .size = {280, 50}, .pivot = {0.5f, 0.5f}}),
+        text, 40, kInk);
   return {t, badge};
 }
 
@@ -241,8 +242,8 @@ void buildStorePanel(PanelContext& c) {
   rectOf(back)->setOffsets({-300, -400}, {300, 400});
   box(back, Color::fromHex("#c9b3ff"), 0, Color{0.75f, 0.6f, 0.95f, 1});
 
-  GameObject* title = element("StoreTitle", r,
-                              {.anchor = {0.5f, 1}, .pos = {0, -200}, .size = {600, 150}, .pivot = {0.5f, 0.5f}});
+  GameObject* title =
+      element("StoreTitle", r, {.anchor = {0.5f, 1}, .pos = {0, -200}, .size = {600, 150}, .pivot = {0.5f, 0.5f}});
   box(title, kOrange.top, 75, Color{0.94f, 0.72f, 0.55f, 1})->raycastTarget = false;
   shadow(title, {0, -12}, kOrange.rim);
   GameObject* titleText = fill("Text", &title->transform());
@@ -268,11 +269,13 @@ void buildStorePanel(PanelContext& c) {
   box(mini, Color::white(), 16);
   mini->addComponent<gf::Mask>()->showMaskGraphic = true;
   picture(element("Sky", &mini->transform(),
-                  {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {130, 250},
-                   .pivot = {0.5f, 0.5f}}), "Themes/bg_1")->preserveAspect = false;
+                  {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {130, 250}, .pivot = {0.5f, 0.5f}}),
+          "Themes/bg_1")
+      ->preserveAspect = false;
   picture(element("Ground", &mini->transform(),
-                  {.anchor = {0.5f, 0}, .pos = {0, 12}, .size = {140, 26},
-                   .pivot = {0.5f, 0.5f}}), "Themes/floor_1")->preserveAspect = false;
+                  {.anchor = {0.5f, 0}, .pos = {0, 12}, .size = {140, 26}, .pivot = {0.5f, 0.5f}}),
+          "Themes/floor_1")
+      ->preserveAspect = false;
 
   auto* control = root->addComponent<StorePanelControl>();
   GameObject* ballPage = page("BallSelectPanel", r, {440, 300}, 2);
@@ -297,11 +300,21 @@ void buildStorePanel(PanelContext& c) {
   control->ThemeSelecPanel = themePage->transform().parent()->gameObject();
 
   gf::Ref<StorePanelControl> ctl(control);
-  onClick(balls, [ctl] { if (ctl) ctl->OnBallSelectButtonPressed(); });
-  onClick(glasses, [ctl] { if (ctl) ctl->OnWineSelectButtonPressed(); });
-  onClick(themes, [ctl] { if (ctl) ctl->OnThemeButtonPressed(); });
-  onClick(backButton, [ctl] { if (ctl) ctl->OnBackButtonPressed(); });
-  onClick(coins, [ctl] { if (ctl) ctl->OnCoinButtonPressed(); });
+  onClick(balls, [ctl] {
+    if (ctl) ctl->OnBallSelectButtonPressed();
+  });
+  onClick(glasses, [ctl] {
+    if (ctl) ctl->OnWineSelectButtonPressed();
+  });
+  onClick(themes, [ctl] {
+    if (ctl) ctl->OnThemeButtonPressed();
+  });
+  onClick(backButton, [ctl] {
+    if (ctl) ctl->OnBackButtonPressed();
+  });
+  onClick(coins, [ctl] {
+    if (ctl) ctl->OnCoinButtonPressed();
+  });
   EscapeKeyControl::on(c.canvas->gameObject())->addStep(root, backButton);
 }
 

@@ -12,8 +12,9 @@
 #include "core/ThemeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/storage/Prefs.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/Prefs.h"
+#include "engine/text/Translations.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -21,13 +22,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTweens.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Translations.h"
 #include "platform/AnalyticsSink.h"
+#include "platform/AppEventsService.h"
 #include "platform/Haptics.h"
 #include "screens/complete/CoinFlight.h"
 #include "screens/complete/ShowCoin.h"
 #include "screens/complete/StarPanelActivity.h"
-#include "platform/AppEventsService.h"
 #include "services/AdController.h"
 #include "services/AdvertRequest.h"
 #include "services/SDKManager.h"
@@ -70,7 +70,9 @@ int LevelCompletePanelControl::offerKindFor(int level) {
   return 0;
 }
 
-bool LevelCompletePanelControl::isReviewLevel(int level) { return level == 20 || (level > 20 && (level - 20) % 15 == 0); }
+bool LevelCompletePanelControl::isReviewLevel(int level) {
+  return level == 20 || (level > 20 && (level - 20) % 15 == 0);
+}
 
 bool LevelCompletePanelControl::isReviewPromptLevel(int level) {
   return level == 20 || (level > 20 && (level - 20) % 45 == 0);
@@ -88,7 +90,8 @@ void LevelCompletePanelControl::onEnable() {
     if (StarPanelActivity* row = starRow(StarPanel)) row->DisplayStar(numberOfStars);
     show(StarPanel, true);
     // Still the level just finished: the current level only advances when the rest opens.
-    if (LevelNumberText) LevelNumberText->text = gf::Translations::current().format("LEVEL {0}", {Keys::CurrentLevel.get()});
+    if (LevelNumberText)
+      LevelNumberText->text = gf::Translations::current().format("LEVEL {0}", {Keys::CurrentLevel.get()});
   }
   sceneLoaded_ = gf::Engine::get().scenes().sceneLoaded.subscribe([this](gf::Scene&) { OnSceneLoaded(); });
 }
@@ -237,17 +240,21 @@ void LevelCompletePanelControl::OpenRestOfThePanel() {
   }
   scaleTo(NextButton, 1, 0.25f).setEase(gf::Ease::OutBack).setDelay(d);
   d += 0.15f;
-  for (auto* b : {&RetryButton, &ThemeButton, &LevelButton}) scaleTo(*b, 1, 0.25f).setEase(gf::Ease::OutBack).setDelay(d);
+  for (auto* b : {&RetryButton, &ThemeButton, &LevelButton})
+    scaleTo(*b, 1, 0.25f).setEase(gf::Ease::OutBack).setDelay(d);
   show(ButtonPanel, true);
 
   if (reward >= 5 && starCoinPanel) {
     int coins = std::min(reward / 5, 6);
     for (int i = 0; i < coins; ++i)
-      flyCoin(starCoinPanel.get(), d, kStarCoinHoldTimes[i], CoinFlight::randomOffset(*transform(), {-50, 20}, {30, 50}),
-              "CoinFlying" + std::to_string(i));
+      flyCoin(starCoinPanel.get(), d, kStarCoinHoldTimes[i],
+              CoinFlight::randomOffset(*transform(), {-50, 20}, {30, 50}), "CoinFlying" + std::to_string(i));
   }
   gf::Ref<LevelCompletePanelControl> self(this);
-  scaleTo(starCoinPanel, 0, 0.25f).setEase(gf::Ease::InBack).setDelay(d + 1.0f).setId("StarCoinAnimationVanish")
+  scaleTo(starCoinPanel, 0, 0.25f)
+      .setEase(gf::Ease::InBack)
+      .setDelay(d + 1.0f)
+      .setId("StarCoinAnimationVanish")
       .onComplete([self] {
         if (self) self->closeUpOffer();
       });
@@ -322,8 +329,8 @@ void LevelCompletePanelControl::CoinShowAnimation() {
     if (audio->vibrationOn) Haptics::current().pulse(HapticPulse::MediumImpact);
   }
   for (int i = 0; i < 6; ++i)
-    flyCoin(GiftGivingPanel.get(), 0, kGiftCoinHoldTimes[i], CoinFlight::randomOffset(*transform(), {-100, 100}, {-100, 100}),
-            "");
+    flyCoin(GiftGivingPanel.get(), 0, kGiftCoinHoldTimes[i],
+            CoinFlight::randomOffset(*transform(), {-100, 100}, {-100, 100}), "");
 }
 
 void LevelCompletePanelControl::OpenPopUpRateAndroid(int level) {
@@ -355,7 +362,9 @@ void LevelCompletePanelControl::AnimateButtonAndDecide(gf::GameObject* button, c
   });
 }
 
-void LevelCompletePanelControl::OnStarCollectButtonPressed() { AnimateButtonAndDecide(StarCollectButon.get(), "Collect"); }
+void LevelCompletePanelControl::OnStarCollectButtonPressed() {
+  AnimateButtonAndDecide(StarCollectButon.get(), "Collect");
+}
 void LevelCompletePanelControl::OnSkipButtonPressed() { AnimateButtonAndDecide(SkipButton.get(), "Skip"); }
 void LevelCompletePanelControl::OnNextButtonPressed() { AnimateButtonAndDecide(NextButton.get(), "Next"); }
 void LevelCompletePanelControl::OnRetryButtonPressed() { AnimateButtonAndDecide(RetryButton.get(), "Retry"); }
@@ -402,7 +411,9 @@ void LevelCompletePanelControl::rewardedAdvert(const std::string& rewardType) {
   // The advert pays the extra stars here, or the offer its prize; none ready: "No Internet".
   gf::Ref<LevelCompletePanelControl> self(this);
   if (rewardType == "CollectStar")
-    AdvertRequest::ask(rewardType, this, [self] { if (self) self->RewardRestStars(); });
+    AdvertRequest::ask(rewardType, this, [self] {
+      if (self) self->RewardRestStars();
+    });
   else
     AdvertRequest::ask(rewardType, this, payOffer);
 }

@@ -73,7 +73,7 @@ class LevelCompletePanelControl : public gf::Behaviour {
   bool ceremonyFinished() const;
 
   // The rules of the ceremony, by level number.
-  static int offerKindFor(int level);  // 2 scratch card, 1 gift of coins, 0 fortune wheel
+  static int offerKindFor(int level);          // 2 scratch card, 1 gift of coins, 0 fortune wheel
   static bool isReviewLevel(int level);        // 20, 35, 50, ...
   static bool isReviewPromptLevel(int level);  // 20, 65, 110, ...
 

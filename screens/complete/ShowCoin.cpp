@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/PrefKeys.h"
-#include "engine/ui/Text.h"
 #include "engine/text/Translations.h"
+#include "engine/ui/Text.h"
 
 namespace glassfall {
 

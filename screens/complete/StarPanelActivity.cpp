@@ -116,18 +116,20 @@ void StarPanelActivity::handOver(int numberOfStar, bool checkLevelOver) {
   gf::Ref<StarPanelActivity> self(this);
   float seconds = checkLevelOver ? handOverSeconds(numberOfStar) : handOverSeconds(3 - numberOfStar);
   // The timer is a scale of the panel to the scale it already has.
-  gf::doScale(*transform(), gf::Vec3{1, 1, 1}, seconds).setId(kTimerId).onComplete([self, numberOfStar, checkLevelOver] {
-    if (!self) return;
-    if (!checkLevelOver) {
-      if (auto* panel = panelOf(self->LevelCompletePanel)) panel->DecideBasedOnStarCount(3);
-      return;
-    }
-    if (!levelOver()) {
-      self->ResetStarPanel();
-      return;
-    }
-    if (auto* panel = panelOf(self->LevelCompletePanel)) panel->DecideBasedOnStarCount(numberOfStar);
-  });
+  gf::doScale(*transform(), gf::Vec3{1, 1, 1}, seconds)
+      .setId(kTimerId)
+      .onComplete([self, numberOfStar, checkLevelOver] {
+        if (!self) return;
+        if (!checkLevelOver) {
+          if (auto* panel = panelOf(self->LevelCompletePanel)) panel->DecideBasedOnStarCount(3);
+          return;
+        }
+        if (!levelOver()) {
+          self->ResetStarPanel();
+          return;
+        }
+        if (auto* panel = panelOf(self->LevelCompletePanel)) panel->DecideBasedOnStarCount(numberOfStar);
+      });
 }
 
 void StarPanelActivity::DisplayStar(int numberOfStar) {

@@ -14,7 +14,7 @@
 namespace gf {
 class Image;
 class Text;
-}
+}  // namespace gf
 
 namespace glassfall {
 

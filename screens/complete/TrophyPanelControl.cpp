@@ -3,8 +3,8 @@
 #include "core/GameFacts.h"
 #include "core/GameManager.h"
 #include "core/Level_json_manager.h"
-#include "engine/ui/Text.h"
 #include "engine/text/Translations.h"
+#include "engine/ui/Text.h"
 
 namespace glassfall {
 

@@ -21,12 +21,12 @@ class UiParticleBurst : public gf::Behaviour {
   float speedMin = 500, speedMax = 900;  // canvas units per second
   float direction = 90, spread = 360;    // degrees; particles leave within direction +- spread / 2
   float gravity = -1400;
-  float drag = 1.5f;                      // per second
+  float drag = 1.5f;  // per second
   float lifetimeMin = 0.6f, lifetimeMax = 1.0f;
   gf::Vec2 sizeMin{18, 18}, sizeMax{30, 30};
   float spinMin = -540, spinMax = 540;
-  float cornerRadius = 4;                 // flat pieces
-  std::string sprite;                     // set: every piece is this sprite instead
+  float cornerRadius = 4;  // flat pieces
+  std::string sprite;      // set: every piece is this sprite instead
   std::vector<gf::Color> palette{gf::Color::white()};
   bool destroyWhenDone = true;
 

@@ -7,9 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Translations.h"
 #include "screens/home/GenerateSmallButtons.h"
 #include "services/SDKManager.h"
 

@@ -6,10 +6,10 @@
 #include "core/PrefKeys.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Translations.h"
 #include "screens/home/ButtonControl.h"
 
 namespace glassfall {

@@ -25,8 +25,9 @@ void HomePanelControl::onEnable() {
     t.setLocalScale({1.75f, 1.75f, 1});
     if (auto* image = SpecialBadge->getComponent<gf::Image>()) {
       image->color = gf::Color{1, 1, 1, 0};
-      gf::tweenFloat(gf::Ref<gf::Object>(image), [image] { return image->color.a; },
-                     [image](float a) { image->color.a = a; }, 1.0f, 0.25f)
+      gf::tweenFloat(
+          gf::Ref<gf::Object>(image), [image] { return image->color.a; }, [image](float a) { image->color.a = a; },
+          1.0f, 0.25f)
           .setDelay(0.5f);
     }
     gf::doScale(t, 0.8f, 0.25f).setDelay(0.5f).setEase(gf::Ease::InBack);

@@ -6,11 +6,11 @@
 #include "core/Level_json_manager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Translations.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Translations.h"
 #include "screens/home/GenerateSmallButtons.h"
 #include "screens/home/LevelPictures.h"
 #include "screens/home/LevelSetPanelControl.h"
@@ -23,8 +23,10 @@ template <class T>
 void show(const gf::Ref<T>& c, bool on) {
   if (!c) return;
   gf::GameObject* go = nullptr;
-  if constexpr (std::is_same_v<T, gf::GameObject>) go = c.get();
-  else go = c->gameObject();
+  if constexpr (std::is_same_v<T, gf::GameObject>)
+    go = c.get();
+  else
+    go = c->gameObject();
   if (go && go->activeSelf() != on) go->setActive(on);
 }
 
@@ -57,11 +59,13 @@ void LevelSetButtonControl::UpdateButton() {
   }
   lowerLevelNumber = 10 * Index + 1;
   higherLevelNumber = 10 * Index + 10;
-  if (levelRangeText) levelRangeText->text = gf::Translations::current().format("{0} - {1}", {lowerLevelNumber, higherLevelNumber});
+  if (levelRangeText)
+    levelRangeText->text = gf::Translations::current().format("{0} - {1}", {lowerLevelNumber, higherLevelNumber});
   // The range sum counts only levels the progress file holds (a missing entry is no star).
   Level_json_manager* progress = Level_json_manager::Instance.get();
   starCollectedInRange = progress ? progress->GetNumberOfStarsRange(lowerLevelNumber, higherLevelNumber) : 0;
-  if (starCollectedText) starCollectedText->text = gf::Translations::current().format("{0}/{1}", {starCollectedInRange, 30});
+  if (starCollectedText)
+    starCollectedText->text = gf::Translations::current().format("{0}/{1}", {starCollectedInRange, 30});
   levelNeededToComplete = 10 * Index;
   LoadlevelSprite();
   show(unlockStarImage, false);
@@ -99,7 +103,8 @@ void LevelSetButtonControl::MakeDecision() {
     return;
   }
   if (!LevelSetLock) {
-    GenerateSmallButtons* generator = SmallButtonGenerator ? SmallButtonGenerator->getComponent<GenerateSmallButtons>() : nullptr;
+    GenerateSmallButtons* generator = SmallButtonGenerator ? SmallButtonGenerator->getComponent<GenerateSmallButtons>()
+                                                           : nullptr;
     if (generator) {
       std::vector<gf::Sprite> pictures = LevelPictures::loadAll(Index);
       generator->LevelSSSmall.assign(10, std::nullopt);

@@ -16,7 +16,8 @@ namespace glassfall {
 // images once it exists.
 void LevelSetPanelControl::update() {
   if (Content) {
-    bool covered = (LevelPanel && LevelPanel->activeInHierarchy()) || (AllLevelsPanel && AllLevelsPanel->activeInHierarchy());
+    bool covered = (LevelPanel && LevelPanel->activeInHierarchy()) ||
+                   (AllLevelsPanel && AllLevelsPanel->activeInHierarchy());
     if (Content->activeSelf() == covered) Content->setActive(!covered);
   }
   ThemeManager* themes = ThemeManager::Instance.get();

@@ -9,9 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Translations.h"
 #include "screens/home/ButtonControl.h"
 
 namespace glassfall {
@@ -39,8 +39,8 @@ void NormalLevelButtonControl::UpdateButton() {
   const bool unlocked = progress && progress->GetLevelProgressStatus(levelNumber) == 1;
   if (buttonImage)
     buttonImage->color = levelNumber == Keys::CurrentLevel.get() ? currentPlayingColor
-                         : unlocked                               ? unlockColor
-                                                                  : lockedColor;
+                         : unlocked                              ? unlockColor
+                                                                 : lockedColor;
   if (lockIcon && lockIcon->activeSelf() == unlocked) lockIcon->setActive(!unlocked);
   const int best = unlocked ? progress->GetLevelStarTaken(levelNumber) : 0;
   for (int i = 0; i < 3; ++i) {

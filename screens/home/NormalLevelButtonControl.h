@@ -26,7 +26,7 @@ class NormalLevelButtonControl : public gf::Behaviour {
   gf::Color unlockColor{0.71f, 0.55f, 0.95f, 1};
   gf::Color lockedColor{0.75f, 0.73f, 0.8f, 1};
   float InitialScale = 1;
-  gf::Ref<gf::Image> buttonImage;  // the picture that takes the state's colour
+  gf::Ref<gf::Image> buttonImage;    // the picture that takes the state's colour
   gf::Ref<gf::GameObject> lockIcon;  // shown while the level is locked
 
   void onEnable() override;

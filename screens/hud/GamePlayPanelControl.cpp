@@ -59,7 +59,8 @@ int GamePlayPanelControl::levelAfterCurrent() {
 void GamePlayPanelControl::update() {
   // The hint has done its work once it has faded.
   if (Hand)
-    if (auto* image = Hand->getComponent<gf::Image>(); image && image->color.a <= 0 && gf::Tweens::isTweening(kHandDragId))
+    if (auto* image = Hand->getComponent<gf::Image>();
+        image && image->color.a <= 0 && gf::Tweens::isTweening(kHandDragId))
       gf::Tweens::kill(kHandDragId);
   if (!SkipButton) return;
   // Skipping is offered only while the next level is still locked. Before the progress store
@@ -107,7 +108,9 @@ void GamePlayPanelControl::Decide(const std::string& action) {
     } else {
       // The advert, once watched, pays out through SkipTheLevel; none ready: "No Internet".
       gf::Ref<GamePlayPanelControl> self(this);
-      AdController::RequestRewardedVideo("SkipLevel", this, [self] { if (self) self->SkipTheLevel(); });
+      AdController::RequestRewardedVideo("SkipLevel", this, [self] {
+        if (self) self->SkipTheLevel();
+      });
     }
   } else if (action == "Retry" || action == "BigRetry") {
     if (canvas()) {
@@ -135,8 +138,9 @@ void GamePlayPanelControl::SkipTheLevel() {
 void GamePlayPanelControl::UpdateGamePlayPanel() {
   if (!Hand) return;
   if (auto* image = Hand->getComponent<gf::Image>())
-    gf::tweenFloat(gf::Ref<gf::Object>(image), [image] { return image->color.a; },
-                   [image](float a) { image->color.a = a; }, 0.0f, 0.5f);
+    gf::tweenFloat(
+        gf::Ref<gf::Object>(image), [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 0.0f,
+        0.5f);
 }
 
 }  // namespace glassfall

@@ -8,11 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Translations.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Translations.h"
 
 namespace glassfall {
 
@@ -79,8 +79,9 @@ void SkipButtonControl::fadeHandAway() {
     putAway();
     return;
   }
-  gf::tweenFloat(gf::Ref<gf::Object>(image), [image] { return image->color.a; },
-                 [image](float a) { image->color.a = a; }, 0.0f, 0.25f)
+  gf::tweenFloat(
+      gf::Ref<gf::Object>(image), [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 0.0f,
+      0.25f)
       .setId(kFade)
       .onComplete(putAway);
 }

@@ -7,9 +7,7 @@
 
 namespace glassfall {
 
-void ControlsCardControl::onEnable() {
-  gf::popIn(Card.get());
-}
+void ControlsCardControl::onEnable() { gf::popIn(Card.get()); }
 
 void ControlsCardControl::Open() { gameObject()->setActive(true); }
 

@@ -10,7 +10,7 @@ class ControlsCardControl : public gf::Behaviour {
  public:
   static inline gf::Ref<ControlsCardControl> Instance;  // set by the layout
 
-  gf::Ref<gf::GameObject> Card;      // pops in when the card opens
+  gf::Ref<gf::GameObject> Card;  // pops in when the card opens
   gf::Ref<gf::GameObject> OkButton;
 
   void onEnable() override;

@@ -8,9 +8,7 @@
 
 namespace glassfall {
 
-void LanguagePanelControl::onEnable() {
-  gf::popIn(Card.get());
-}
+void LanguagePanelControl::onEnable() { gf::popIn(Card.get()); }
 
 void LanguagePanelControl::OnLanguageButtonPressed(gf::GameObject* button, const std::string& code) {
   gf::Ref<LanguagePanelControl> self(this);

@@ -30,9 +30,7 @@ void SettingsPanelControl::OnControlsButtonPressed() { AnimateButtonAndDecide(Co
 
 void SettingsPanelControl::SoundButtonActivity() { AudioSwitches::SoundButtonActivity(SoundButton.get()); }
 void SettingsPanelControl::MusicButtonActivity() { AudioSwitches::MusicButtonActivity(MusicButton.get()); }
-void SettingsPanelControl::VibrationButtonActivity() {
-  AudioSwitches::VibrationButtonActivity(vibrationButton.get());
-}
+void SettingsPanelControl::VibrationButtonActivity() { AudioSwitches::VibrationButtonActivity(vibrationButton.get()); }
 
 bool SettingsPanelControl::OpenUrl(const std::string& url) { return WebViewHandler::Instance()->openURL(url); }
 

@@ -17,9 +17,9 @@ class SettingsPanelControl : public gf::Behaviour {
   static inline gf::Ref<SettingsPanelControl> Instance;  // set when enabled
 
   gf::Ref<gf::GameObject> BackButton, SoundButton, MusicButton, vibrationButton, RateButton, FBButton, InstaButton;
-  gf::Ref<gf::GameObject> Card;  // the part that pops in when the panel opens (layout)
+  gf::Ref<gf::GameObject> Card;                  // the part that pops in when the panel opens (layout)
   gf::Ref<gf::Slider> MusicVolume, SoundVolume;  // show the stored volumes when the panel opens
-  gf::Ref<gf::GameObject> ControlsButton;  // opens the controls card
+  gf::Ref<gf::GameObject> ControlsButton;        // opens the controls card
 
   void onEnable() override;
 

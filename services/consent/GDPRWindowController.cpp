@@ -53,7 +53,8 @@ void GDPRWindowController::Initialize(std::function<void()> onAccept, const std:
   if (_privacyText) _privacyText->text = privacyButton;
   if (_acceptText) _acceptText->text = accept;
   if (_acceptButton) _acceptButton->onClick.addListener(onAccept);
-  if (_privacyButton) _privacyButton->onClick.addListener([linkPrivacy] { WebViewHandler::Instance()->openURL(linkPrivacy); });
+  if (_privacyButton)
+    _privacyButton->onClick.addListener([linkPrivacy] { WebViewHandler::Instance()->openURL(linkPrivacy); });
   if (_termsButton) _termsButton->onClick.addListener([linkTerms] { WebViewHandler::Instance()->openURL(linkTerms); });
   matchLinkSizes();
   // Right to left, the terms come first from the right.

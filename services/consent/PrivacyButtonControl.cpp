@@ -10,7 +10,8 @@ void PrivacyButtonControl::onEnable() {
   if (!btnManageGDPRConsent) return;
   btnManageGDPRConsent->gameObject()->setActive(true);
   if (listener_ < 0)
-    listener_ = btnManageGDPRConsent->onClick.addListener(this, [] { UserConsentManager::Instance().ShowGdprWithoutConsent(); });
+    listener_ = btnManageGDPRConsent->onClick.addListener(
+        this, [] { UserConsentManager::Instance().ShowGdprWithoutConsent(); });
 }
 
 void PrivacyButtonControl::onDisable() {

@@ -34,7 +34,11 @@ UserConsentLanguage english() {
   return {"en-US",
           "<companyname> and its partners use your device's advertising identifier to show adverts and measure "
           "how the game is played.",
-          "ACCEPT", "Your privacy", "Terms of Service", "Privacy Policy", ""};
+          "ACCEPT",
+          "Your privacy",
+          "Terms of Service",
+          "Privacy Policy",
+          ""};
 }
 
 }  // namespace
@@ -123,7 +127,8 @@ std::string UserConsentLocalization::twoLinesWhenLong(const std::string& text) {
 
 std::string UserConsentLocalization::arabicIndicDigits(const std::string& text) {
   std::string out;
-  for (char32_t c : gf::decodeUtf8(text)) gf::appendUtf8(out, (c >= U'0' && c <= U'9') ? char32_t(0x0660 + (c - U'0')) : c);
+  for (char32_t c : gf::decodeUtf8(text))
+    gf::appendUtf8(out, (c >= U'0' && c <= U'9') ? char32_t(0x0660 + (c - U'0')) : c);
   return out;
 }
 

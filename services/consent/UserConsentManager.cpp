@@ -55,8 +55,10 @@ GDPRWindowController* UserConsentManager::window() const { return window_.get();
 
 void UserConsentManager::HandleGdpr(std::function<void()> onConfirmed) {
   _hasUserConsent = assumed_ || Keys::cons.get() > 0;
-  if (_noAnsweredBefore) ShowGdprScreen(std::move(onConfirmed), false);
-  else if (onConfirmed) onConfirmed();
+  if (_noAnsweredBefore)
+    ShowGdprScreen(std::move(onConfirmed), false);
+  else if (onConfirmed)
+    onConfirmed();
 }
 
 void UserConsentManager::ShowGdprWithoutConsent() { ShowGdprScreen(nullptr, true); }
@@ -80,7 +82,8 @@ void UserConsentManager::ShowGdprScreen(std::function<void()> onConfirmed, bool 
     std::fprintf(stderr, "glassfall: no consent window in this scene; the question stays open\n");
     return;
   }
-  gf::Transform* parent = GameCanvasControl::Instance ? &GameCanvasControl::Instance->gameObject()->transform() : nullptr;
+  gf::Transform* parent = GameCanvasControl::Instance ? &GameCanvasControl::Instance->gameObject()->transform()
+                                                      : nullptr;
   gf::GameObject* root = gf::instantiate(_userConsentSettings.popupTemplate, parent);
   auto* controller = root ? root->getComponent<GDPRWindowController>() : nullptr;
   if (!controller) return;

@@ -1,12 +1,12 @@
 // The glassfall program as a player or a script uses it from a shell.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <stdlib.h>
 
 #include "app/ProgramRun.h"
 #include "support/TempFolder.h"
@@ -80,13 +80,27 @@ TEST(CommandLineTest, SimPlaysALevelAndPrintsOneJsonLine) {
 TEST(CommandLineTest, SimRefusesBadArgumentsWithExitTwo) {
   gftest::TempFolder dir;
   const std::string d = " --data-dir '" + dir.path().string() + "'";
-  for (const char* args : {"sim --level 0", "sim --level 401", "sim --level 1 --drops 1,left", "sim --level 1 --seconds 0",
-                           "sim --level 1 --seconds nan", "sim --level 1 --seconds inf", "sim --level 1 --seconds 1e400",
-                           "sim --level 1e400", "sim --level 1 --film /no/such/folder/film.png", "--frames -1 --headless",
-                           "--frames 1e400 --headless", "--seed -5 --headless", "levels check 1e400",
-                           "sim --level 1 --drops nan", "sim --level 1 --drops inf", "sim --level 1 --drops 1e39",
-                           "sim --level 1 --drops 1@-2", "sim --level 1 --drops 0.5,0.5,0.5,0.5,0.5,0.5", "solve --level 0",
-                           "solve --level 1 --budget 0", "solve --level 1 --seeds 0"}) {
+  for (const char* args : {"sim --level 0",
+                           "sim --level 401",
+                           "sim --level 1 --drops 1,left",
+                           "sim --level 1 --seconds 0",
+                           "sim --level 1 --seconds nan",
+                           "sim --level 1 --seconds inf",
+                           "sim --level 1 --seconds 1e400",
+                           "sim --level 1e400",
+                           "sim --level 1 --film /no/such/folder/film.png",
+                           "--frames -1 --headless",
+                           "--frames 1e400 --headless",
+                           "--seed -5 --headless",
+                           "levels check 1e400",
+                           "sim --level 1 --drops nan",
+                           "sim --level 1 --drops inf",
+                           "sim --level 1 --drops 1e39",
+                           "sim --level 1 --drops 1@-2",
+                           "sim --level 1 --drops 0.5,0.5,0.5,0.5,0.5,0.5",
+                           "solve --level 0",
+                           "solve --level 1 --budget 0",
+                           "solve --level 1 --seeds 0"}) {
     Outcome r = glassfall(args + d);
     EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
     EXPECT_LT(r.out.size(), 400u) << args << ": one clear message\n" << r.out;
@@ -106,7 +120,8 @@ TEST(CommandLineTest, PlaythroughPlaysOnThroughNextAndPrintsOneJsonLine) {
   const std::string d = " --data-dir '" + dir.path().string() + "'";
   Outcome r = glassfall("playthrough --to 2" + d, /*withErrors=*/false);
   EXPECT_EQ(r.code, 0) << r.out;
-  EXPECT_EQ(r.out.rfind(R"({"played":2,"won":2,"retried":0,"currentLevel":3,"stars":6,"finishedGame":false,)", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind(R"({"played":2,"won":2,"retried":0,"currentLevel":3,"stars":6,"finishedGame":false,)", 0), 0u)
+      << r.out;
   EXPECT_EQ(glassfall("prefs get CurrentLevel" + d).out, "3\n") << "the data folder holds the progress";
   for (const char* args : {"playthrough --from 0", "playthrough --from 401", "playthrough --from 3 --to 2"})
     EXPECT_EQ(glassfall(args).code, 2) << args;
@@ -125,8 +140,8 @@ TEST(CommandLineTest, LevelPicturesDrawOnlyTheLevelsThatChanged) {
     fs::copy_file(fs::path(GLASSFALL_SOURCE_ASSETS) / name, assets / name);
   }
   std::ofstream(out / "fingerprint.txt") << "code and art, take 1";
-  const std::string run = "level-pictures --set 0 --out '" + out.path().string() + "' --cache '" + (out / "cache").string() +
-                          "' --fingerprint '" + (out / "fingerprint.txt").string() + "'";
+  const std::string run = "level-pictures --set 0 --out '" + out.path().string() + "' --cache '" +
+                          (out / "cache").string() + "' --fingerprint '" + (out / "fingerprint.txt").string() + "'";
   auto draw = [&] {
     ::setenv("GLASSFALL_ASSETS", assets.path().c_str(), 1);  // the copied levels, the built art
     Outcome r = glassfall(run);
@@ -168,7 +183,8 @@ TEST(CommandLineTest, LevelsInfoPrintsALinePerLevelWithTheComponentsItsPrefabsBr
   // The crate level names no component itself: its prefabs bring them.
   const std::string crate = r.out.substr(second);
   // Its ambience lets itself go for the one level 1 brought, which still counts as level 2's.
-  for (const char* component : {"\"MoveableObjectControl\"", "\"WineGlassControl\"", "\"BallControl\"", "\"ControllerScript\""})
+  for (const char* component :
+       {"\"MoveableObjectControl\"", "\"WineGlassControl\"", "\"BallControl\"", "\"ControllerScript\""})
     EXPECT_NE(crate.find(component), std::string::npos) << component << " in " << crate;
   EXPECT_EQ(glassfall("levels info 999", false).code, 2);
 }

@@ -25,8 +25,8 @@ TEST_P(DriveCommandTest, ExitsAndSays) {
   const DriveCase& c = GetParam();
   gftest::TempFolder dir;
   std::ofstream(dir / "case.drive") << c.script;
-  gftest::Outcome r = gftest::glassfall("drive --data-dir '" + (dir / "data").string() + "' '" +
-                                        (dir / "case.drive").string() + "'");
+  gftest::Outcome r =
+      gftest::glassfall("drive --data-dir '" + (dir / "data").string() + "' '" + (dir / "case.drive").string() + "'");
   EXPECT_EQ(r.code, c.code) << r.out;
   EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
 }
@@ -46,8 +46,8 @@ const DriveCase kCases[] = {
     // Expectations.
     {"ExpectMissingText", "expect Nonsense\n", 1, "case.drive:1: expect Nonsense: no label on screen shows it"},
     {"ExpectTextUnderAPanel", "press SettingsButton\nwait 0.6\nexpect LEVELS\n", 1, "expect LEVELS: no label"},
-    {"SetShowsOnTheCounter", "# the balance, written behind the game's back, shows at once\nset Coin 1234\nexpect 1234\n",
-     0, "2 steps done"},
+    {"SetShowsOnTheCounter",
+     "# the balance, written behind the game's back, shows at once\nset Coin 1234\nexpect 1234\n", 0, "2 steps done"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DriveCommandTest, testing::ValuesIn(kCases),

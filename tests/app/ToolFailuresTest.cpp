@@ -54,14 +54,16 @@ TEST(ToolFailuresTest, OutputThatCannotBeWrittenFailsTheRun) {
   gftest::TempFolder dir;
   const std::string program = std::string("'") + GLASSFALL_EXE + "' --data-dir '" + dir.path().string() + "' ";
   ASSERT_EQ(glassfall(program + "prefs set Coin 5", true, false).code, 0);  // something to list
-  expectEach({
-      {"{ " + program + "prefs list > /dev/full; }", 1, "cannot write the output: No space left on device"},
-      {"{ " + program + "levels info 1 > /dev/full; }", 1, "cannot write the output"},
-      {"{ " + program + "levels schema > /dev/full; }", 1, "cannot write the output"},
-      {"{ " + program + "sim --level 1 --solution > /dev/full; }", 1, "cannot write the output"},
-      {program + "sim --level 1 --solution --film /dev/full", 1, "cannot write the film: /dev/full"},
-      {program + "screenshot --screen home --out /dev/full", 1, "/dev/full: cannot write: No space left on device"},
-  }, /*program=*/false);
+  expectEach(
+      {
+          {"{ " + program + "prefs list > /dev/full; }", 1, "cannot write the output: No space left on device"},
+          {"{ " + program + "levels info 1 > /dev/full; }", 1, "cannot write the output"},
+          {"{ " + program + "levels schema > /dev/full; }", 1, "cannot write the output"},
+          {"{ " + program + "sim --level 1 --solution > /dev/full; }", 1, "cannot write the output"},
+          {program + "sim --level 1 --solution --film /dev/full", 1, "cannot write the film: /dev/full"},
+          {program + "screenshot --screen home --out /dev/full", 1, "/dev/full: cannot write: No space left on device"},
+      },
+      /*program=*/false);
 }
 
 // The disk fails under sim while it plays (every sync fails from then on), in a fresh folder and
@@ -76,14 +78,16 @@ TEST(ToolFailuresTest, ToolsSayWhenTheirResultWasNotSaved) {
     if (madeBefore) {
       ASSERT_EQ(glassfall(d + "sim --level 1 --solution").code, 0);
     }
-    Outcome r = glassfall(preload + "'" + GLASSFALL_EXE + "' " + d + "sim --level " + (madeBefore ? "2" : "1") + " --solution",
-                          true, /*program=*/false);
+    Outcome r =
+        glassfall(preload + "'" + GLASSFALL_EXE + "' " + d + "sim --level " + (madeBefore ? "2" : "1") + " --solution",
+                  true, /*program=*/false);
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("\"result\":\"won\""), std::string::npos) << "how the level went is still told\n" << r.out;
     EXPECT_NE(r.out.find("glassfall sim: the result was not saved: "), std::string::npos) << r.out;
   }
   gftest::TempFolder dir;
-  Outcome r = glassfall(preload + "'" + GLASSFALL_EXE + "' --data-dir '" + dir.path().string() + "' playthrough --to 1", true,
+  Outcome r = glassfall(preload + "'" + GLASSFALL_EXE + "' --data-dir '" + dir.path().string() + "' playthrough --to 1",
+                        true,
                         /*program=*/false);
   EXPECT_EQ(r.code, 1) << r.out;
   EXPECT_NE(r.out.find("glassfall playthrough: the progress was not saved: "), std::string::npos) << r.out;

@@ -19,7 +19,8 @@ TEST(CanvasRulesTest, TallScreensGrowTheCameraToKeepTheWidth) {
     int w, h;
     float size;
   } cases[] = {{1080, 1920, 5.0f}, {540, 960, 5.0f}, {1080, 2340, 6.09375f}, {1080, 2160, 5.625f}, {1200, 1600, 5.0f}};
-  for (const auto& c : cases) EXPECT_NEAR(GameCanvasControl::cameraSizeFor(c.w, c.h), c.size, 1e-4) << c.w << "x" << c.h;
+  for (const auto& c : cases)
+    EXPECT_NEAR(GameCanvasControl::cameraSizeFor(c.w, c.h), c.size, 1e-4) << c.w << "x" << c.h;
 }
 
 TEST(CanvasRulesTest, LongScreensAreTallerThanOnePointNine) {

@@ -22,8 +22,8 @@
 #include "engine/ui/Text.h"
 #include "scenes/LevelLoader.h"
 #include "services/popup/AndriodPopUpPanel.h"
-#include "support/TempFolder.h"
 #include "support/GameHarness.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ std::string shownTitle() {
   auto* canvas = glassfall::GameCanvasControl::Instance.get();
   if (!canvas || !canvas->AndriodPopUp) return "";
   auto* popup = canvas->AndriodPopUp->getComponentInChildren<glassfall::AndriodPopUpPanel>(true);
-  if (!popup || !popup->NormalPopUpPanel || !popup->NormalPopUpPanel->activeInHierarchy() || !popup->TitleText) return "";
+  if (!popup || !popup->NormalPopUpPanel || !popup->NormalPopUpPanel->activeInHierarchy() || !popup->TitleText)
+    return "";
   return popup->TitleText->text;
 }
 
@@ -58,7 +59,8 @@ struct DamagedStore {
 class DamagedStoreTest : public ::testing::TestWithParam<DamagedStore> {};
 
 TEST_P(DamagedStoreTest, IsKeptAsideAndAFreshOneStartedWithTheMessageInTheWindow) {
-  gftest::GameHarness game(540, 960, false, 7, [](const fs::path& dir) { GetParam().damage(gf::KeyValueStore::fileIn(dir)); });
+  gftest::GameHarness game(540, 960, false, 7,
+                           [](const fs::path& dir) { GetParam().damage(gf::KeyValueStore::fileIn(dir)); });
   game.advance(1);
   EXPECT_EQ(shownTitle(), "SAVE DAMAGED");
   EXPECT_TRUE(gf::Prefs::store().persistent()) << "the fresh store saves";
@@ -67,7 +69,8 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndAFreshOneStartedWithTheMessageInTheWindow
 
   const auto& report = gf::Prefs::openReport();
   EXPECT_EQ(report.outcome, gf::StoreOpenReport::Outcome::Replaced);
-  EXPECT_TRUE(std::regex_match(report.keptAside.filename().string(), std::regex(R"(prefs\.damaged-\d{8}-\d{6}(-\d+)?\.sqlite)")))
+  EXPECT_TRUE(std::regex_match(report.keptAside.filename().string(),
+                               std::regex(R"(prefs\.damaged-\d{8}-\d{6}(-\d+)?\.sqlite)")))
       << report.keptAside;
   EXPECT_TRUE(fs::exists(report.keptAside)) << "kept, never deleted";
 }
@@ -122,54 +125,55 @@ TEST_P(RepairedStoreTest, KeepsTheDamagedPartAsideAndTheRestOfTheSave) {
   EXPECT_TRUE(fs::exists(fs::symlink_status(report.keptAside))) << report.keptAside;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, RepairedStoreTest,
-    ::testing::Values(
-        // A balance no game can reach reads as none, and the store as found is kept.
-        RepairableDamage{"NegativeCoins",
-                         [](const fs::path& dir, const fs::path&) {
-                           gf::KeyValueStore s(gf::KeyValueStore::fileIn(dir));
-                           Keys::Coin.set(s, -52);
-                           Keys::BossGlassType.set(s, 7);
-                         },
-                         0},
-        // SQLite would delete these without a word.
-        // Reads well until the game meets the damage: found by the check at the start, and every
-        // row that still reads is kept.
-        RepairableDamage{"KeysOutOfOrder",
-                         [](const fs::path& dir, const fs::path&) {
-                           const fs::path f = gf::KeyValueStore::fileIn(dir);
-                           {
-                             gf::KeyValueStore s(f);
-                             for (int i = 0; i < 400; ++i) s.setInt("Key" + std::to_string(i), i);
-                           }
-                           std::fstream file(f, std::ios::in | std::ios::out | std::ios::binary);
-                           std::string bytes((std::istreambuf_iterator<char>(file)), {});
-                           const size_t at = bytes.find("Key200");
-                           ASSERT_NE(at, std::string::npos);
-                           file.seekp(static_cast<std::streamoff>(at + 3));
-                           file.put('9');
-                         },
-                         40},
-        RepairableDamage{"GarbageJournal",
-                         [](const fs::path& dir, const fs::path&) {
-                           std::ofstream(gf::KeyValueStore::fileIn(dir).string() + "-wal") << std::string(5000, 'x');
-                         },
-                         40},
-        RepairableDamage{"GarbageIndex",
-                         [](const fs::path& dir, const fs::path&) {
-                           std::ofstream(gf::KeyValueStore::fileIn(dir).string() + "-shm") << std::string(40000, 'x');
-                         },
-                         40},
-        // Read where it points, never written there: the game keeps its own store from now on.
-        RepairableDamage{"LinkOutOfTheFolder",
-                         [](const fs::path& dir, const fs::path& outside) {
-                           const fs::path store = gf::KeyValueStore::fileIn(dir);
-                           fs::rename(store, outside / "elsewhere.sqlite");
-                           fs::create_symlink(outside / "elsewhere.sqlite", store);
-                         },
-                         40}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, RepairedStoreTest,
+                         ::testing::Values(
+                             // A balance no game can reach reads as none, and the store as found is kept.
+                             RepairableDamage{"NegativeCoins",
+                                              [](const fs::path& dir, const fs::path&) {
+                                                gf::KeyValueStore s(gf::KeyValueStore::fileIn(dir));
+                                                Keys::Coin.set(s, -52);
+                                                Keys::BossGlassType.set(s, 7);
+                                              },
+                                              0},
+                             // SQLite would delete these without a word.
+                             // Reads well until the game meets the damage: found by the check at the start, and every
+                             // row that still reads is kept.
+                             RepairableDamage{"KeysOutOfOrder",
+                                              [](const fs::path& dir, const fs::path&) {
+                                                const fs::path f = gf::KeyValueStore::fileIn(dir);
+                                                {
+                                                  gf::KeyValueStore s(f);
+                                                  for (int i = 0; i < 400; ++i) s.setInt("Key" + std::to_string(i), i);
+                                                }
+                                                std::fstream file(f, std::ios::in | std::ios::out | std::ios::binary);
+                                                std::string bytes((std::istreambuf_iterator<char>(file)), {});
+                                                const size_t at = bytes.find("Key200");
+                                                ASSERT_NE(at, std::string::npos);
+                                                file.seekp(static_cast<std::streamoff>(at + 3));
+                                                file.put('9');
+                                              },
+                                              40},
+                             RepairableDamage{"GarbageJournal",
+                                              [](const fs::path& dir, const fs::path&) {
+                                                std::ofstream(gf::KeyValueStore::fileIn(dir).string() + "-wal")
+                                                    << std::string(5000, 'x');
+                                              },
+                                              40},
+                             RepairableDamage{"GarbageIndex",
+                                              [](const fs::path& dir, const fs::path&) {
+                                                std::ofstream(gf::KeyValueStore::fileIn(dir).string() + "-shm")
+                                                    << std::string(40000, 'x');
+                                              },
+                                              40},
+                             // Read where it points, never written there: the game keeps its own store from now on.
+                             RepairableDamage{"LinkOutOfTheFolder",
+                                              [](const fs::path& dir, const fs::path& outside) {
+                                                const fs::path store = gf::KeyValueStore::fileIn(dir);
+                                                fs::rename(store, outside / "elsewhere.sqlite");
+                                                fs::create_symlink(outside / "elsewhere.sqlite", store);
+                                              },
+                                              40}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(RepairedStoreTest, ALinkedStoreOutsideTheFolderIsNeverWritten) {
   gftest::TempFolder outside;

@@ -24,7 +24,7 @@ constexpr int kShipped = 12;  // levels of the fixture: 13..400 have not shipped
 struct StoredCase {
   const char* name;
   int stored;
-  int loads;   // scene Play loads; 0: none, the home screen stays
+  int loads;  // scene Play loads; 0: none, the home screen stays
   int storedAfter;
   bool comingSoon;
   friend void PrintTo(const StoredCase& c, std::ostream* os) { *os << "stored " << c.stored; }
@@ -35,9 +35,8 @@ class StoredLevelTest : public ::testing::TestWithParam<StoredCase> {
   void SetUp() override {
     fixture_ = std::make_unique<LevelFixture>(kShipped);
     game_ = std::make_unique<GameHarness>(540, 960, /*render=*/false);
-    GameCanvasControl::Instance->showMessage = [this](const std::string& title, const std::string&, const std::string&) {
-      messages.push_back(title);
-    };
+    GameCanvasControl::Instance->showMessage = [this](const std::string& title, const std::string&,
+                                                      const std::string&) { messages.push_back(title); };
   }
   void TearDown() override {
     game_.reset();

@@ -76,13 +76,14 @@ TEST_P(LevelBookingPays, OnlyStarsAboveTheBestAndNeverPastTheTopOfTheBalance) {
   EXPECT_EQ(again.seen(7), (Seen{c.coinsAfter, 8, std::max(c.bestBefore, std::clamp(c.stars, 0, 3)), 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelBookingPays,
-    ::testing::Values(PayCase{"FirstThreeStars", 0, 0, 3, 30, 30}, PayCase{"OneToThree", 5, 1, 3, 20, 25},
-                      PayCase{"ReplayBelowTheBest", 40, 3, 2, 0, 40}, PayCase{"NoStarsSkipped", 40, 0, 0, 0, 40},
-                      PayCase{"NegativeStarsPayNothing", 40, 0, -2, 0, 40},
-                      PayCase{"BalanceSaturates", INT_MAX - 15, 0, 3, 30, INT_MAX}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LevelBookingPays,
+                         ::testing::Values(PayCase{"FirstThreeStars", 0, 0, 3, 30, 30},
+                                           PayCase{"OneToThree", 5, 1, 3, 20, 25},
+                                           PayCase{"ReplayBelowTheBest", 40, 3, 2, 0, 40},
+                                           PayCase{"NoStarsSkipped", 40, 0, 0, 0, 40},
+                                           PayCase{"NegativeStarsPayNothing", 40, 0, -2, 0, 40},
+                                           PayCase{"BalanceSaturates", INT_MAX - 15, 0, 3, 30, INT_MAX}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LevelBookingTest, LevelsTheProgressCannotRecordPayNothingAndTheLastWrapsToOne) {
   Start s(dir.path());

@@ -93,10 +93,9 @@ class LevelProgressTest : public ::testing::Test {
 TEST_F(LevelProgressTest, FileIsCompactJsonInFieldOrder) {
   Keys::Level.set(store, 1, 3);  // an older-layout player with three stars on level 1
   LevelProgress p = start(3);
-  EXPECT_EQ(fileText(),
-            R"({"Level_Info":[{"Level_Name":"L1","Level_Progress_Status":1,"Level_Star_Number":3},)"
-            R"({"Level_Name":"L2","Level_Progress_Status":1,"Level_Star_Number":0},)"
-            R"({"Level_Name":"L3","Level_Progress_Status":0,"Level_Star_Number":0}]})");
+  EXPECT_EQ(fileText(), R"({"Level_Info":[{"Level_Name":"L1","Level_Progress_Status":1,"Level_Star_Number":3},)"
+                        R"({"Level_Name":"L2","Level_Progress_Status":1,"Level_Star_Number":0},)"
+                        R"({"Level_Name":"L3","Level_Progress_Status":0,"Level_Star_Number":0}]})");
   EXPECT_EQ(p.jsonString, fileText());
   EXPECT_EQ(LevelProgress::serialise({}), R"({"Level_Info":[]})");
 }
@@ -105,7 +104,8 @@ TEST_F(LevelProgressTest, FirstRunCreatesFourHundredEntriesWithOnlyLevelOneOpen)
   LevelProgress p = start();
   EXPECT_EQ(p.startReport().outcome, Outcome::Created);
   const std::string text = fileText();
-  EXPECT_EQ(text, fileOf(400, [](int n) { return n == 1 ? 1 : 0; }, [](int) { return 0; }));
+  EXPECT_EQ(text, fileOf(
+                      400, [](int n) { return n == 1 ? 1 : 0; }, [](int) { return 0; }));
   EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";
   EXPECT_EQ(p.mainObject.Level_Info.size(), 400u);
   EXPECT_EQ(p.GetNumberOfLevelUnlocked(), 1);
@@ -128,10 +128,10 @@ TEST_F(LevelProgressTest, MigratesStarsFromTheOlderKeys) {
     int stars;
   };
   const std::vector<Level> levels = {
-      {3, 1, 3}, {2, 1, 2}, {0, 1, 0},        // level 3: first without stars, stays open
-      {1, 1, 1}, {0, 0, 0}, {INT_MIN, 0, 0},  // level 5: second without stars, locked
-      {9, 1, 3},                              // a starred level is open; stars kept within 0..3
-      {-2, 0, 0},                             // negative: locked, no negative stars
+      {3, 1, 3},  {2, 1, 2}, {0, 1, 0},        // level 3: first without stars, stays open
+      {1, 1, 1},  {0, 0, 0}, {INT_MIN, 0, 0},  // level 5: second without stars, locked
+      {9, 1, 3},                               // a starred level is open; stars kept within 0..3
+      {-2, 0, 0},                              // negative: locked, no negative stars
   };
   for (size_t i = 0; i < levels.size(); ++i)
     if (levels[i].stored != INT_MIN) Keys::Level.set(store, static_cast<int>(i) + 1, levels[i].stored);
@@ -152,7 +152,8 @@ TEST_F(LevelProgressTest, MigratesStarsFromTheOlderKeys) {
 }
 
 TEST_F(LevelProgressTest, ShortFileIsExtendedAndOpenLevel300OpensLevel301) {
-  writeFile(fileOf(300, [](int) { return 1; }, [](int n) { return n % 4; }));
+  writeFile(fileOf(
+      300, [](int) { return 1; }, [](int n) { return n % 4; }));
   LevelProgress p = start();
   EXPECT_EQ(p.startReport().outcome, Outcome::Extended);
   ASSERT_EQ(p.mainObject.Level_Info.size(), 400u);
@@ -163,8 +164,8 @@ TEST_F(LevelProgressTest, ShortFileIsExtendedAndOpenLevel300OpensLevel301) {
   EXPECT_EQ(p.GetLevelProgressStatus(301), 1);
   for (int n = 302; n <= 400; ++n) ASSERT_EQ(p.GetLevelProgressStatus(n), 0) << n;
   EXPECT_EQ(p.GetNumberOfStarsRange(301, 400), 0);
-  EXPECT_EQ(fileText(), fileOf(400, [](int n) { return n <= 301 ? 1 : 0; },
-                               [](int n) { return n <= 300 ? n % 4 : 0; }));
+  EXPECT_EQ(fileText(), fileOf(
+                            400, [](int n) { return n <= 301 ? 1 : 0; }, [](int n) { return n <= 300 ? n % 4 : 0; }));
 }
 
 TEST_F(LevelProgressTest, ExtensionRenamesEntriesByPositionAndKeepsLongFiles) {
@@ -176,13 +177,16 @@ TEST_F(LevelProgressTest, ExtensionRenamesEntriesByPositionAndKeepsLongFiles) {
 
   // More entries than levels: no level can reach the rest, so they are dropped and the file as
   // found is kept beside the new one.
-  const std::string longFile = fileOf(5, [](int) { return 1; }, [](int) { return 3; });
+  const std::string longFile = fileOf(
+      5, [](int) { return 1; }, [](int) { return 3; });
   writeFile(longFile);
   LevelProgress q = start(3);
   EXPECT_EQ(q.startReport().outcome, Outcome::Loaded);
-  EXPECT_EQ(fileText(), fileOf(3, [](int) { return 1; }, [](int) { return 3; }));
+  EXPECT_EQ(fileText(), fileOf(
+                            3, [](int) { return 1; }, [](int) { return 3; }));
   EXPECT_EQ(gf::readWholeFile(q.startReport().keptAside), longFile);
-  EXPECT_NE(q.startReport().problem.find("2 entries beyond level 3 dropped"), std::string::npos) << q.startReport().problem;
+  EXPECT_NE(q.startReport().problem.find("2 entries beyond level 3 dropped"), std::string::npos)
+      << q.startReport().problem;
   EXPECT_EQ(q.GetTotalNumberOfStars(), 9);
   EXPECT_EQ(q.GetNumberOfStarsRange(4, 5), 0);
 }
@@ -250,7 +254,8 @@ TEST_F(LevelProgressTest, MissingFileOpensTheLevelsTheStoreShowsAsReached) {
 }
 
 TEST_F(LevelProgressTest, LevelOneIsForcedOpenAndTheFileRewritten) {
-  writeFile(fileOf(400, [](int) { return 0; }, [](int) { return 0; }));
+  writeFile(fileOf(
+      400, [](int) { return 0; }, [](int) { return 0; }));
   const ino_t before = inodeOf(file);
   LevelProgress p = start();
   EXPECT_EQ(p.GetLevelProgressStatus(1), 1);
@@ -262,7 +267,8 @@ TEST_F(LevelProgressTest, ValuesOutOfRangeAreBroughtIntoRangeNotTreatedAsDamage)
   // Missing fields read as defaults, any number is accepted, a byte-order mark is skipped; the
   // file is rewritten in the game's own form, once the file as found is kept beside it.
   const std::string original =
-      "\xEF\xBB\xBF" R"({"Level_Info":[{"Level_Name":"L1","Level_Progress_Status":7,"Level_Star_Number":9},)"
+      "\xEF\xBB\xBF"
+      R"({"Level_Info":[{"Level_Name":"L1","Level_Progress_Status":7,"Level_Star_Number":9},)"
       R"({"Level_Star_Number":-4,"Extra":true},{"Level_Name":"L3","Level_Progress_Status":1,"Level_Star_Number":2.0}]})";
   writeFile(original);
   LevelProgress p = start(3);
@@ -369,12 +375,14 @@ TEST_F(LevelProgressTest, UnlockAllAndReset) {
   EXPECT_TRUE(p.SetLevelStarTaken(1, 2));
   EXPECT_TRUE(p.unlockAllLevels());
   EXPECT_EQ(p.GetNumberOfLevelUnlocked(), 400);
-  EXPECT_EQ(fileText(), fileOf(400, [](int) { return 1; }, [](int n) { return n == 1 ? 2 : 0; }));
+  EXPECT_EQ(fileText(), fileOf(
+                            400, [](int) { return 1; }, [](int n) { return n == 1 ? 2 : 0; }));
 
   EXPECT_TRUE(p.ResetAllLevels());
   EXPECT_EQ(p.GetTotalNumberOfStars(), 0);
   EXPECT_EQ(p.GetNumberOfLevelUnlocked(), 1) << "level 1 stays playable";
-  EXPECT_EQ(fileText(), fileOf(400, [](int n) { return n == 1 ? 1 : 0; }, [](int) { return 0; }));
+  EXPECT_EQ(fileText(), fileOf(
+                            400, [](int n) { return n == 1 ? 1 : 0; }, [](int) { return 0; }));
   EXPECT_EQ(start().mainObject, p.mainObject) << "the next start finds what the reset left";
 }
 
@@ -441,15 +449,16 @@ TEST_F(LevelProgressTest, CrashDuringSaveLeavesTheOldFileAndTheStoreCompletesIt)
 // A damaged file keeps every level it can still tell about, whether the store has a copy (it has
 // the whole progress) or not (the entries still readable, then what the older keys say).
 TEST_F(LevelProgressTest, RebuildKeepsWhatIsStillReadable) {
-  const std::string whole = fileOf(400, [](int n) { return n <= 120 ? 1 : 0; }, [](int n) { return n < 120 ? 1 + n % 3 : 0; });
+  const std::string whole = fileOf(
+      400, [](int n) { return n <= 120 ? 1 : 0; }, [](int n) { return n < 120 ? 1 + n % 3 : 0; });
   struct Case {
     const char* name;
     std::string text;
   };
   const std::vector<Case> cases = {
       {"cut short", whole.substr(0, whole.size() / 5)},
-      {"mistyped field", std::regex_replace(whole, std::regex(R"("Level_Star_Number":2\})"), R"("Level_Star_Number":"two"})",
-                                            std::regex_constants::format_first_only)},
+      {"mistyped field", std::regex_replace(whole, std::regex(R"("Level_Star_Number":2\})"),
+                                            R"("Level_Star_Number":"two"})", std::regex_constants::format_first_only)},
       {"garbled middle", whole.substr(0, 3000) + "\x01\x02{{{" + whole.substr(3100)},
   };
   for (bool withCopy : {false, true}) {
@@ -489,7 +498,8 @@ TEST_F(LevelProgressTest, StoreCopyCompletesAFileLeftBehindButNotOneChangedOutsi
   EXPECT_EQ(completed.GetLevelStarTaken(2), 3);
   EXPECT_EQ(LevelProgress::parse(fileText())->Level_Info, completed.mainObject.Level_Info);
 
-  const std::string edited = fileOf(5, [](int) { return 1; }, [](int) { return 1; });
+  const std::string edited = fileOf(
+      5, [](int) { return 1; }, [](int) { return 1; });
   writeFile(edited);
   LevelProgress outside = start(5);
   EXPECT_EQ(outside.startReport().outcome, Outcome::Loaded);

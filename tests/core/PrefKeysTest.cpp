@@ -162,15 +162,19 @@ TEST_F(PrefKeysTest, DescribeFindsTheRowOfAStoredKey) {
     bool family;
   };
   const Case cases[] = {
-      {"Theme", "Theme", false},        {"Theme3", "Theme", true},
-      {"Theme03", nullptr, false},      {"ThemeX", nullptr, false},
-      {"Level12", "Level", true},       {"Level", nullptr, false},
+      {"Theme", "Theme", false},
+      {"Theme3", "Theme", true},
+      {"Theme03", nullptr, false},
+      {"ThemeX", nullptr, false},
+      {"Level12", "Level", true},
+      {"Level", nullptr, false},
       {"LastWineGlassColor", "LastWineGlassColor", false},
       {"WineGlassColor0", "WineGlassColor", true},
       {"AssignedGroup_Shop", "AssignedGroup_", true},
       {"AssignedGroup_", nullptr, false},
       {"ReviewShown35", "ReviewShown", true},
-      {"Coins", nullptr, false},        {"int_ad_delay", "int_ad_delay", false},
+      {"Coins", nullptr, false},
+      {"int_ad_delay", "int_ad_delay", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -193,18 +197,22 @@ TEST(PrefKeysRefusalTest, RefusesTheOtherTypeAndIntegersOutsideTheKeysRange) {
   gf::KeyValueStore store(gf::KeyValueStore::fileIn(dir.path()));
   struct Case {
     const char* key;
-    int value;          // stored as an integer unless text is given
-    const char* text;   // null: an integer
+    int value;         // stored as an integer unless text is given
+    const char* text;  // null: an integer
     const char* refusal;
   };
   const Case cases[] = {
-      {"Coin", -52, nullptr, "Coin=-52"},          {"Coin", 2147483647, nullptr, ""},
-      {"Coin", 0, "100", "Coin holds text"},       {"Skip", -1, nullptr, "Skip=-1"},
+      {"Coin", -52, nullptr, "Coin=-52"},
+      {"Coin", 2147483647, nullptr, ""},
+      {"Coin", 0, "100", "Coin holds text"},
+      {"Skip", -1, nullptr, "Skip=-1"},
       {"CurrentLevel", 401, nullptr, "CurrentLevel=401"},
-      {"Theme3", 2, nullptr, "Theme3=2"},          {"Theme3", 1, nullptr, ""},
-      {"cons", -1, nullptr, ""},                   {"BossGlassType", 3, nullptr, "BossGlassType=3"},
-      {"Level7", -2, nullptr, ""},                 // the older layout held any number
-      {"Music", 7, nullptr, ""},                   // anything but 0 reads as off
+      {"Theme3", 2, nullptr, "Theme3=2"},
+      {"Theme3", 1, nullptr, ""},
+      {"cons", -1, nullptr, ""},
+      {"BossGlassType", 3, nullptr, "BossGlassType=3"},
+      {"Level7", -2, nullptr, ""},  // the older layout held any number
+      {"Music", 7, nullptr, ""},    // anything but 0 reads as off
       {"sysString", 5, nullptr, "sysString holds a number"},
       {"NotOurs", -5, nullptr, ""},
   };

@@ -82,7 +82,8 @@ TEST_P(BuiltBackwards, WinsWithItsIntendedDropsAfterTouchingItsPiece) {
   ASSERT_EQ(int(t.balls.size()), c.balls);
   for (int i = 0; i < c.balls; ++i) {
     const std::string& feature = c.features[size_t(i) % c.features.size()];
-    float touched = t.balls[size_t(i)].firstTouchOf(touchKindOf(feature)), hit = t.balls[size_t(i)].firstTouchOf("Glass");
+    float touched = t.balls[size_t(i)].firstTouchOf(touchKindOf(feature)),
+          hit = t.balls[size_t(i)].firstTouchOf("Glass");
     EXPECT_GE(touched, 0) << "ball " << i << " uses the " << feature;
     if (hit >= 0) {
       EXPECT_LT(touched, hit) << "ball " << i << " uses the " << feature << " before it meets a glass";
@@ -127,7 +128,8 @@ TEST_F(GeneratorTest, APieceOfThePairingThatNoBallUsesStandsOffThePaths) {
     TraceResult t = tracer->run(d, 11);
     EXPECT_TRUE(t.won) << d.toJson(11, "candidate").dump();
     EXPECT_GE(t.balls.at(0).firstTouchOf("Pad"), 0) << d.toJson(11, "candidate").dump();
-    EXPECT_LT(t.balls.at(0).firstTouchOf("Portal"), 0) << "the portals only show the pairing: " << d.toJson(11, "candidate").dump();
+    EXPECT_LT(t.balls.at(0).firstTouchOf("Portal"), 0)
+        << "the portals only show the pairing: " << d.toJson(11, "candidate").dump();
   }
   EXPECT_EQ(shown, 3) << "most candidates show the piece their ball leaves alone";
 }
@@ -144,7 +146,8 @@ TEST_F(GeneratorTest, ACopiedLayoutIsCaughtAndAMovedPieceIsNot) {
   EXPECT_TRUE(sameLayout(original, Layout::of(nudged))) << "a copy shifted by a hair is still a copy";
 
   LevelDraft moved = d;
-  moved.pieces.front().objects.front()["position"][1] = moved.pieces.front().objects.front()["position"][1].get<float>() + 1.0f;
+  moved.pieces.front().objects.front()["position"][1] =
+      moved.pieces.front().objects.front()["position"][1].get<float>() + 1.0f;
   EXPECT_FALSE(sameLayout(original, Layout::of(moved)));
   LevelDraft extra = d;
   extra.pieces.push_back(PieceKit::platform(extra, "Ledge", -2, -3, 0.8f, 0));
@@ -168,7 +171,8 @@ TEST_F(GeneratorTest, ALevelWonWithoutItsPieceDoesNotTeachIt) {
   brief.coverGlasses = true;
   bool taught = false;
   LevelDraft built;
-  for (int i = 0; i < 40 && !taught; ++i) taught = builder.build(brief, rng, built) && needsPieces(built, {"Ramp"}, someDropWins);
+  for (int i = 0; i < 40 && !taught; ++i)
+    taught = builder.build(brief, rng, built) && needsPieces(built, {"Ramp"}, someDropWins);
   EXPECT_TRUE(taught);
   EXPECT_FALSE(needsPieces(built, {"Portal"}, someDropWins)) << "a piece it does not have teaches nothing";
 }
@@ -221,14 +225,16 @@ TEST_P(BuiltAsAChain, WinsOnlyThroughWhatItsBallsSetGoing) {
     };
     std::set<std::string> all;
     for (const auto& g : t.brokenGlasses) all.insert(g.name);
-    EXPECT_TRUE(SetMeasures::laterUsesEarlier(all, broken({d.drops[0]}), broken({d.drops[1]}))) << "the later drop alone loses: " << file;
+    EXPECT_TRUE(SetMeasures::laterUsesEarlier(all, broken({d.drops[0]}), broken({d.drops[1]})))
+        << "the later drop alone loses: " << file;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, BuiltAsAChain,
                          ::testing::Values(ChainCase{"APadThrowsTheBallIntoATower", {"PadTower"}, false},
                                            ChainCase{"ASlidingPlankPushesAGlassOffItsShelf", {"SliderPush"}, false},
-                                           ChainCase{"ASecondBallGoesOnWhereTheTowerStood", {"PadTower", "Again"}, true}),
+                                           ChainCase{
+                                               "ASecondBallGoesOnWhereTheTowerStood", {"PadTower", "Again"}, true}),
                          [](const ::testing::TestParamInfo<ChainCase>& p) { return p.param.name; });
 
 TEST(ChapterPlan, TeachesFirstClimbsInASawToothAndGivesSpareBalls) {
@@ -279,7 +285,8 @@ TEST(ChapterPlan, ALevelThatCameToNothingAsksForABallFewerButATeachingPairKeepsA
   // 226: two pendulum balls at a peak; 346: movers and rotators past their teaching levels;
   // 42: teaching bounce pads with one; 341: teaching movers with rotators, a ball each; 120: three
   // balls at the last peak of a chapter.
-  for (const Case& c : {Case{226, 2, 1, 1}, Case{346, 2, 1, 1}, Case{42, 1, 1, 1}, Case{341, 2, 2, 2}, Case{120, 3, 2, 1}}) {
+  for (const Case& c :
+       {Case{226, 2, 1, 1}, Case{346, 2, 1, 1}, Case{42, 1, 1, 1}, Case{341, 2, 2, 2}, Case{120, 3, 2, 1}}) {
     const LevelSlot planned = ChapterPlan::slot(c.level);
     EXPECT_EQ(planned.balls, c.balls) << "level " << c.level;
     EXPECT_EQ(ChapterPlan::slot(c.level, ChapterPlan::kFruitless - 1).balls, c.balls) << "level " << c.level;
@@ -296,19 +303,21 @@ TEST(ChapterPlan, ALevelKeepsTheChapterItsTitleNamesWhenRenumbered) {
     const char* title;
     int chapter;
   };
-  for (const Case& c : {Case{45, "Bounce pads 4", 3}, Case{45, "Portals 12", 11}, Case{7, "Three Glasses", 1},
-                        Case{33, "Cut", 2}, Case{90, "Bounce pads", 5}, Case{90, "Bounce pads 4b", 5},
-                        Case{390, "Everything 20", 20}})
+  for (const Case& c :
+       {Case{45, "Bounce pads 4", 3}, Case{45, "Portals 12", 11}, Case{7, "Three Glasses", 1}, Case{33, "Cut", 2},
+        Case{90, "Bounce pads", 5}, Case{90, "Bounce pads 4b", 5}, Case{390, "Everything 20", 20}})
     EXPECT_EQ(ChapterPlan::chapterOf(c.level, c.title).number, c.chapter) << c.level << " \"" << c.title << "\"";
 }
 
 TEST(LevelTable, RewritesItsOwnPartOfTheReadmeOnly) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("glassfall-table-" + std::to_string(::getpid()));
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("glassfall-table-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::path readme = dir / "README.md";
   std::ofstream(readme) << "# Levels\n\nHand-written text.\n";
   LevelTable::writeInto(readme, LevelTable::markdown(LevelTable::read(dir)));
-  LevelTable::writeInto(readme, "<!-- level table: written by glassfall generate --table -->\nnew\n<!-- end of level table -->\n");
+  LevelTable::writeInto(
+      readme, "<!-- level table: written by glassfall generate --table -->\nnew\n<!-- end of level table -->\n");
   std::stringstream text;
   text << std::ifstream(readme).rdbuf();
   EXPECT_NE(text.str().find("Hand-written text."), std::string::npos);

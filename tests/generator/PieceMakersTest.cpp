@@ -29,7 +29,8 @@ TEST(PieceMakers, APendulumKeepsItsWeightsArcClearButNotTheRoomInsideItsSwing) {
     // The weight's lowest point, and its turn at either end of a 35 degree swing.
     for (float degrees : {0.0f, -35.0f, 35.0f}) {
       float a = degrees * 3.14159265f / 180;
-      EXPECT_TRUE(swing.overlaps(glassAt(x + 1.6f * std::sin(a), y - 1.6f * std::cos(a)), 0.05f)) << "seed " << seed << " at " << degrees;
+      EXPECT_TRUE(swing.overlaps(glassAt(x + 1.6f * std::sin(a), y - 1.6f * std::cos(a)), 0.05f))
+          << "seed " << seed << " at " << degrees;
     }
     EXPECT_FALSE(swing.overlaps(glassAt(x, y - 0.75f), 0.05f)) << "seed " << seed << ": the arm alone passes there";
     EXPECT_TRUE(swing.overlaps(glassAt(x, y + 0.2f), 0.05f)) << "seed " << seed << ": on the pivot";

@@ -74,14 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GateCase{"ASoundTeachingLevelPasses", 21, [](Rating&, FakeProver&) {}, ""},
         GateCase{"ASoundLevelPasses", 25, [](Rating&, FakeProver&) {}, ""},
-        GateCase{"TheSolverRanOutOfTime", 25, [](Rating& r, FakeProver&) { r.robust = false, r.minBalls = 0, r.outOfTime = true; },
+        GateCase{"TheSolverRanOutOfTime", 25,
+                 [](Rating& r, FakeProver&) { r.robust = false, r.minBalls = 0, r.outOfTime = true; },
                  "solver out of time"},
         GateCase{"NoRobustWin", 25, [](Rating& r, FakeProver&) { r.robust = false; }, "no robust win"},
         GateCase{"ABallFewerWins", 25, [](Rating& r, FakeProver&) { r.fewerBallsWin = true; }, "won with a ball fewer"},
         GateCase{"AWindowTooNarrow", 25, [](Rating& r, FakeProver&) { r.windows = {0.25f}; }, "narrow window"},
-        GateCase{"AWindowNarrowOnlyForTheFirstChapter", 15, [](Rating& r, FakeProver&) { r.windows = {0.5f}; }, "narrow window"},
-        GateCase{"WonWithoutTouchingACrate", 25, [](Rating& r, FakeProver&) { r.touchedKinds = {"Ramp"}; }, "misses its piece"},
-        GateCase{"ALedgeNoBallTouches", 25, [](Rating& r, FakeProver&) { r.idleObjects = {"Ledge1"}; }, "an object does nothing"},
+        GateCase{"AWindowNarrowOnlyForTheFirstChapter", 15, [](Rating& r, FakeProver&) { r.windows = {0.5f}; },
+                 "narrow window"},
+        GateCase{"WonWithoutTouchingACrate", 25, [](Rating& r, FakeProver&) { r.touchedKinds = {"Ramp"}; },
+                 "misses its piece"},
+        GateCase{"ALedgeNoBallTouches", 25, [](Rating& r, FakeProver&) { r.idleObjects = {"Ledge1"}; },
+                 "an object does nothing"},
         GateCase{"ATeachingLevelWonWithoutItsPiece", 21, [](Rating&, FakeProver& p) { p.bareSolvable = true; },
                  "open without its piece"},
         GateCase{"OnlyTeachingLevelsMustNeedTheirPiece", 25, [](Rating&, FakeProver& p) { p.bareSolvable = true; }, ""},
@@ -90,11 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
         // 95 climbs in the sliding planks' chapter, 87 rests there.
         GateCase{"TooOpenForAClimb", 95, [](Rating& r, FakeProver&) { r.winShare = 0.15, r.touchedKinds = {"Slider"}; },
                  "too open for its place"},
-        GateCase{"ARestMayBeOpen", 87, [](Rating& r, FakeProver&) { r.winShare = 0.5, r.touchedKinds = {"Slider"}; }, ""},
+        GateCase{"ARestMayBeOpen", 87, [](Rating& r, FakeProver&) { r.winShare = 0.5, r.touchedKinds = {"Slider"}; },
+                 ""},
         GateCase{"TheCrateChapterHasNoCeiling", 25, [](Rating& r, FakeProver&) { r.winShare = 0.6; }, ""},
-        GateCase{"ItsSolutionWinsThreeOtherLevels", 25, [](Rating&, FakeProver& p) { p.wonLevels = {101, 102, 103}; },
+        GateCase{"ItsSolutionWinsThreeOtherLevels", 25,
+                 [](Rating&, FakeProver& p) {
+                   p.wonLevels = {101, 102, 103};
+                 },
                  "solution wins elsewhere"},
-        GateCase{"ItsSolutionWinsTwoOtherLevels", 25, [](Rating&, FakeProver& p) { p.wonLevels = {101, 103}; }, ""}),
+        GateCase{"ItsSolutionWinsTwoOtherLevels", 25,
+                 [](Rating&, FakeProver& p) {
+                   p.wonLevels = {101, 103};
+                 },
+                 ""}),
     [](const ::testing::TestParamInfo<GateCase>& p) { return p.param.name; });
 
 Candidate candidate(int balls, double difficulty, const std::vector<std::string>& touched, double quality) {
@@ -125,7 +137,8 @@ TEST(LevelArchive, RanksTheNearestBandThenBallsThenTheCellUsedLeastThenQuality) 
   // Band 2, one ball: the two one-ball cells of band 2 first (the better quality first), then the
   // two-ball one, then the farther bands (as far either way: the better quality first).
   EXPECT_EQ(describe(archive.ranked(2, 1, {})),
-            (std::vector<std::string>{"Crate x1 band 2", "Crate+Ramp x1 band 2", "Crate x2 band 2", "Crate x1 band 4", "Ramp x1 band 0"}));
+            (std::vector<std::string>{"Crate x1 band 2", "Crate+Ramp x1 band 2", "Crate x2 band 2", "Crate x1 band 4",
+                                      "Ramp x1 band 0"}));
   // The crate cell has been chosen twice already: its neighbour of the same band comes first.
   EXPECT_EQ(describe(archive.ranked(2, 1, {{"Crate x1 band 2", 2}})).front(), "Crate+Ramp x1 band 2");
   EXPECT_EQ(describe(archive.ranked(4, 1, {})).front(), "Crate x1 band 4");

@@ -38,23 +38,38 @@ TEST(LayoutDistance, MirroredAndShiftedCopiesAreTheSameAndRealChangesAreNot) {
   };
   const Case cases[] = {
       {"itself", crateLevel(), true},
-      {"shifted right and down", changed(crateLevel(), [](json& o) {
-         o["position"][0] = o["position"][0].get<float>() + 0.9f;
-         o["position"][1] = o["position"][1].get<float>() - 1.3f;
-       }), true},
-      {"mirrored left to right", changed(crateLevel(), [](json& o) {
-         o["position"][0] = -o["position"][0].get<float>();
-         if (o.contains("rotation")) o["rotation"] = -o["rotation"].get<float>();
-       }), true},
-      {"the ramp turned the other way", changed(crateLevel(), [](json& o) {
-         if (o.contains("rotation")) o["rotation"] = -o["rotation"].get<float>();
-       }), false},
-      {"the glass on the other side of the crate", changed(crateLevel(), [](json& o) {
-         if (o["name"] == "Glass1" || o["name"] == "Shelf1") o["position"][0] = -1.9f;
-       }), false},
-      {"a crate where the ramp was", changed(crateLevel(), [](json& o) {
-         if (o["name"] == "Ramp1") o = {{"name", "Crate2"}, {"prefab", "Crate"}, {"position", {1.2, 2.0}}};
-       }), false},
+      {"shifted right and down",
+       changed(crateLevel(),
+               [](json& o) {
+                 o["position"][0] = o["position"][0].get<float>() + 0.9f;
+                 o["position"][1] = o["position"][1].get<float>() - 1.3f;
+               }),
+       true},
+      {"mirrored left to right",
+       changed(crateLevel(),
+               [](json& o) {
+                 o["position"][0] = -o["position"][0].get<float>();
+                 if (o.contains("rotation")) o["rotation"] = -o["rotation"].get<float>();
+               }),
+       true},
+      {"the ramp turned the other way",
+       changed(crateLevel(),
+               [](json& o) {
+                 if (o.contains("rotation")) o["rotation"] = -o["rotation"].get<float>();
+               }),
+       false},
+      {"the glass on the other side of the crate",
+       changed(crateLevel(),
+               [](json& o) {
+                 if (o["name"] == "Glass1" || o["name"] == "Shelf1") o["position"][0] = -1.9f;
+               }),
+       false},
+      {"a crate where the ramp was",
+       changed(crateLevel(),
+               [](json& o) {
+                 if (o["name"] == "Ramp1") o = {{"name", "Crate2"}, {"prefab", "Crate"}, {"position", {1.2, 2.0}}};
+               }),
+       false},
   };
   for (const Case& c : cases) {
     const float d = layoutDistance(original, Layout::of(c.level));
@@ -106,7 +121,8 @@ TEST(SetMeasures, ALaterBallUsesTheEarlierWhenAloneItLeavesItsOwnGlassStanding) 
       {"alone, the later drop breaks only the earlier ball's glass", {"Glass1"}, {"Glass1"}, true},
       {"the earlier drop breaks both: the later one has no work", {"Glass1", "Glass2"}, {}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(SetMeasures::laterUsesEarlier(all, c.byEarlier, c.byLaterAlone), c.uses) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(SetMeasures::laterUsesEarlier(all, c.byEarlier, c.byLaterAlone), c.uses) << c.what;
 }
 
 TEST(SetMeasures, ALosingTryEndsOnADecoyWhenItsLastPieceIsOneTheSolutionNeverUses) {

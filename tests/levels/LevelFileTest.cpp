@@ -33,11 +33,13 @@ TEST(LevelFileTest, BadFilesNameTheFileTheObjectAndTheField) {
     std::string text, object, field, says;
   } cases[] = {
       {"{\"level\": 3,", "", "", "not valid JSON"},
-      {variant("\"prefab\": \"Platform\"", "\"prefab\": \"Trampoline\""), "Ledge", "prefab", "unknown prefab \"Trampoline\""},
+      {variant("\"prefab\": \"Platform\"", "\"prefab\": \"Trampoline\""), "Ledge", "prefab",
+       "unknown prefab \"Trampoline\""},
       {variant("\"position\": [0, 0]", "\"position\": \"left\""), "Ledge", "position", "expected [x, y]"},
       {variant("\"position\": [0, 0]}", "\"position\": [0, 0], \"components\": {\"Jetpack\": {}}}"), "Ledge",
        "components.Jetpack", "unknown component"},
-      {variant("\"position\": [0, 0]}", "\"position\": [0, 0], \"components\": {\"MoveableObjectControl\": {\"Ball\": 3}}}"),
+      {variant("\"position\": [0, 0]}",
+               "\"position\": [0, 0], \"components\": {\"MoveableObjectControl\": {\"Ball\": 3}}}"),
        "Ledge", "components.MoveableObjectControl.Ball", "expected a boolean"},
       {variant("\"numberOfBall\": 2", "\"numberOfBall\": 6"), "", "levelControl.numberOfBall", "1 to 5 balls"},
       {variant("\"numberOfBall\": 2", "\"numberOfBall\": 0"), "", "levelControl.numberOfBall", "1 to 5 balls"},
@@ -77,7 +79,8 @@ std::string nested(int depth) {
 
 std::string crates(int count) {
   std::string s = "[";
-  for (int i = 0; i < count; ++i) s += (i ? "," : "") + std::string(R"({"name": "C)") + std::to_string(i) + R"(", "prefab": "Crate"})";
+  for (int i = 0; i < count; ++i)
+    s += (i ? "," : "") + std::string(R"({"name": "C)") + std::to_string(i) + R"(", "prefab": "Crate"})";
   return s + "]";
 }
 
@@ -93,49 +96,62 @@ TEST(LevelFileTest, HostileValuesAreRefusedWithTheFieldNamed) {
       {"HugePosition", variant("\"position\": [0, 0]", "\"position\": [1e39, 0]"), "Ledge", "position", "finite"},
       {"OverflowingNumber", variant("\"position\": [0, 0]", "\"position\": [1e400, 0]"), "", "", "number overflow"},
       {"FarPosition", variant("\"position\": [0, 0]", "\"position\": [5000, 0]"), "Ledge", "position", "-1000..1000"},
-      {"HugeRotation", variant("\"position\": [0, 0]", "\"position\": [0, 0], \"rotation\": 1e39"), "Ledge", "rotation", "finite"},
-      {"HugeScale", variant("\"position\": [0, 0]", "\"position\": [0, 0], \"scale\": 1e30"), "Ledge", "scale", "finite"},
-      {"FlatScale", variant("\"position\": [0, 0]", "\"position\": [0, 0], \"scale\": [1, 0]"), "Ledge", "scale", "0.001"},
-      {"HugeVelocity", withObjects("[" + ledge + R"("body": {"velocity": [0, 1e39]}}])"), "Ledge", "body.velocity", "finite"},
+      {"HugeRotation", variant("\"position\": [0, 0]", "\"position\": [0, 0], \"rotation\": 1e39"), "Ledge", "rotation",
+       "finite"},
+      {"HugeScale", variant("\"position\": [0, 0]", "\"position\": [0, 0], \"scale\": 1e30"), "Ledge", "scale",
+       "finite"},
+      {"FlatScale", variant("\"position\": [0, 0]", "\"position\": [0, 0], \"scale\": [1, 0]"), "Ledge", "scale",
+       "0.001"},
+      {"HugeVelocity", withObjects("[" + ledge + R"("body": {"velocity": [0, 1e39]}}])"), "Ledge", "body.velocity",
+       "finite"},
       {"NegativeDrag", withObjects("[" + ledge + R"("body": {"drag": -1}}])"), "Ledge", "body.drag", "0..1000"},
-      {"IntegerPastInt", withObjects("[" + ledge + R"("layer": 99999999999}])"), "Ledge", "layer", "must be within 0..31, got 99999999999"},
+      {"IntegerPastInt", withObjects("[" + ledge + R"("layer": 99999999999}])"), "Ledge", "layer",
+       "must be within 0..31, got 99999999999"},
       {"BallsPastInt", variant("\"numberOfBall\": 2", "\"numberOfBall\": 10000000000"), "", "levelControl.numberOfBall",
        "out of range: a level gives 1 to 5 balls, not 10000000000"},
-      {"BallsPast64Bits", variant("\"numberOfBall\": 2", "\"numberOfBall\": 100000000000000000000000"), "", "levelControl.numberOfBall",
-       "out of range: a level gives 1 to 5 balls"},
-      {"LayerPast64Bits", withObjects("[" + ledge + R"("layer": 100000000000000000000000}])"), "Ledge", "layer", "must be within 0..31"},
-      {"BallsRequiredPastInt", variant("\"ballRequired\": 1", "\"ballRequired\": -3000000000"), "", "levelControl.ballRequired",
-       "out of range: a level gives 1 to 5 balls"},
-      {"ComponentIntegerPastInt", variant("\"position\": [0, 0]}", "\"position\": [0, 0], \"components\": {\"SpriteRenderer\": {\"sortingOrder\": 1000000000000}}}"),
+      {"BallsPast64Bits", variant("\"numberOfBall\": 2", "\"numberOfBall\": 100000000000000000000000"), "",
+       "levelControl.numberOfBall", "out of range: a level gives 1 to 5 balls"},
+      {"LayerPast64Bits", withObjects("[" + ledge + R"("layer": 100000000000000000000000}])"), "Ledge", "layer",
+       "must be within 0..31"},
+      {"BallsRequiredPastInt", variant("\"ballRequired\": 1", "\"ballRequired\": -3000000000"), "",
+       "levelControl.ballRequired", "out of range: a level gives 1 to 5 balls"},
+      {"ComponentIntegerPastInt",
+       variant("\"position\": [0, 0]}",
+               "\"position\": [0, 0], \"components\": {\"SpriteRenderer\": {\"sortingOrder\": 1000000000000}}}"),
        "Ledge", "components.SpriteRenderer.sortingOrder", "must be within"},
       {"NegativeRadius", withObjects(R"([{"name": "Disc", "colliders": [{"shape": "circle", "radius": -2}]}])"), "Disc",
        "colliders[0].radius", "0..1000"},
       {"ZeroRadius", withObjects(R"([{"name": "Dot", "colliders": [{"shape": "circle", "radius": 0}]}])"), "Dot",
        "colliders[0].radius", "above 0"},
-      {"PolygonOfManyPoints", withObjects(R"([{"name": "Star", "colliders": [{"shape": "polygon", "points": [)" +
-                                              [] {
-                                                std::string p;
-                                                for (int i = 0; i < 500; ++i) p += (i ? ",[" : "[") + std::to_string(i % 7) + ",1]";
-                                                return p;
-                                              }() + "]}]}]"),
+      {"PolygonOfManyPoints",
+       withObjects(R"([{"name": "Star", "colliders": [{"shape": "polygon", "points": [)" +
+                   [] {
+                     std::string p;
+                     for (int i = 0; i < 500; ++i) p += (i ? ",[" : "[") + std::to_string(i % 7) + ",1]";
+                     return p;
+                   }() +
+                   "]}]}]"),
        "Star", "colliders[0].points", "at most 64"},
-      {"FlatPolygon", withObjects(R"([{"name": "Sliver", "colliders": [{"shape": "polygon", "points": [[0, 0], [1, 0], [2, 0]]}]}])"),
+      {"FlatPolygon",
+       withObjects(R"([{"name": "Sliver", "colliders": [{"shape": "polygon", "points": [[0, 0], [1, 0], [2, 0]]}]}])"),
        "Sliver", "colliders[0].points", "enclosing an area"},
       {"ThinCapsule", withObjects(R"([{"name": "Pill", "colliders": [{"shape": "capsule", "size": [0, 2]}]}])"), "Pill",
        "colliders[0].size", "above 0"},
       {"EmptyBox", withObjects(R"([{"name": "Nothing", "colliders": [{"shape": "box", "size": [1, 0]}]}])"), "Nothing",
        "colliders[0].size", "above 0"},
-      {"BadFriction", withObjects(R"([{"name": "Ice", "colliders": [{"shape": "box", "material": {"friction": 1e300}}]}])"),
-       "Ice", "colliders[0].material", "finite"},
+      {"BadFriction",
+       withObjects(R"([{"name": "Ice", "colliders": [{"shape": "box", "material": {"friction": 1e300}}]}])"), "Ice",
+       "colliders[0].material", "finite"},
       {"DeepChildren", withObjects(nested(20000)), "", "", "nested deeper"},
       {"ChildrenPastTheLimit", withObjects(nested(14)), "N1", "children", "nest at most"},
       {"DeepBrackets", withObjects(std::string(100000, '[')), "", "", "nested deeper"},
       {"ThousandsOfCrates", withObjects(crates(3000)), "objects[400]", "", "at most 400 objects"},
-      {"LongValueInMessage", variant("\"prefab\": \"Platform\"", "\"prefab\": [\"" + std::string(5000, 'x') + "\"]"), "Ledge",
-       "prefab", "expected a prefab name"},
-      {"LongTokenInParseError", variant("\"position\": [0, 0]", "\"position\": [" + std::string(5000, '9') + "]"), "", "",
-       "number overflow"},
-      {"BadSeconds", variant("\"objects\"", "\"solution\": {\"seconds\": -1}, \"objects\""), "", "solution.seconds", "above 0"},
+      {"LongValueInMessage", variant("\"prefab\": \"Platform\"", "\"prefab\": [\"" + std::string(5000, 'x') + "\"]"),
+       "Ledge", "prefab", "expected a prefab name"},
+      {"LongTokenInParseError", variant("\"position\": [0, 0]", "\"position\": [" + std::string(5000, '9') + "]"), "",
+       "", "number overflow"},
+      {"BadSeconds", variant("\"objects\"", "\"solution\": {\"seconds\": -1}, \"objects\""), "", "solution.seconds",
+       "above 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

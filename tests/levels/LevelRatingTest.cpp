@@ -57,10 +57,11 @@ TEST(LevelRatingTest, DropWindowsAreWideEnoughToHit) {
     const float wanted = level <= kEarlyLevels ? kEarlyWindow : kWideWindow;
     if (least >= wanted) continue;
     ++narrow;
-    EXPECT_GE(least, glassfall::RobustRule::kMinWindow) << LevelLoader::fileName(level) << ": a drop's window of " << least;
+    EXPECT_GE(least, glassfall::RobustRule::kMinWindow)
+        << LevelLoader::fileName(level) << ": a drop's window of " << least;
   }
-  EXPECT_LE(narrow * 10, std::max(levels, 10)) << narrow << " of " << levels
-                                               << " levels have a window below the limit; at most one in ten may";
+  EXPECT_LE(narrow * 10, std::max(levels, 10))
+      << narrow << " of " << levels << " levels have a window below the limit; at most one in ten may";
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ using glassfall::RobustRule;
 constexpr int kJobs = 2;  // attempts at a time in one test; ctest runs tests side by side
 
 std::unique_ptr<LevelLab> labFor(int level) {
-  return std::make_unique<LevelLab>(gf::Resources::readText(LevelLoader::fileName(level)), LevelLoader::fileName(level));
+  return std::make_unique<LevelLab>(gf::Resources::readText(LevelLoader::fileName(level)),
+                                    LevelLoader::fileName(level));
 }
 
 class LevelReplayTest : public ::testing::TestWithParam<int> {};
@@ -97,9 +98,9 @@ std::vector<FirstSeedsCheck> humanChecks(const std::vector<glassfall::Drop>& pla
       if (k == 0) continue;
       auto d = played;
       d[i].x += float(k) * HumanRule::kPointStep;
-      out.push_back({"drop " + std::to_string(i + 1) + " moved " + fixed(float(k) * HumanRule::kPointStep) +
-                         " inside its window",
-                     d});
+      out.push_back(
+          {"drop " + std::to_string(i + 1) + " moved " + fixed(float(k) * HumanRule::kPointStep) + " inside its window",
+           d});
     }
   }
   return out;
@@ -108,7 +109,8 @@ std::vector<FirstSeedsCheck> humanChecks(const std::vector<glassfall::Drop>& pla
 TEST_P(LevelReplayTest, IsFairAsRated) {
   const std::string file = LevelLoader::fileName(GetParam());
   auto lab = labFor(GetParam());
-  ASSERT_EQ(int(lab->info().solution.size()), lab->info().ballRequired) << file << ": one recorded drop per required ball";
+  ASSERT_EQ(int(lab->info().solution.size()), lab->info().ballRequired)
+      << file << ": one recorded drop per required ball";
   const std::string text = gf::Resources::readText(file);
   const auto rating = nlohmann::json::parse(text).at("rating");
   const bool human = rating.contains("releaseDelays");
@@ -148,7 +150,8 @@ TEST_P(LevelReplayTest, IsFairAsRated) {
   for (size_t c = 0; c < first.size(); ++c) {
     int wins = 0;
     for (int seed = 0; seed < kFirstSeeds; ++seed) wins += outcomes[humanFrom + c * kFirstSeeds + size_t(seed)].won;
-    EXPECT_GE(wins, kFirstSeedsWins) << file << ": " << first[c].what << " won on " << wins << " of seeds 1-" << kFirstSeeds;
+    EXPECT_GE(wins, kFirstSeedsWins) << file << ": " << first[c].what << " won on " << wins << " of seeds 1-"
+                                     << kFirstSeeds;
   }
   for (size_t d = 0; d < windows.size(); ++d)
     for (int side = 0; side < 2; ++side) {
@@ -172,12 +175,14 @@ TEST_P(LevelReplayTest, IsFairAsRated) {
       }
       if (!o.won) continue;
       ++wins;
-      EXPECT_EQ(o.stars, 3) << file << ", " << check.what << ", seed " << seed << ": won within the balls that give 3 stars";
+      EXPECT_EQ(o.stars, 3) << file << ", " << check.what << ", seed " << seed
+                            << ": won within the balls that give 3 stars";
     }
     if (!check.drops) continue;
     // A small phone's wine plays a little differently: the solution may lose one seed more there.
     const int need = check.memoryMB == LevelLab::kRatedMemoryMB ? RobustRule::kCentreWins : RobustRule::kEdgeWins;
-    EXPECT_GE(wins, need) << file << ": " << check.what << " won on " << wins << " of " << RobustRule::kSeeds << " seeds";
+    EXPECT_GE(wins, need) << file << ": " << check.what << " won on " << wins << " of " << RobustRule::kSeeds
+                          << " seeds";
   }
 
   const int fewer = lab->info().ballRequired - 1;

@@ -50,7 +50,8 @@ TEST_P(PieceLevelReplayTest, RecordedSolutionWinsAsRated) {
   EXPECT_EQ(wins, rating["seedsWon"].get<int>()) << file << ": the rating's seeds won";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, PieceLevelReplayTest, ::testing::ValuesIn(gf::Resources::list("levels/pieces", "json")),
+INSTANTIATE_TEST_SUITE_P(Pieces, PieceLevelReplayTest,
+                         ::testing::ValuesIn(gf::Resources::list("levels/pieces", "json")),
                          [](const ::testing::TestParamInfo<std::string>& param) {
                            std::string name = param.param.substr(param.param.rfind('/') + 1);
                            name = name.substr(0, name.find('.'));

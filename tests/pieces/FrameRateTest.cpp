@@ -65,26 +65,34 @@ TEST_P(FrameRateTest, PlaysTheSameAtAnyFrameRate) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, FrameRateTest,
-    ::testing::Values(
-        RateCase{"MovingPlatform", [] { place("MovingPlatform", {0.3f, 0})->name = "Watched"; }},
-        RateCase{"Pendulum", [] { place("Pendulum", {0, 2}, 40)->name = "Watched"; }},
-        RateCase{"StepRotator", [] { place("StepRotator", {0, 0}, 10)->name = "Watched"; }},
-        RateCase{"CrateOffASpinner",
-                 [] {
-                   place("SpinningPlatform", {0, 0});
-                   place("Crate", {0.3f, 1.0f})->name = "Watched";
-                 }},
-        RateCase{"KnifeCutsARope",
-                 [] {
-                   GameObject* weight = place("Crate", {1.5f, 0.885f});
-                   weight->name = "Watched";
-                   GameObject* rope = place("Rope", {1.5f, 2});
-                   rope->getComponent<RopeControl>()->numberOfNodes = 4;
-                   rope->getComponent<RopeControl>()->Destiny = gf::Ref<GameObject>(weight);
-                   place("Knife", {1.5f, 3.0f});
-                 }}),
-    gftest::CaseName());
+INSTANTIATE_TEST_SUITE_P(Pieces, FrameRateTest,
+                         ::testing::Values(RateCase{"MovingPlatform",
+                                                    [] {
+                                                      place("MovingPlatform", {0.3f, 0})->name = "Watched";
+                                                    }},
+                                           RateCase{"Pendulum",
+                                                    [] {
+                                                      place("Pendulum", {0, 2}, 40)->name = "Watched";
+                                                    }},
+                                           RateCase{"StepRotator",
+                                                    [] {
+                                                      place("StepRotator", {0, 0}, 10)->name = "Watched";
+                                                    }},
+                                           RateCase{"CrateOffASpinner",
+                                                    [] {
+                                                      place("SpinningPlatform", {0, 0});
+                                                      place("Crate", {0.3f, 1.0f})->name = "Watched";
+                                                    }},
+                                           RateCase{"KnifeCutsARope",
+                                                    [] {
+                                                      GameObject* weight = place("Crate", {1.5f, 0.885f});
+                                                      weight->name = "Watched";
+                                                      GameObject* rope = place("Rope", {1.5f, 2});
+                                                      rope->getComponent<RopeControl>()->numberOfNodes = 4;
+                                                      rope->getComponent<RopeControl>()->Destiny =
+                                                          gf::Ref<GameObject>(weight);
+                                                      place("Knife", {1.5f, 3.0f});
+                                                    }}),
+                         gftest::CaseName());
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "pieces/BallControl.h"
 #include "pieces/CollisionMoveObjectControl.h"
 #include "pieces/Pendulum.h"
+#include "pieces/PieceLevels.h"
 #include "pieces/RotateAndMove.h"
 #include "scenes/LevelAutoplay.h"
-#include "pieces/PieceLevels.h"
 
 using namespace glassfall;
 
@@ -208,7 +208,8 @@ TEST_P(PortalTest, AnEntrySendsTheBallToItsExitKeepingItsSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Portals, PortalTest,
-                         ::testing::Values(PortalCase{"ThroughTheEntry", -1.5f, true}, PortalCase{"ThroughTheExit", 1.5f, false}),
+                         ::testing::Values(PortalCase{"ThroughTheEntry", -1.5f, true},
+                                           PortalCase{"ThroughTheExit", 1.5f, false}),
                          gftest::CaseName());
 
 // --- Player-driven platform ---------------------------------------------------------------------

@@ -21,7 +21,8 @@ TEST(PieceFilesTest, BadPieceValuesNameTheFileTheObjectAndTheField) {
   };
   for (const auto& c : cases) {
     const std::string text = R"({"level": 12, "levelControl": {"numberOfBall": 1, "ballRequired": 1}, "objects": [
-      {"name": ")" + c.object + R"(", "components": {")" + c.component + R"(": )" + c.fields + "}}]}";
+      {"name": ")" + c.object +
+                             R"(", "components": {")" + c.component + R"(": )" + c.fields + "}}]}";
     try {
       glassfall::LevelLoader::build(text, "levels/level_012.json");
       ADD_FAILURE() << "accepted: " << text;

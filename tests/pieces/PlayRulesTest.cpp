@@ -59,7 +59,8 @@ class PlayRulesTest : public ::testing::Test {
 
 TEST_F(PlayRulesTest, AGlassThatFallsToTheGroundBreaksAndWinsTheLevel) {
   // A glass in mid air, nothing under it.
-  useLevels({level(R"("numberOfBall": 2, "ballRequired": 1)", R"({"name": "Glass", "prefab": "WineGlass", "position": [1.5, 0]})")});
+  useLevels({level(R"("numberOfBall": 2, "ballRequired": 1)",
+                   R"({"name": "Glass", "prefab": "WineGlass", "position": [1.5, 0]})")});
   game.loadLevel(1);
   auto* rim = rimOf("Glass");
   ASSERT_NE(rim, nullptr);
@@ -76,7 +77,8 @@ TEST_F(PlayRulesTest, StarsFollowTheBallsUsed) {
   struct Case {
     int required, dropped, stars;
   } cases[] = {{2, 2, 3}, {2, 3, 2}, {2, 4, 1}, {2, 5, 0}, {1, 0, 3}, {3, 1, 3}};
-  for (const auto& c : cases) EXPECT_EQ(GameManager::starsFor(c.required, c.dropped), c.stars) << c.required << " " << c.dropped;
+  for (const auto& c : cases)
+    EXPECT_EQ(GameManager::starsFor(c.required, c.dropped), c.stars) << c.required << " " << c.dropped;
 }
 
 TEST_F(PlayRulesTest, AGlassPressedAgainstASideWallBreaksAfterASecond) {
@@ -178,7 +180,7 @@ TEST_F(PlayRulesTest, DraggingStopsTheBallInsideTheScreenEdge) {
   gf::GameObject* ball = gf::GameObject::find("Ball");
   float y = game.engine().screenHeight() * 0.4f;
   game.drag({270, y}, {540 * 3, y}, 20);  // far past the right edge
-  float edge = 2.8125f;  // a 9:16 screen at camera size 5
+  float edge = 2.8125f;                   // a 9:16 screen at camera size 5
   EXPECT_NEAR(ball->transform().position().x, edge - 0.225f, 0.03f);
 }
 
@@ -201,7 +203,8 @@ TEST_F(PlayRulesTest, SideWallsStandJustOutsideTheScreen) {
   useLevels({level(R"("numberOfBall": 1, "ballRequired": 1)", "")});
   game.loadLevel(1);
   std::vector<float> xs;
-  for (gf::GameObject* wall : gf::GameObject::findGameObjectsWithTag("Wall")) xs.push_back(wall->transform().position().x);
+  for (gf::GameObject* wall : gf::GameObject::findGameObjectsWithTag("Wall"))
+    xs.push_back(wall->transform().position().x);
   ASSERT_EQ(xs.size(), 2u);
   std::sort(xs.begin(), xs.end());
   EXPECT_NEAR(xs[0], -(2.8125f + 0.735f), 1e-3);

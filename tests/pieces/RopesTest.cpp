@@ -1,15 +1,15 @@
 // Ropes and hooks: how a rope is laid out, and that only a knife cuts it.
 #include <gtest/gtest.h>
 
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Transform.h"
-#include "engine/physics/HingeJoint2D.h"
+#include "pieces/PieceLevels.h"
 #include "pieces/Rope.h"
 #include "pieces/RopeControl.h"
 #include "pieces/RopeLinkControl.h"
 #include "pieces/staticHookControl.h"
-#include "pieces/PieceLevels.h"
 
 using namespace glassfall;
 
@@ -103,8 +103,9 @@ TEST(PathRopeTest, AnOddLengthIsRoundedShrunkOrExtended) {
     Rope::Overflow mode;
     float length, overlap;
     int links;
-  } cases[] = {{Rope::Overflow::Round, 2.1f, 0, 8}, {Rope::Overflow::Round, 2.2f, 0, 9}, {Rope::Overflow::Shrink, 2.2f, 0, 8},
-               {Rope::Overflow::Extend, 2.1f, 0, 9}, {Rope::Overflow::Round, 1.0f, 0.5f, 8}, {Rope::Overflow::Shrink, 0.1f, 0, 1}};
+  } cases[] = {{Rope::Overflow::Round, 2.1f, 0, 8},    {Rope::Overflow::Round, 2.2f, 0, 9},
+               {Rope::Overflow::Shrink, 2.2f, 0, 8},   {Rope::Overflow::Extend, 2.1f, 0, 9},
+               {Rope::Overflow::Round, 1.0f, 0.5f, 8}, {Rope::Overflow::Shrink, 0.1f, 0, 1}};
   for (const auto& c : cases) {
     Rope rope;
     rope.OverflowMode = c.mode;
@@ -115,7 +116,8 @@ TEST(PathRopeTest, AnOddLengthIsRoundedShrunkOrExtended) {
 
 TEST(HookTest, DrawsALineToTheOtherHook) {
   gftest::PieceLevels level;
-  level.load(R"({"name": "A", "prefab": "Hook", "position": [-1, 1], "components": {"staticHookControl": {"otherHook": "B"}}},
+  level.load(
+      R"({"name": "A", "prefab": "Hook", "position": [-1, 1], "components": {"staticHookControl": {"otherHook": "B"}}},
                 {"name": "B", "prefab": "Hook", "position": [1, 2]})");
   auto* hook = level.component<staticHookControl>("A");
   ASSERT_EQ(hook->lr->points.size(), 2u);

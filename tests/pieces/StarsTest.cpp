@@ -4,9 +4,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "pieces/MovingPlatform.h"
+#include "pieces/PieceLevels.h"
 #include "pieces/StarControl.h"
 #include "scenes/LevelAutoplay.h"
-#include "pieces/PieceLevels.h"
 
 using namespace glassfall;
 
@@ -37,14 +37,16 @@ TEST_P(StarCollectTest, CollectsWhenItMay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Collectors, StarCollectTest,
-    ::testing::Values(CollectCase{"ABall", R"("numberOfBall": 1, "ballRequired": 1)", "", true, true},
-                      CollectCase{"ABallThatMayNotGrabStars", R"("numberOfBall": 1, "ballRequired": 1, "ballDoNotGrabStar": true)", "",
-                                  true, false},
-                      CollectCase{"ACrateWithAStarCollector", R"("numberOfBall": 1, "ballRequired": 1)",
-                                  R"(, {"name": "Crate", "prefab": "Crate", "position": [0, 2], "components": {"StarObjectControl": {}}})",
-                                  false, true},
-                      CollectCase{"APlainCrate", R"("numberOfBall": 1, "ballRequired": 1)",
-                                  R"(, {"name": "Crate", "prefab": "Crate", "position": [0, 2]})", false, false}),
+    ::testing::Values(
+        CollectCase{"ABall", R"("numberOfBall": 1, "ballRequired": 1)", "", true, true},
+        CollectCase{"ABallThatMayNotGrabStars", R"("numberOfBall": 1, "ballRequired": 1, "ballDoNotGrabStar": true)",
+                    "", true, false},
+        CollectCase{
+            "ACrateWithAStarCollector", R"("numberOfBall": 1, "ballRequired": 1)",
+            R"(, {"name": "Crate", "prefab": "Crate", "position": [0, 2], "components": {"StarObjectControl": {}}})",
+            false, true},
+        CollectCase{"APlainCrate", R"("numberOfBall": 1, "ballRequired": 1)",
+                    R"(, {"name": "Crate", "prefab": "Crate", "position": [0, 2]})", false, false}),
     gftest::CaseName());
 
 TEST(StarFlourishTest, ASecondCollectionRunsItAgainFromWhereTheStarIs) {

@@ -58,7 +58,8 @@ TEST(AnalyticsSinkTest, NeverWritesThroughALinkOutOfTheDataFolder) {
   glassfall::AnalyticsSink::setFolder({});
   sink.clear();
   std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(outside.path())) names.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(outside.path()))
+    names.push_back(e.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"someone-elses.jsonl"});
   std::ifstream in(target);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep\n");

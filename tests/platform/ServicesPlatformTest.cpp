@@ -35,7 +35,8 @@ TEST(SettingsFileTest, OverrideThenEnvironmentThenFile) {
 TEST(SettingsFileTest, TheShippedKeysHaveTheirFormats) {
   using glassfall::SimulatedMediationService;
   EXPECT_TRUE(SimulatedMediationService::validSdkKey(glassfall::serviceSettings().string("mediation.sdkKey")));
-  EXPECT_TRUE(SimulatedMediationService::validAdUnit(glassfall::serviceSettings().string("mediation.rewardedAdUnitId")));
+  EXPECT_TRUE(
+      SimulatedMediationService::validAdUnit(glassfall::serviceSettings().string("mediation.rewardedAdUnitId")));
   EXPECT_FALSE(SimulatedMediationService::validAdUnit("6E20575EA8035209")) << "lower-case hex only";
 }
 
@@ -59,8 +60,15 @@ TEST(MainThreadTest, BackgroundWorkContinuesOnTheMainThreadAfterItsLatency) {
   std::thread::id workedOn, continuedOn;
   int result = 0;
   MainThread::inBackground<int>(
-      0.2, [&] { workedOn = std::this_thread::get_id(); return 42; },
-      [&](int r) { continuedOn = std::this_thread::get_id(); result = r; });
+      0.2,
+      [&] {
+        workedOn = std::this_thread::get_id();
+        return 42;
+      },
+      [&](int r) {
+        continuedOn = std::this_thread::get_id();
+        result = r;
+      });
   engine.advance(0.1);
   EXPECT_EQ(result, 0) << "not before its latency";
   engine.advance(0.2);

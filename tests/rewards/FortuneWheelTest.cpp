@@ -91,8 +91,9 @@ TEST_F(WheelTest, TwoSpinsAnOpeningEachStoppingOnItsPrize) {
     EXPECT_EQ(Keys::Coin.get(), coins) << "stored at once";
     EXPECT_EQ(Keys::Skip.get(), skips);
     auto* text = wheel()->GiftPanel->transform().child(0)->gameObject()->getComponent<gf::Text>();
-    EXPECT_EQ(text->text, skips && !Wheel::kCoinPrize[size_t(i)] ? "+" + std::to_string(Wheel::kSkipPrize[size_t(i)]) + " SKIP"
-                                                                  : "+" + std::to_string(prizeOf(i)));
+    EXPECT_EQ(text->text, skips && !Wheel::kCoinPrize[size_t(i)]
+                              ? "+" + std::to_string(Wheel::kSkipPrize[size_t(i)]) + " SKIP"
+                              : "+" + std::to_string(prizeOf(i)));
     h.advance(3.5);
     if (spin == 1) {
       ASSERT_TRUE(open("FortuneWheelPanel"));

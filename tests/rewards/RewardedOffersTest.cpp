@@ -7,14 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/FortuneWheelPanelControl.h"
-#include "services/AdController.h"
 #include "rewards/RewardedVideoControl.h"
+#include "rewards/RewardsFixture.h"
 #include "rewards/ShopPanelControl.h"
 #include "rewards/StorePanelControl.h"
-#include "rewards/RewardsFixture.h"
 #include "screens/complete/CeremonyFixture.h"
 #include "screens/complete/ShowCoin.h"
 #include "screens/home/HomePanelControl.h"
+#include "services/AdController.h"
 
 using namespace glassfall;
 using glassfall::Keys::Coin;
@@ -25,9 +25,9 @@ struct Offer {
   std::string name;
   int level;
   int kind;
-  std::string face;     // the label of kinds 0 and 1; empty for the scratch card
-  std::string opens;    // the panel the prize opens, or empty
-  int coins;            // coins the prize adds
+  std::string face;   // the label of kinds 0 and 1; empty for the scratch card
+  std::string opens;  // the panel the prize opens, or empty
+  int coins;          // coins the prize adds
 };
 
 void PrintTo(const Offer& o, std::ostream* os) { *os << o.name; }

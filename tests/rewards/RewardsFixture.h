@@ -26,8 +26,8 @@ struct NoAdverts {
 
 // Runs until an advert is ready (the first load after consent takes about a second).
 inline bool waitForAdvert(GameHarness& h) {
-  for (int i = 0; i < 40 && !(glassfall::AdController::Instance && glassfall::AdController::Instance->isRewardedAvailable());
-       ++i)
+  for (int i = 0;
+       i < 40 && !(glassfall::AdController::Instance && glassfall::AdController::Instance->isRewardedAvailable()); ++i)
     h.advance(0.1);
   return glassfall::AdController::Instance && glassfall::AdController::Instance->isRewardedAvailable();
 }

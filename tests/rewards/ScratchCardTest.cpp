@@ -31,7 +31,8 @@ class ScratchCardTest : public gftest::RewardsTest {
   std::string cell(int i) const {
     gf::Transform& c = *card()->ScratchCard->transform().child(size_t(i));
     std::string amount = c.child(0)->gameObject()->getComponent<gf::Text>()->text;
-    return amount + (c.child(1)->gameObject()->activeSelf() ? "c" : "") + (c.child(2)->gameObject()->activeSelf() ? "s" : "");
+    return amount + (c.child(1)->gameObject()->activeSelf() ? "c" : "") +
+           (c.child(2)->gameObject()->activeSelf() ? "s" : "");
   }
   std::string prizeShown() const {
     int p = card()->prizeIndex;
@@ -66,7 +67,8 @@ TEST_F(ScratchCardTest, EveryCardHoldsExactlyOnePairOneInEachRow) {
     for (int i = 0; i < 6; ++i) ++seen[cell(i)];
     EXPECT_EQ(seen.size(), 5u) << "the prize twice and four different decoys";
     for (const auto& [shown, n] : seen) EXPECT_EQ(n, shown == prizeShown() ? 2 : 1) << shown;
-    for (const auto& [shown, n] : seen) EXPECT_EQ(std::count(shown.begin(), shown.end(), 'c') + std::count(shown.begin(), shown.end(), 's'), 1) << shown;
+    for (const auto& [shown, n] : seen)
+      EXPECT_EQ(std::count(shown.begin(), shown.end(), 'c') + std::count(shown.begin(), shown.end(), 's'), 1) << shown;
   }
 }
 

@@ -12,9 +12,9 @@
 #include "pieces/WineGlassControl.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LinkOpener.h"
+#include "rewards/RewardsFixture.h"
 #include "rewards/StorePanelControl.h"
 #include "rewards/ThemeButtonControl.h"
-#include "rewards/RewardsFixture.h"
 #include "screens/complete/ShowCoin.h"
 
 using namespace glassfall;
@@ -58,8 +58,11 @@ TEST_F(StoreTest, TabBadgesFollowTheBalanceWithoutARefresh) {
   struct Case {
     int coins;
     bool balls, glasses, themes;
-  } cases[] = {{0, false, false, false}, {499, false, false, false}, {500, true, false, false},
-               {1000, true, true, false}, {2500, true, true, true}};
+  } cases[] = {{0, false, false, false},
+               {499, false, false, false},
+               {500, true, false, false},
+               {1000, true, true, false},
+               {2500, true, true, true}};
   for (const auto& c : cases) {
     Keys::Coin.set(c.coins);
     h.frames(2);
@@ -131,7 +134,9 @@ TEST_F(StoreTest, ItemsShowUsingUseOrTheirPrice) {
   openStore();
   openTab("ThemeButton");
   tapAndWait("ThemeButton2");
-  auto card = [](int n) { return gf::GameObject::find("ThemeButton" + std::to_string(n))->getComponent<ThemeButtonControl>(); };
+  auto card = [](int n) {
+    return gf::GameObject::find("ThemeButton" + std::to_string(n))->getComponent<ThemeButtonControl>();
+  };
   auto shown = [](const gf::Ref<gf::Text>& t) { return t->gameObject()->activeSelf() ? t->text : std::string("-"); };
   EXPECT_EQ(shown(card(2)->usingText), "USING");
   EXPECT_EQ(shown(card(0)->usingText), "USE");

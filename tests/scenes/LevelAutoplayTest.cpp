@@ -33,17 +33,13 @@ TEST_P(DropTextTest, ReadsOnlyFiniteDropsInRange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, DropTextTest,
-                         ::testing::Values(DropCase{"Plain", "-1.25", true, -1.25f, 0},
-                                           DropCase{"WithWait", "0.8@1.5", true, 0.8f, 1.5f},
-                                           DropCase{"NotANumber", "nan", false, 0, 0},
-                                           DropCase{"Infinite", "inf", false, 0, 0},
-                                           DropCase{"BeyondFloat", "1e39", false, 0, 0},
-                                           DropCase{"FarOutside", "250", false, 0, 0},
-                                           DropCase{"NegativeWait", "1@-0.5", false, 0, 0},
-                                           DropCase{"EndlessWait", "1@inf", false, 0, 0},
-                                           DropCase{"Trailing", "1.5x", false, 0, 0},
-                                           DropCase{"Empty", "", false, 0, 0}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DropTextTest,
+    ::testing::Values(DropCase{"Plain", "-1.25", true, -1.25f, 0}, DropCase{"WithWait", "0.8@1.5", true, 0.8f, 1.5f},
+                      DropCase{"NotANumber", "nan", false, 0, 0}, DropCase{"Infinite", "inf", false, 0, 0},
+                      DropCase{"BeyondFloat", "1e39", false, 0, 0}, DropCase{"FarOutside", "250", false, 0, 0},
+                      DropCase{"NegativeWait", "1@-0.5", false, 0, 0}, DropCase{"EndlessWait", "1@inf", false, 0, 0},
+                      DropCase{"Trailing", "1.5x", false, 0, 0}, DropCase{"Empty", "", false, 0, 0}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

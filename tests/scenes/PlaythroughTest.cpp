@@ -73,7 +73,8 @@ TEST_F(WholeGameReplayTest, EveryShippedLevelIsWonWithThreeStarsFromLevelOneOn) 
     EXPECT_EQ(report.levels[i].stars, 3) << "level " << i + 1;
   }
   for (const auto& l : report.levels)
-    if (l.attempts > 1) std::printf("level %d was won only on try %d: its drops do not always win\n", l.level, l.attempts);
+    if (l.attempts > 1)
+      std::printf("level %d was won only on try %d: its drops do not always win\n", l.level, l.attempts);
   EXPECT_EQ(starsOnDisk(*game), 3 * shipped) << "Level_Info.json";
   EXPECT_TRUE(report.finishedGame);
   EXPECT_EQ(Keys::CurrentLevel.get(), 1);

@@ -20,11 +20,11 @@ namespace {
 
 using glassfall::GameLanguage;
 
-const char* const kScreens[] = {"home",  "level-sets",    "levels",       "level-list", "gameplay", "lost",
-                                "complete", "skipped",    "pause",        "settings",   "popup",    "review",
-                                "store", "store-glasses", "store-themes", "coin-shop",  "wheel",    "wheel-bonus",
-                                "scratch", "scratch-done", "advert",    "advert-earned", "consent", "quit",
-                                "languages", "controls"};
+const char* const kScreens[] = {
+    "home",          "level-sets", "levels",   "level-list",  "gameplay", "lost",         "complete",
+    "skipped",       "pause",      "settings", "popup",       "review",   "store",        "store-glasses",
+    "store-themes",  "coin-shop",  "wheel",    "wheel-bonus", "scratch",  "scratch-done", "advert",
+    "advert-earned", "consent",    "quit",     "languages",   "controls"};
 
 std::string pathOf(gf::GameObject* go) {
   std::string path = go->name;
@@ -75,10 +75,11 @@ TEST_P(ScreensInLanguage, FitTheirBoxesAndAreTranslated) {
       }
     }
   }
-  std::printf("%s: %d labels on %zu screens, %d shrunk to fit, the smallest at %.0f %% (%s), the fullest %.0f %% "
-              "of its box (%s)\n",
-              GetParam().c_str(), f.labels, std::size(kScreens), f.shrunk, f.smallestShare * 100,
-              f.smallestLabel.c_str(), f.fullest * 100, f.fullestLabel.c_str());
+  std::printf(
+      "%s: %d labels on %zu screens, %d shrunk to fit, the smallest at %.0f %% (%s), the fullest %.0f %% "
+      "of its box (%s)\n",
+      GetParam().c_str(), f.labels, std::size(kScreens), f.shrunk, f.smallestShare * 100, f.smallestLabel.c_str(),
+      f.fullest * 100, f.fullestLabel.c_str());
   std::string missing;
   for (const std::string& m : gf::Translations::current().missing()) missing += "\n  \"" + m + "\"";
   EXPECT_TRUE(missing.empty()) << "English texts lang/" << GetParam() << ".json lacks:" << missing;

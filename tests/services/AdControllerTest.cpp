@@ -7,8 +7,8 @@
 #include "canvas/GameCanvasControl.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
-#include "engine/audio/AudioSource.h"
 #include "core/PrefKeys.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "platform/MediationService.h"
@@ -201,8 +201,10 @@ TEST(AdRetryDelayTest, DoublesUpToAMinute) {
 
 TEST(AdErrorKindTest, MediationCodesMapToTheirKinds) {
   using glassfall::AdErrorKind;
-  const std::pair<int, AdErrorKind> cases[] = {{-1, AdErrorKind::Undefined},      {204, AdErrorKind::NoFill},
-                                               {-1009, AdErrorKind::Offline},     {-5001, AdErrorKind::UnableToPrecache},
+  const std::pair<int, AdErrorKind> cases[] = {{-1, AdErrorKind::Undefined},
+                                               {204, AdErrorKind::NoFill},
+                                               {-1009, AdErrorKind::Offline},
+                                               {-5001, AdErrorKind::UnableToPrecache},
                                                {500, AdErrorKind::Unknown}};
   for (auto [code, kind] : cases) EXPECT_EQ(AdController::GetLatestAdError(code), kind) << code;
 }
@@ -227,7 +229,8 @@ TEST_P(GrantTest, GoesToItsOwnerOnce) {
   waitForAdvert();
   std::optional<gf::Object> owner(std::in_place);
   int paid = 0;
-  ASSERT_TRUE(AdController::RequestRewardedVideo("SpinAgain", GetParam().owned ? &*owner : nullptr, [&paid] { ++paid; }));
+  ASSERT_TRUE(
+      AdController::RequestRewardedVideo("SpinAgain", GetParam().owned ? &*owner : nullptr, [&paid] { ++paid; }));
   if (GetParam().ownerGone) owner.reset();
   ads().OnRewardedAdReceivedRewardEvent(ads().rewardedAdUnitId, {}, {});
   ads().OnRewardedAdReceivedRewardEvent(ads().rewardedAdUnitId, {}, {});

@@ -13,7 +13,8 @@ std::vector<std::string> describe(const std::vector<nlohmann::json>& records, co
   std::vector<std::string> out;
   for (const auto& r : records) {
     if (r.value("type", "") != type) continue;
-    if (r.contains("status")) out.push_back(r["status"].get<std::string>() + " " + r["parts"][1].get<std::string>());
+    if (r.contains("status"))
+      out.push_back(r["status"].get<std::string>() + " " + r["parts"][1].get<std::string>());
     else {
       std::string line = r["name"].get<std::string>();
       for (const auto& p : r["params"]) line += " " + p[1].get<std::string>();
@@ -31,8 +32,10 @@ TEST(AnalyticsRecordsTest, ARetryMidPlayFailsThenStartsTheLevelInEveryService) {
   const size_t game = h.analytics("game-analytics").size(), app = h.analytics("app-analytics").size();
   glassfall::GameCanvasControl::Instance->ReloadLevel(true);
   h.frames(2);
-  auto gameRecords = std::vector<nlohmann::json>(h.analytics("game-analytics").begin() + long(game), h.analytics("game-analytics").end());
-  auto appRecords = std::vector<nlohmann::json>(h.analytics("app-analytics").begin() + long(app), h.analytics("app-analytics").end());
+  auto gameRecords = std::vector<nlohmann::json>(h.analytics("game-analytics").begin() + long(game),
+                                                 h.analytics("game-analytics").end());
+  auto appRecords =
+      std::vector<nlohmann::json>(h.analytics("app-analytics").begin() + long(app), h.analytics("app-analytics").end());
   EXPECT_EQ(describe(gameRecords, "progression"), (std::vector<std::string>{"fail 3", "start 3"}));
   EXPECT_EQ(describe(appRecords, "event"),
             (std::vector<std::string>{"level_end Level-0003 false", "level_start Level-0003"}));

@@ -13,13 +13,13 @@
 #include "engine/ui/Button.h"
 #include "platform/AnalyticsSink.h"
 #include "scenes/GameSession.h"
+#include "screens/home/HomePanelControl.h"
 #include "services/SDKManager.h"
 #include "services/consent/GDPRConsentManager.h"
 #include "services/consent/GDPRWindowController.h"
 #include "services/consent/UserConsentManager.h"
-#include "screens/home/HomePanelControl.h"
-#include "support/TempFolder.h"
 #include "support/GameHarness.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -53,7 +53,9 @@ class ConsentFlowTest : public ::testing::Test {
     for (const auto& r : records("game-analytics")) n += r.value("type", "") == "design";
     return n;
   }
-  bool analyticsOn() { return glassfall::SDKManager::Instance && glassfall::SDKManager::Instance->isAnalyticsInitialized; }
+  bool analyticsOn() {
+    return glassfall::SDKManager::Instance && glassfall::SDKManager::Instance->isAnalyticsInitialized;
+  }
 
   ~ConsentFlowTest() override {
     session_.reset();

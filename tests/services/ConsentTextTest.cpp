@@ -26,8 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, LocaleCodeTest,
                                            LocaleCase{"WithModifier", "de_AT@euro", "de-at"},
                                            LocaleCase{"LanguageOnly", "ar", "ar"},
                                            LocaleCase{"ThreeParts", "sr_RS_latin", "sr-rs"},
-                                           LocaleCase{"CLocale", "C.UTF-8", ""},
-                                           LocaleCase{"Posix", "POSIX", ""},
+                                           LocaleCase{"CLocale", "C.UTF-8", ""}, LocaleCase{"Posix", "POSIX", ""},
                                            LocaleCase{"NotALocale", "../../x", ""}),
                          [](const auto& p) { return std::string(p.param.name); });
 

@@ -202,7 +202,8 @@ TEST(LevelLabTest, NamesWhatTheBallsTouched) {
   LevelLab lab(kCrateLevel, "crate.json");
   auto out = lab.run({{{{-1.5f}}, 1, 12}, {{{2.5f}}, 1, 12}}, 2);
   EXPECT_TRUE(out[0].won);
-  EXPECT_EQ(out[0].touched, (std::vector<std::string>{"Crate", "Ledge", "Ramp"})) << "the crate, not the ball, met the glass";
+  EXPECT_EQ(out[0].touched, (std::vector<std::string>{"Crate", "Ledge", "Ramp"}))
+      << "the crate, not the ball, met the glass";
   EXPECT_EQ(out[1].touched, std::vector<std::string>{"Ground"});
   EXPECT_TRUE(std::is_sorted(out[0].touched.begin(), out[0].touched.end()));
 }

@@ -39,7 +39,8 @@ struct Case {
 const std::vector<Case>& cases() {
   static const std::vector<Case> list = [] {
     std::vector<Case> out;
-    for (const char* n : {"002", "003", "007", "009", "010", "016", "024", "031", "032", "033", "034", "036", "038", "040"})
+    for (const char* n :
+         {"002", "003", "007", "009", "010", "016", "024", "031", "032", "033", "034", "036", "038", "040"})
       out.push_back({std::string("level_") + n + ".json"});
     out.push_back({"level_010.json", LevelLab::kSmallPhoneMemoryMB});
     return out;
@@ -78,9 +79,9 @@ json toJson(const AttemptSpec& spec, const AttemptOutcome& o) {
   for (const auto& d : spec.drops) drops.push_back({{"x", d.x}, {"wait", d.wait}});
   char digest[24];
   std::snprintf(digest, sizeof digest, "%016llx", (unsigned long long)o.digest);
-  return {{"drops", drops},     {"seed", spec.seed},         {"won", o.won},     {"lost", o.lost},
+  return {{"drops", drops},          {"seed", spec.seed},    {"won", o.won},         {"lost", o.lost},
           {"balls", o.ballsDropped}, {"stars", o.stars},     {"seconds", o.seconds}, {"glasses", o.glasses},
-          {"broken", o.broken}, {"settled", o.settled},      {"touched", o.touched}, {"digest", digest}};
+          {"broken", o.broken},      {"settled", o.settled}, {"touched", o.touched}, {"digest", digest}};
 }
 
 AttemptSpec specOf(const json& j) {

@@ -31,7 +31,8 @@ LevelFixture::LevelFixture(int count) : saved_(gf::Resources::folders()) {
     fs::create_directories(mirror);
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(saved_[i], ec))
-      if (entry.path().filename() != "levels") fs::create_directory_symlink(entry.path(), mirror / entry.path().filename());
+      if (entry.path().filename() != "levels")
+        fs::create_directory_symlink(entry.path(), mirror / entry.path().filename());
     folders.push_back(mirror);
   }
   fs::create_directories(folders.front() / "levels");

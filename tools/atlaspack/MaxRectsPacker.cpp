@@ -15,9 +15,9 @@ bool MaxRectsPacker::insert(int w, int h, Rect& out) {
     int leftW = f.w - w, leftH = f.h - h;
     int shortSide = std::min(leftW, leftH), longSide = std::max(leftW, leftH);
     // Ties go to the topmost, then leftmost spot so the output does not depend on list order quirks.
-    bool better = shortSide < bestShort || (shortSide == bestShort && longSide < bestLong) ||
-                  (found && shortSide == bestShort && longSide == bestLong &&
-                   (f.y < out.y || (f.y == out.y && f.x < out.x)));
+    bool better =
+        shortSide < bestShort || (shortSide == bestShort && longSide < bestLong) ||
+        (found && shortSide == bestShort && longSide == bestLong && (f.y < out.y || (f.y == out.y && f.x < out.x)));
     if (better) {
       out = {f.x, f.y, w, h};
       bestShort = shortSide;

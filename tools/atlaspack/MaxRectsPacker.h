@@ -7,12 +7,8 @@ namespace atlaspack {
 
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
-  bool contains(const Rect& o) const {
-    return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h;
-  }
-  bool intersects(const Rect& o) const {
-    return o.x < x + w && x < o.x + o.w && o.y < y + h && y < o.y + o.h;
-  }
+  bool contains(const Rect& o) const { return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h; }
+  bool intersects(const Rect& o) const { return o.x < x + w && x < o.x + o.w && o.y < y + h && y < o.y + o.h; }
 };
 
 class MaxRectsPacker {

@@ -21,10 +21,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "engine/render/PictureFile.h"
 #include <sstream>
 #include <string>
 #include <vector>
+#include "engine/render/PictureFile.h"
 
 #include "MaxRectsPacker.h"
 
@@ -102,7 +102,8 @@ nlohmann::json number(double v) {
   return v;
 }
 
-int run(const fs::path& listFile, const fs::path& outDir, int pageSize, int pad, const std::vector<std::string>& ownPage) {
+int run(const fs::path& listFile, const fs::path& outDir, int pageSize, int pad,
+        const std::vector<std::string>& ownPage) {
   std::vector<Sprite> sprites = readList(listFile);
   for (Sprite& s : sprites) s.image = loadRgba(s.file);
 
@@ -126,7 +127,8 @@ int run(const fs::path& listFile, const fs::path& outDir, int pageSize, int pad,
   for (Sprite* s : order) {
     const int cw = s->image->w + 2 * pad, ch = s->image->h + 2 * pad;
     Rect cell;
-    const bool alone = std::any_of(ownPage.begin(), ownPage.end(), [&](const std::string& p) { return s->name.starts_with(p); });
+    const bool alone =
+        std::any_of(ownPage.begin(), ownPage.end(), [&](const std::string& p) { return s->name.starts_with(p); });
     if (alone || cw > pageSize || ch > pageSize) {
       pages.push_back({MaxRectsPacker(cw, ch), true});
       pages.back().packer.insert(cw, ch, cell);
@@ -175,8 +177,12 @@ int run(const fs::path& listFile, const fs::path& outDir, int pageSize, int pad,
 
   nlohmann::json& out = atlas["sprites"] = nlohmann::json::object();
   for (const Sprite& s : sprites) {
-    out[s.name] = {{"page", s.page},  {"x", s.rect.x},         {"y", s.rect.y},
-                   {"w", s.rect.w},   {"h", s.rect.h},         {"ppu", number(s.ppu)},
+    out[s.name] = {{"page", s.page},
+                   {"x", s.rect.x},
+                   {"y", s.rect.y},
+                   {"w", s.rect.w},
+                   {"h", s.rect.h},
+                   {"ppu", number(s.ppu)},
                    {"pivot", {number(s.pivotX), number(s.pivotY)}}};
   }
   // The JSON goes last and through a rename: a reader never sees it point at pages not yet written.

@@ -50,8 +50,8 @@ void addMode(Mono& out, double startSec, double hz, double amp, double tau, doub
   }
 }
 
-void addNoiseBurst(Mono& out, Rng& rng, double startSec, double amp, double attack, double tau,
-                   double centreHz, double q) {
+void addNoiseBurst(Mono& out, Rng& rng, double startSec, double amp, double attack, double tau, double centreHz,
+                   double q) {
   Biquad band = Biquad::bandpass(centreHz, q);
   int start = samplesFor(startSec);
   int n = samplesFor(attack + tau * 9.0);

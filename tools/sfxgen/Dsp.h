@@ -2,8 +2,8 @@
 // The building blocks every sound is made of: a seeded random source, filters, decaying partials,
 // noise grains and a small reverb. Everything is plain float arithmetic so a render is
 // reproducible sample for sample.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -73,8 +73,8 @@ void addMode(Mono& out, double startSec, double hz, double amp, double tau, doub
 
 // A burst of noise with an exponential decay, shaped by a band-pass (centre, q) and a short
 // linear attack so it does not click.
-void addNoiseBurst(Mono& out, Rng& rng, double startSec, double amp, double attack, double tau,
-                   double centreHz, double q);
+void addNoiseBurst(Mono& out, Rng& rng, double startSec, double amp, double attack, double tau, double centreHz,
+                   double q);
 
 // Tone whose frequency follows `hzAt(t)`; the amplitude follows `ampAt(t)`. For glides and wobbles.
 template <class HzFn, class AmpFn>

@@ -32,8 +32,9 @@ Mono ballOnPlatform() {
   // A ball landing on a plank: a low thump that sags in pitch, the plank's body modes, a dull slap.
   Mono out = silence(0.35);
   Rng rng(102);
-  addSweep(out, 0, 0.30, [](double t) { return 95 + 75 * std::exp(-t / 0.03); },
-           [](double t) { return 0.9 * std::min(1.0, t / 0.002) * std::exp(-t / 0.06); });
+  addSweep(
+      out, 0, 0.30, [](double t) { return 95 + 75 * std::exp(-t / 0.03); },
+      [](double t) { return 0.9 * std::min(1.0, t / 0.002) * std::exp(-t / 0.06); });
   addMode(out, 0, 310, 0.30, 0.050);
   addMode(out, 0, 520, 0.22, 0.035);
   addMode(out, 0, 880, 0.12, 0.020);
@@ -73,7 +74,7 @@ Mono ballOnGlass(int variant) {
     addMode(out, 0, hz + split * (i + 1), amps[i] * 0.5, taus[i] * 0.9, 0.5);
   }
   addNoiseBurst(out, rng, 0, 0.30, 0.0003, 0.0015, 6000, 1.0);  // the tap itself
-  addMode(out, 0, 300, 0.15, 0.010);                             // the ball's side of it
+  addMode(out, 0, 300, 0.15, 0.010);                            // the ball's side of it
   finish(out, -8, 0.2);
   return out;
 }
@@ -148,7 +149,8 @@ Mono ropeBreak() {
   auto hz = [](double t) { return 95 + 140 * std::exp(-t / 0.05); };
   auto amp = [](double t) { return 0.5 * std::min(1.0, t / 0.002) * std::exp(-t / 0.12); };
   addSweep(out, 0, 0.45, hz, amp);
-  addSweep(out, 0, 0.45, [&](double t) { return 2 * hz(t); }, [&](double t) { return 0.4 * amp(t); });
+  addSweep(
+      out, 0, 0.45, [&](double t) { return 2 * hz(t); }, [&](double t) { return 0.4 * amp(t); });
   addNoiseBurst(out, rng, 0, 0.25, 0.02, 0.12, 800, 0.7);
   finish(out, -4, 0.05);
   return out;
@@ -163,8 +165,10 @@ Mono bouncePad() {
   };
   auto amp = [](double t) { return 0.8 * std::min(1.0, t / 0.003) * std::exp(-t / 0.22); };
   addSweep(out, 0, 0.75, hz, amp);
-  addSweep(out, 0, 0.75, [&](double t) { return 2 * hz(t); }, [&](double t) { return 0.3 * amp(t); });
-  addSweep(out, 0, 0.75, [&](double t) { return 3 * hz(t); }, [&](double t) { return 0.1 * amp(t); });
+  addSweep(
+      out, 0, 0.75, [&](double t) { return 2 * hz(t); }, [&](double t) { return 0.3 * amp(t); });
+  addSweep(
+      out, 0, 0.75, [&](double t) { return 3 * hz(t); }, [&](double t) { return 0.1 * amp(t); });
   addMode(out, 0, 1800, 0.10, 0.05);
   addMode(out, 0, 2900, 0.07, 0.03);
   addMode(out, 0, 90, 0.40, 0.05);

@@ -114,8 +114,9 @@ Mono ambienceLoop() {
     for (const Chirp& c : chirps)
       for (double offset : {0.0, period}) {
         const double glide = c.to - c.from;
-        addSweep(buf, c.start + offset, c.seconds, [&](double t) { return c.from + glide * t / c.seconds; },
-                 [&](double t) { return c.level * std::sin(kTwoPi / 2 * t / c.seconds); });
+        addSweep(
+            buf, c.start + offset, c.seconds, [&](double t) { return c.from + glide * t / c.seconds; },
+            [&](double t) { return c.level * std::sin(kTwoPi / 2 * t / c.seconds); });
       }
     return buf;
   });

@@ -37,18 +37,14 @@ struct Note {
 
 const std::vector<Note>& melody() {
   static const std::vector<Note> m = {
-      {0, 0, 1.5, 76}, {0, 1.5, 0.5, 74}, {0, 2, 1, 76}, {0, 3, 1, 79},
-      {1, 0, 1.5, 81}, {1, 1.5, 0.5, 79}, {1, 2, 2, 76},
-      {2, 0, 1, 77}, {2, 1, 1, 81}, {2, 2, 1, 84}, {2, 3, 1, 81},
-      {3, 0, 2, 79}, {3, 2.5, 0.5, 76}, {3, 3, 1, 74},
-      {4, 0, 1, 76}, {4, 1, 0.5, 79}, {4, 1.5, 1.5, 84}, {4, 3, 1, 83},
-      {5, 0, 1.5, 79}, {5, 1.5, 0.5, 76}, {5, 2, 1, 74}, {5, 3, 1, 76},
-      {6, 0, 1, 77}, {6, 1, 0.5, 76}, {6, 1.5, 0.5, 77}, {6, 2, 2, 81},
-      {7, 0, 2, 79}, {7, 2, 1, 74},
-      {8, 0, 1.5, 84}, {8, 1.5, 0.5, 83}, {8, 2, 1, 81}, {8, 3, 1, 76},
-      {9, 0, 1.5, 77}, {9, 1.5, 0.5, 76}, {9, 2, 1, 74}, {9, 3, 1, 77},
-      {10, 0, 1, 76}, {10, 1, 1, 77}, {10, 2, 1.5, 81}, {10, 3.5, 0.5, 79},
-      {11, 0, 2, 79}, {11, 2, 0.5, 77}, {11, 2.5, 0.5, 74}, {11, 3, 1, 71},
+      {0, 0, 1.5, 76},    {0, 1.5, 0.5, 74}, {0, 2, 1, 76},    {0, 3, 1, 79},      {1, 0, 1.5, 81},   {1, 1.5, 0.5, 79},
+      {1, 2, 2, 76},      {2, 0, 1, 77},     {2, 1, 1, 81},    {2, 2, 1, 84},      {2, 3, 1, 81},     {3, 0, 2, 79},
+      {3, 2.5, 0.5, 76},  {3, 3, 1, 74},     {4, 0, 1, 76},    {4, 1, 0.5, 79},    {4, 1.5, 1.5, 84}, {4, 3, 1, 83},
+      {5, 0, 1.5, 79},    {5, 1.5, 0.5, 76}, {5, 2, 1, 74},    {5, 3, 1, 76},      {6, 0, 1, 77},     {6, 1, 0.5, 76},
+      {6, 1.5, 0.5, 77},  {6, 2, 2, 81},     {7, 0, 2, 79},    {7, 2, 1, 74},      {8, 0, 1.5, 84},   {8, 1.5, 0.5, 83},
+      {8, 2, 1, 81},      {8, 3, 1, 76},     {9, 0, 1.5, 77},  {9, 1.5, 0.5, 76},  {9, 2, 1, 74},     {9, 3, 1, 77},
+      {10, 0, 1, 76},     {10, 1, 1, 77},    {10, 2, 1.5, 81}, {10, 3.5, 0.5, 79}, {11, 0, 2, 79},    {11, 2, 0.5, 77},
+      {11, 2.5, 0.5, 74}, {11, 3, 1, 71},
   };
   return m;
 }
@@ -102,14 +98,18 @@ void addBass(Mono& out, double t, int midi, double beats, double amp) {
     if (s > duration) a *= std::max(0.0, 1 - (s - duration) / 0.06);
     return amp * a;
   };
-  addSweep(out, t, duration + 0.06, [=](double) { return hz; }, env);
-  addSweep(out, t, duration + 0.06, [=](double) { return 2 * hz; }, [=](double s) { return 0.3 * env(s); });
-  addSweep(out, t, duration + 0.06, [=](double) { return 3 * hz; }, [=](double s) { return 0.1 * env(s); });
+  addSweep(
+      out, t, duration + 0.06, [=](double) { return hz; }, env);
+  addSweep(
+      out, t, duration + 0.06, [=](double) { return 2 * hz; }, [=](double s) { return 0.3 * env(s); });
+  addSweep(
+      out, t, duration + 0.06, [=](double) { return 3 * hz; }, [=](double s) { return 0.1 * env(s); });
 }
 
 void addKick(Mono& out, double t, double amp) {
-  addSweep(out, t, 0.4, [](double s) { return 48 + 70 * std::exp(-s / 0.03); },
-           [=](double s) { return amp * std::min(1.0, s / 0.002) * std::exp(-s / 0.16); });
+  addSweep(
+      out, t, 0.4, [](double s) { return 48 + 70 * std::exp(-s / 0.03); },
+      [=](double s) { return amp * std::min(1.0, s / 0.002) * std::exp(-s / 0.16); });
 }
 
 }  // namespace
@@ -120,8 +120,7 @@ Render musicLoop() {
   // Every step before the fold is linear, so folding afterwards is the same as playing forever.
   const int loop = samplesFor(kLoop);
   const size_t total = 2 * static_cast<size_t>(loop);
-  Mono piano(total), lead(total), padL(total), padR(total), bass(total), kick(total), shaker(total),
-      brush(total);
+  Mono piano(total), lead(total), padL(total), padR(total), bass(total), kick(total), shaker(total), brush(total);
   Rng rng(501);
   auto humanise = [&](double t) { return t + rng.range(-0.006, 0.006); };
 
@@ -161,8 +160,8 @@ Render musicLoop() {
     const double step = bar == kBars - 1 ? 0.25 : 0.5;  // a little fill into the repeat
     for (double b = 0; b < 4; b += step) {
       const bool off = std::fmod(b, 1.0) != 0;
-      addNoiseBurst(shaker, rng, humanise(at(bar, b)), (off ? 0.10 : 0.06) * rng.range(0.8, 1.1), 0.004, 0.025,
-                    7000, 0.7);
+      addNoiseBurst(shaker, rng, humanise(at(bar, b)), (off ? 0.10 : 0.06) * rng.range(0.8, 1.1), 0.004, 0.025, 7000,
+                    0.7);
     }
   }
   for (const Note& n : melody()) addMallet(lead, rng, humanise(at(n.bar, n.beat)), n.midi, n.beats, 0.26);

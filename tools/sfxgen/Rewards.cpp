@@ -40,8 +40,7 @@ void addSparkle(Mono& out, Rng& rng, double from, double to, int count, double a
   for (int i = 0; i < count; ++i) {
     const double t = rng.range(from, to);
     const double fade = 1 - (t - from) / (to - from);
-    addMode(out, t, rng.logRange(5000, 10000), amp * (0.3 + 0.7 * fade) * rng.range(0.5, 1.0),
-            rng.range(0.03, 0.09));
+    addMode(out, t, rng.logRange(5000, 10000), amp * (0.3 + 0.7 * fade) * rng.range(0.5, 1.0), rng.range(0.03, 0.09));
   }
 }
 
@@ -79,8 +78,9 @@ Mono confetti() {
   Mono out = silence(1.4);
   Rng rng(203);
   addNoiseBurst(out, rng, 0, 1.0, 0.0005, 0.015, 1500, 0.5);
-  addSweep(out, 0, 0.2, [](double t) { return 60 + 140 * std::exp(-t / 0.02); },
-           [](double t) { return 0.6 * std::min(1.0, t / 0.002) * std::exp(-t / 0.04); });
+  addSweep(
+      out, 0, 0.2, [](double t) { return 60 + 140 * std::exp(-t / 0.02); },
+      [](double t) { return 0.6 * std::min(1.0, t / 0.002) * std::exp(-t / 0.04); });
   for (double t = 0.05; t < 1.2; t += rng.exponential(260 * std::exp(-(t - 0.05) / 0.45) + 20))
     addNoiseBurst(out, rng, t, 0.35 * std::exp(-(t - 0.05) / 0.5) * rng.range(0.2, 1.0), 0.0005,
                   rng.range(0.001, 0.004), rng.logRange(2500, 9000), 1.2);

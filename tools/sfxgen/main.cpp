@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     std::set<std::string> made;
     for (const auto& s : sounds) made.insert(s.name);
     for (const auto& n : expected)
-      if (!made.count(n)) std::fprintf(stderr, "sfxgen: the build expects %s, which the tool does not make\n", n.c_str());
+      if (!made.count(n))
+        std::fprintf(stderr, "sfxgen: the build expects %s, which the tool does not make\n", n.c_str());
     for (const auto& n : made)
       if (!expected.count(n)) std::fprintf(stderr, "sfxgen: %s is made but not listed by the build\n", n.c_str());
     if (made != expected) return 1;
@@ -62,8 +63,7 @@ int main(int argc, char** argv) {
       sfx::writeWav(out / (recipe.name + ".wav"), r.channels, sfx::kRate, r.samples);
       if (report)
         std::printf("%-16s %6.3f s  %2d ch  peak %6.2f dBFS\n", recipe.name.c_str(),
-                    static_cast<double>(r.samples.size()) / r.channels / sfx::kRate, r.channels,
-                    20 * std::log10(peak));
+                    static_cast<double>(r.samples.size()) / r.channels / sfx::kRate, r.channels, 20 * std::log10(peak));
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "sfxgen: %s\n", e.what());

@@ -148,7 +148,10 @@ TEST_F(LifecycleTest, WorldTransformsFollowTheParentChain) {
 TEST_F(LifecycleTest, DestroyingInsideUpdateIsSafe) {
   struct Killer : Behaviour {
     Ref<GameObject> victim;
-    void update() override { destroy(victim.get()); destroy(gameObject()); }
+    void update() override {
+      destroy(victim.get());
+      destroy(gameObject());
+    }
   };
   GameObject* victim = GameObject::create("victim");
   victim->addComponent<Probe>("v");

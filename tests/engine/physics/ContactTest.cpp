@@ -115,7 +115,10 @@ TEST_F(PhysicsContactTest, GameCodeMayDestroyOrSwitchOffInsideACallback) {
     g->getComponent<ContactLog>()->onEnter = [&](const Collision2D& c) {
       GameObject* other = c.gameObject;
       switch (action) {
-        case Action::Destroy: destroy(other); destroy(other == a ? b : a); break;
+        case Action::Destroy:
+          destroy(other);
+          destroy(other == a ? b : a);
+          break;
         case Action::DestroyImmediate: Engine::get().destroyImmediate(other); break;
         case Action::DisableCollider: other->getComponent<CircleCollider2D>()->setEnabled(false); break;
         case Action::DeactivateObject: other->setActive(false); break;
@@ -156,14 +159,15 @@ TEST_F(PhysicsContactTest, StayIsSentWhileTouchingAndStopsWhenAsleep) {
   run(1.0);
   EXPECT_EQ(count("Ball stay Ground"), later) << "no stays for a sleeping body";
   EXPECT_EQ(count("Ball exit Ground"), 0);
-  EXPECT_TRUE(b->getComponent<CircleCollider2D>()->isTouching(*GameObject::find("Ground")->getComponent<BoxCollider2D>()));
+  EXPECT_TRUE(
+      b->getComponent<CircleCollider2D>()->isTouching(*GameObject::find("Ground")->getComponent<BoxCollider2D>()));
 }
 
 TEST_F(PhysicsContactTest, StaysFollowListenersAddedAndRemovedDuringTheTouch) {
   ground();
   GameObject* b = ball("Ball", {-3, 0.3f});
   b->getComponent<Rigidbody2D>()->setVelocity({2, 0});  // rolls along: never asleep
-  run(0.1);  // touching, and no one listens to stays yet
+  run(0.1);                                             // touching, and no one listens to stays yet
   ContactLog* l = listen(b, true);
   run(0.2);
   EXPECT_GT(count("Ball stay Ground"), 3) << "a listener added during the touch hears its stays";

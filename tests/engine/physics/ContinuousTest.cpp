@@ -32,7 +32,8 @@ TEST_P(PhysicsContinuousTest, FastShotMeetsAThinDynamicPlateOnlyWhenContinuous) 
   engine.runFrame();
   engine.runFrame();
 
-  body->setCollisionDetectionMode(c.continuous ? CollisionDetectionMode2D::Continuous : CollisionDetectionMode2D::Discrete);
+  body->setCollisionDetectionMode(c.continuous ? CollisionDetectionMode2D::Continuous
+                                               : CollisionDetectionMode2D::Discrete);
   body->setVelocity({200, 0});  // 4 m a step: far past the plate in one step
   run(0.1);
   if (c.continuous) {

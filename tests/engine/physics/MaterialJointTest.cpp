@@ -5,8 +5,8 @@
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/PhysicsFixture.h"
+#include "engine/physics/PolygonCollider2D.h"
 
 using namespace gf;
 using namespace gf::testing;
@@ -87,7 +87,6 @@ TEST_F(PhysicsMaterialJointTest, HingeKeepsItsAnchor) {
     lowest = std::min(lowest, bob->transform().position().y);
   }
   EXPECT_LT(lowest, 1.6f) << "the bob swung through the bottom";
-
 }
 
 TEST_F(PhysicsMaterialJointTest, HingeLimitsStopTheSwing) {
@@ -162,36 +161,64 @@ TEST_F(PhysicsMaterialJointTest, ShapesFollowScaleAndOffset) {
     Rect bounds;
   };
   std::vector<Case> cases = {
-      {"box", [](GameObject* g) { g->addComponent<BoxCollider2D>()->setSize({1, 2}); }, {2, 0.5f, 1}, {-1, -0.5f, 2, 1}},
+      {"box",
+       [](GameObject* g) {
+         g->addComponent<BoxCollider2D>()->setSize({1, 2});
+       },
+       {2, 0.5f, 1},
+       {-1, -0.5f, 2, 1}},
       {"box offset",
        [](GameObject* g) {
          auto* c = g->addComponent<BoxCollider2D>();
          c->setOffset({1, 0});
        },
-       {1, 1, 1}, {0.5f, -0.5f, 1, 1}},
-      {"circle", [](GameObject* g) { g->addComponent<CircleCollider2D>()->setRadius(0.5f); }, {3, 1, 1}, {-1.5f, -1.5f, 3, 3}},
+       {1, 1, 1},
+       {0.5f, -0.5f, 1, 1}},
+      {"circle",
+       [](GameObject* g) { g->addComponent<CircleCollider2D>()->setRadius(0.5f); },
+       {3, 1, 1},
+       {-1.5f, -1.5f, 3, 3}},
       {"capsule",
        [](GameObject* g) {
          auto* c = g->addComponent<CapsuleCollider2D>();
          c->setSize({2, 1});
          c->setDirection(CapsuleDirection2D::Horizontal);
        },
-       {1, 1, 1}, {-1, -0.5f, 2, 1}},
+       {1, 1, 1},
+       {-1, -0.5f, 2, 1}},
       {"concave polygon",
-       [](GameObject* g) { g->addComponent<PolygonCollider2D>()->setPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}); },
-       {1, 1, 1}, {0, 0, 2, 2}},
-      {"edge", [](GameObject* g) { g->addComponent<EdgeCollider2D>()->setPoints({{-1, 0}, {1, 0.5f}}); }, {1, 1, 1}, {-1, 0, 2, 0.5f}},
+       [](GameObject* g) {
+         g->addComponent<PolygonCollider2D>()->setPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+       },
+       {1, 1, 1},
+       {0, 0, 2, 2}},
+      {"edge",
+       [](GameObject* g) {
+         g->addComponent<EdgeCollider2D>()->setPoints({{-1, 0}, {1, 0.5f}});
+       },
+       {1, 1, 1},
+       {-1, 0, 2, 0.5f}},
       {"twelve-sided polygon",
        [](GameObject* g) {
          std::vector<Vec2> ring;
          for (int i = 0; i < 12; ++i) ring.push_back(Vec2::rotate({1, 0}, 30.0f * static_cast<float>(i)));
          g->addComponent<PolygonCollider2D>()->setPoints(ring);
        },
-       {1, 1, 1}, {-1, -1, 2, 2}},
+       {1, 1, 1},
+       {-1, -1, 2, 2}},
       // Degenerate outlines make no shape rather than tripping Box2D.
-      {"flat polygon", [](GameObject* g) { g->addComponent<PolygonCollider2D>()->setPoints({{0, 0}, {1, 0}, {2, 0}, {2, 0}}); },
-       {1, 1, 1}, {0, 0, 0, 0}},
-      {"zero-size box", [](GameObject* g) { g->addComponent<BoxCollider2D>()->setSize({0, 1}); }, {1, 1, 1}, {0, 0, 0, 0}},
+      {"flat polygon",
+       [](GameObject* g) {
+         g->addComponent<PolygonCollider2D>()->setPoints({{0, 0}, {1, 0}, {2, 0}, {2, 0}});
+       },
+       {1, 1, 1},
+       {0, 0, 0, 0}},
+      {"zero-size box",
+       [](GameObject* g) {
+         g->addComponent<BoxCollider2D>()->setSize({0, 1});
+       },
+       {1, 1, 1},
+       {0, 0, 0, 0}},
   };
   for (auto& c : cases) {
     GameObject* g = GameObject::create(c.name);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderFixture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/RenderFixture.h"
 
 using namespace gf;
 

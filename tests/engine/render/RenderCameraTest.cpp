@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/scene/GameObject.h"
 
 using namespace gf;
 

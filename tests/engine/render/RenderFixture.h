@@ -20,13 +20,13 @@ constexpr gf::Pixel kRed{230, 30, 40, 255}, kBlue{30, 60, 220, 255}, kGreen{40, 
 constexpr gf::Pixel kSky{20, 20, 20, 255};
 
 inline bool near(gf::Pixel a, gf::Pixel b, int tolerance = 6) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+         std::abs(a.a - b.a) <= tolerance;
 }
 
 inline std::string str(gf::Pixel p) {
-  return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," +
-         std::to_string(p.a) + ")";
+  return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a) +
+         ")";
 }
 
 class RenderFixture : public ::testing::Test {

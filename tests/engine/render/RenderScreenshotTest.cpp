@@ -4,10 +4,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/TempFolder.h"
 
@@ -61,10 +61,9 @@ TEST_P(GameScreenPicture, IsDrawn) {
   gftest::TempFolder dir;
   const std::string file = (dir / "screen.png").string();
   std::string out;
-  ASSERT_EQ(run(std::string("screenshot --size 270x480 --level 12 --screen ") + GetParam() + " --out '" +
-                    file + "'",
-                &out),
-            0)
+  ASSERT_EQ(
+      run(std::string("screenshot --size 270x480 --level 12 --screen ") + GetParam() + " --out '" + file + "'", &out),
+      0)
       << out;
   expectAPicture(file, 270, 480);
 }

@@ -2,8 +2,8 @@
 // and cameras, and the overlay layers the UI draws in.
 #include <SDL_image.h>
 
-#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/RenderTexture.h"
 #include "support/TempFolder.h"
 
 using namespace gf;
@@ -91,9 +91,9 @@ TEST_F(RenderSpriteTest, SortingOrderThenCreationDecidesWhatIsOnTop) {
     int redOrder, blueOrder;
     Pixel top;
   } cases[] = {
-      {0, 1, kBlue},   // higher order on top
-      {1, 0, kRed},    // whatever the creation order
-      {-5, -5, kBlue}, // equal: the later one (blue) on top
+      {0, 1, kBlue},    // higher order on top
+      {1, 0, kRed},     // whatever the creation order
+      {-5, -5, kBlue},  // equal: the later one (blue) on top
   };
   float x = -1.5f;
   for (const Case& c : cases) {

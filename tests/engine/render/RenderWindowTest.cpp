@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/Window.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/Window.h"
 
 using namespace gf;
 
@@ -179,12 +179,14 @@ constexpr int kUnset = WindowPlacement::kUnset;
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowPlacementFit,
     ::testing::Values(
-        PlacementCase{"too_tall_shrinks_keeping_its_shape", {kUnset, kUnset, 540, 960, false}, {489, 40, 387, 688, false}},
+        PlacementCase{
+            "too_tall_shrinks_keeping_its_shape", {kUnset, kUnset, 540, 960, false}, {489, 40, 387, 688, false}},
         PlacementCase{"fitting_window_is_centred", {kUnset, kUnset, 360, 640, false}, {503, 64, 360, 640, false}},
         PlacementCase{"stored_place_is_kept", {100, 50, 400, 600, true}, {100, 50, 400, 600, true}},
         PlacementCase{"place_at_the_top_is_kept", {100, 24, 400, 600, false}, {100, 24, 400, 600, false}},
         PlacementCase{"off_screen_place_comes_back", {5000, -300, 400, 600, false}, {966, 40, 400, 600, false}},
-        PlacementCase{"tiny_size_grows_to_the_minimum", {kUnset, kUnset, 100, 100, false}, {503, 114, 360, 540, false}}),
+        PlacementCase{
+            "tiny_size_grows_to_the_minimum", {kUnset, kUnset, 100, 100, false}, {503, 114, 360, 540, false}}),
     [](const ::testing::TestParamInfo<PlacementCase>& i) { return i.param.name; });
 
 }  // namespace

@@ -103,12 +103,14 @@ TEST(ResourcesFoldersTest, InstalledProgramFindsItsFilesBesideItself) {
   const fs::path games = prefix.path() / "games";
   const fs::path installed = prefix.path() / "share/glassfall";
   fs::create_directories(games);
-  EXPECT_EQ(Resources::defaultFolders(games, ""), (std::vector<fs::path>{GLASSFALL_BUILD_ASSETS, GLASSFALL_SOURCE_ASSETS}));
+  EXPECT_EQ(Resources::defaultFolders(games, ""),
+            (std::vector<fs::path>{GLASSFALL_BUILD_ASSETS, GLASSFALL_SOURCE_ASSETS}));
   fs::create_directories(installed / "levels");
   EXPECT_EQ(Resources::defaultFolders(games, ""), (std::vector<fs::path>{installed}));
   EXPECT_EQ(Resources::defaultFolders(games.string() + "/", ""), (std::vector<fs::path>{installed}));
   EXPECT_EQ(Resources::defaultFolders(games, "/opt/mine"), (std::vector<fs::path>{"/opt/mine", installed}));
-  EXPECT_EQ(Resources::defaultFolders({}, ""), (std::vector<fs::path>{GLASSFALL_BUILD_ASSETS, GLASSFALL_SOURCE_ASSETS}));
+  EXPECT_EQ(Resources::defaultFolders({}, ""),
+            (std::vector<fs::path>{GLASSFALL_BUILD_ASSETS, GLASSFALL_SOURCE_ASSETS}));
 }
 
 }  // namespace

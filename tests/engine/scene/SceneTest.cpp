@@ -16,15 +16,22 @@ class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& sm = engine.scenes();
-    sm.setProvider(0, 0, [](int) { GameObject::create("StartThing"); }, [](int) { return "Start"; });
-    sm.setProvider(1, 400, [this](int i) {
-      if (i == 13) throw std::runtime_error("level 13 is broken");
-      GameObject::create("Level" + std::to_string(i));
-    }, {}, [](int i) { return i <= 20; });  // levels 1..20 have shipped
+    sm.setProvider(
+        0, 0, [](int) { GameObject::create("StartThing"); }, [](int) { return "Start"; });
+    sm.setProvider(
+        1, 400,
+        [this](int i) {
+          if (i == 13) throw std::runtime_error("level 13 is broken");
+          GameObject::create("Level" + std::to_string(i));
+        },
+        {}, [](int i) { return i <= 20; });  // levels 1..20 have shipped
     sm.setSceneCount(401);
-    sm.setLoadErrorHandler([this](int i, const std::exception& e) { errors.push_back(std::to_string(i) + ": " + e.what()); });
-    sm.sceneLoaded.subscribe(nullptr, [this](Scene& s) { events.push_back("loaded " + std::to_string(s.buildIndex())); });
-    sm.sceneUnloaded.subscribe(nullptr, [this](Scene& s) { events.push_back("unloaded " + std::to_string(s.buildIndex())); });
+    sm.setLoadErrorHandler(
+        [this](int i, const std::exception& e) { errors.push_back(std::to_string(i) + ": " + e.what()); });
+    sm.sceneLoaded.subscribe(nullptr,
+                             [this](Scene& s) { events.push_back("loaded " + std::to_string(s.buildIndex())); });
+    sm.sceneUnloaded.subscribe(nullptr,
+                               [this](Scene& s) { events.push_back("unloaded " + std::to_string(s.buildIndex())); });
   }
   Engine engine;
   std::vector<std::string> events, errors;

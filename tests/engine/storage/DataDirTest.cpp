@@ -27,8 +27,7 @@ TEST(DataDirTest, ResolutionOrder) {
       {"home default", "", "", "/home/ann", "/home/ann/.local/share/game"},
       {"relative xdg is ignored", "", "data", "/home/ann", "/home/ann/.local/share/game"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(DataDir::resolve("game", c.overrideDir, {c.xdg, c.home}), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(DataDir::resolve("game", c.overrideDir, {c.xdg, c.home}), c.expected) << c.name;
 
   EXPECT_THROW(DataDir::resolve("game", "", {"", ""}), gf::StorageError);
   EXPECT_EQ(DataDir::resolve("game", "/srv/gf", {"", ""}), "/srv/gf");

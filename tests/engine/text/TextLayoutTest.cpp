@@ -27,12 +27,9 @@ TEST(TextScriptTest, FirstLetterDecidesScriptAndDirection) {
     bool rtl;
   };
   const Case cases[] = {
-      {"Hello", Script::Latin, false},
-      {"12 + مرحبا", Script::Arabic, true},  // digits and signs do not decide
-      {"שלום", Script::Hebrew, true},
-      {"नमस्ते", Script::Devanagari, false},
-      {"สวัสดี", Script::Thai, false},
-      {"Привет", Script::Latin, false},  // the UI face has Cyrillic
+      {"Hello", Script::Latin, false}, {"12 + مرحبا", Script::Arabic, true},  // digits and signs do not decide
+      {"שלום", Script::Hebrew, true},  {"नमस्ते", Script::Devanagari, false},
+      {"สวัสดี", Script::Thai, false},   {"Привет", Script::Latin, false},  // the UI face has Cyrillic
       {"", Script::Latin, false},
   };
   for (const Case& c : cases) {
@@ -103,8 +100,7 @@ TEST(TextWrapTest, WrappedLinesStayWithinTheWidth) {
   TextStyle style;
   style.pixelSize = 32;
   const char* texts[] = {"Drop the ball and break every single glass on the table",
-                         "اضغط لإسقاط الكرة وكسر كل الكؤوس على الطاولة",
-                         "แตะเพื่อปล่อยลูกบอลและทำลายแก้วทุกใบบนโต๊ะ"};
+                         "اضغط لإسقاط الكرة وكسر كل الكؤوس على الطاولة", "แตะเพื่อปล่อยลูกบอลและทำลายแก้วทุกใบบนโต๊ะ"};
   for (const char* t : texts) {
     TextBlock b = TextLayout::layout(t, style, 300);
     ASSERT_TRUE(b.ok);
@@ -180,8 +176,8 @@ TEST(TextRunsTest, NumbersAndLatinWordsReadLeftToRightInARightToLeftLine) {
     std::vector<std::string> runs;  // from the left
     std::vector<bool> rightToLeft;
   } cases[] = {
-      {"\u05E9\u05DC\u05D1 12", {"12", "\u05E9\u05DC\u05D1 "}, {false, true}},                 // Hebrew "level 12"
-      {"+\u0661\u0665\u0660", {"\u0661\u0665\u0660", "+"}, {false, true}},                     // Arabic "+150"
+      {"\u05E9\u05DC\u05D1 12", {"12", "\u05E9\u05DC\u05D1 "}, {false, true}},  // Hebrew "level 12"
+      {"+\u0661\u0665\u0660", {"\u0661\u0665\u0660", "+"}, {false, true}},      // Arabic "+150"
       {"\u0647\u0644 Glassfall\u061F", {"\u061F", "Glassfall", "\u0647\u0644 "}, {true, false, true}},
       {"\u05E9\u05DC\u05D1\u05D9\u05DD 1-10", {"1-10", "\u05E9\u05DC\u05D1\u05D9\u05DD "}, {false, true}},
   };

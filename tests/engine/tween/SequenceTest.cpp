@@ -19,12 +19,12 @@ TEST_F(TweenSequenceTest, AppendJoinInsertAndCallbacks) {
   std::vector<std::pair<const char*, double>> calls;
   auto mark = [&](const char* what) { return [&calls, what] { calls.push_back({what, Time::time()}); }; };
   Sequence s = sequence();
-  s.append(doLocalMoveX(tf(), 1.0f, 1.0f).setEase(Ease::Linear))         // 0..1
-      .join(doLocalMoveY(tf(), 1.0f, 0.5f).setEase(Ease::Linear))        // 0..0.5
-      .append(doLocalMoveX(tf(), 3.0f, 1.0f).setEase(Ease::Linear))      // 1..2
-      .insert(0.5f, doScaleX(t2(), 2.0f, 0.5f).setEase(Ease::Linear))    // 0.5..1
+  s.append(doLocalMoveX(tf(), 1.0f, 1.0f).setEase(Ease::Linear))       // 0..1
+      .join(doLocalMoveY(tf(), 1.0f, 0.5f).setEase(Ease::Linear))      // 0..0.5
+      .append(doLocalMoveX(tf(), 3.0f, 1.0f).setEase(Ease::Linear))    // 1..2
+      .insert(0.5f, doScaleX(t2(), 2.0f, 0.5f).setEase(Ease::Linear))  // 0.5..1
       .insertCallback(0.25f, mark("quarter"))
-      .appendCallback(mark("end"))                                       // at 2
+      .appendCallback(mark("end"))  // at 2
       .onComplete(mark("complete"));
   EXPECT_DOUBLE_EQ(s.length(), 2.0);
   EXPECT_EQ(Tweens::system().activeCount(), 1u);  // the nested tweens belong to the sequence
@@ -36,7 +36,7 @@ TEST_F(TweenSequenceTest, AppendJoinInsertAndCallbacks) {
   run(0.5);                              // 0.75
   EXPECT_EQ(tf().localPosition().y, 1.0f);
   EXPECT_NEAR(t2().localScale().x, 1.5f, 1e-3f);
-  run(0.75);  // 1.5
+  run(0.75);                      // 1.5
   EXPECT_NEAR(x(), 2.0f, 1e-3f);  // second x step started from 1, where the first ended
   EXPECT_EQ(t2().localScale().x, 2.0f);
   EXPECT_TRUE(s.isActive());
@@ -158,8 +158,7 @@ TEST_F(TweenSequenceTest, DelayNestingAndUnscaledClock) {
   // A wobble sequence joined at 0 into a main sequence that starts with 1.5 s of wait and plays
   // after a 1 s delay; the main sequence runs on unscaled time. Steps are 0.15 s = 9 frames.
   Sequence wobble = sequence();
-  for (float z : {5.0f, -5.0f, 5.0f, -5.0f, 0.0f})
-    wobble.append(doLocalRotate(tf(), z, 0.15f).setEase(Ease::Linear));
+  for (float z : {5.0f, -5.0f, 5.0f, -5.0f, 0.0f}) wobble.append(doLocalRotate(tf(), z, 0.15f).setEase(Ease::Linear));
   Sequence main = sequence();
   main.prependInterval(1.5f).join(wobble).setDelay(1.0f).setUpdate(true).setLoops(-1).setId("Offer");
   EXPECT_NEAR(main.length(), 1.5, 1e-6);

@@ -16,7 +16,7 @@ struct EaseCase {
 };
 
 TEST(TweenEase, EndPointsAndKnownValues) {
-  const Ease all[] = {Ease::Linear, Ease::InQuad,  Ease::OutQuad, Ease::InOutQuad, Ease::OutCubic,
+  const Ease all[] = {Ease::Linear,    Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutCubic,
                       Ease::InOutSine, Ease::InBack, Ease::OutBack, Ease::OutBounce, Ease::InOutCirc};
   for (Ease e : all) {
     EXPECT_EQ(evaluateEase(e, 0.0f), 0.0f) << static_cast<int>(e);
@@ -25,10 +25,10 @@ TEST(TweenEase, EndPointsAndKnownValues) {
     EXPECT_EQ(evaluateEase(e, 1.5f), 1.0f) << static_cast<int>(e);
   }
   const EaseCase cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InOutSine, 0.5f, 0.5f},     {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f},
-      {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutBounce, 0.2f, 0.3025f}, {Ease::InOutCirc, 0.25f, 0.0669873f},
+      {Ease::Linear, 0.3f, 0.3f},           {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},     {Ease::InOutQuad, 0.75f, 0.875f},  {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutSine, 0.5f, 0.5f},        {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f},
+      {Ease::OutBounce, 0.5f, 0.765625f},   {Ease::OutBounce, 0.2f, 0.3025f},  {Ease::InOutCirc, 0.25f, 0.0669873f},
       {Ease::InOutCirc, 0.75f, 0.9330127f},
   };
   for (const auto& c : cases)
@@ -117,10 +117,8 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
   for (const auto& c : cases) {
     tf().setLocalPosition({0, 0, 0});
     int steps = 0;
-    Tween t = doLocalMoveX(tf(), 1.0f, 1.0f)
-                  .setEase(Ease::Linear)
-                  .setLoops(c.loops, c.type)
-                  .onStepComplete([&] { ++steps; });
+    Tween t =
+        doLocalMoveX(tf(), 1.0f, 1.0f).setEase(Ease::Linear).setLoops(c.loops, c.type).onStepComplete([&] { ++steps; });
     run(c.at);
     EXPECT_NEAR(x(), c.expected, 2e-3f) << c.loops << " loops at " << c.at;
     EXPECT_EQ(t.isActive(), c.active) << c.loops << " loops at " << c.at;
@@ -189,10 +187,14 @@ TEST_F(TweenTest, GenericValuesThroughGetterAndSetter) {
   float alpha = 0;
   Color colour = Color::white();
   Vec2 anchored{0, 0};
-  tweenFloat(go, [&] { return alpha; }, [&](float a) { alpha = a; }, 1.0f, 0.5f).setEase(Ease::Linear);
-  tweenColor(go, [&] { return colour; }, [&](Color c) { colour = c; }, Color(1, 0, 0, 1), 0.5f)
+  tweenFloat(
+      go, [&] { return alpha; }, [&](float a) { alpha = a; }, 1.0f, 0.5f)
       .setEase(Ease::Linear);
-  tweenVec2(go, [&] { return anchored; }, [&](Vec2 v) { anchored = v; }, Vec2{10, -10}, 1.0f)
+  tweenColor(
+      go, [&] { return colour; }, [&](Color c) { colour = c; }, Color(1, 0, 0, 1), 0.5f)
+      .setEase(Ease::Linear);
+  tweenVec2(
+      go, [&] { return anchored; }, [&](Vec2 v) { anchored = v; }, Vec2{10, -10}, 1.0f)
       .setEase(Ease::Linear);
   run(0.25);
   EXPECT_NEAR(alpha, 0.5f, 1e-3f);

@@ -114,7 +114,8 @@ TEST_F(TweenTest, DeadTargetIsDroppedQuietly) {
   GameObject* victim = GameObject::create("victim");
   Transform* vt = &victim->transform();
   doScale(*vt, 2.0f, 1.0f).onComplete([&] { completed = true; });
-  tweenFloat(victim, [] { return 0.0f; }, [&](float) { ++writes; }, 1.0f, 1.0f);
+  tweenFloat(
+      victim, [] { return 0.0f; }, [&](float) { ++writes; }, 1.0f, 1.0f);
   run(0.25);
   destroy(victim);
   engine.runFrame();  // the destroy lands at the end of this frame

@@ -39,11 +39,11 @@ TEST_P(UiCanvasSizeTest, CanvasScalesTheGamesSizeToTheScreen) {
   EXPECT_FLOAT_EQ(events->threshold(), c.dragPixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, UiCanvasSizeTest,
-    ::testing::Values(SizeCase{"HalfTheCanvas", {1080, 1920}, 540, 960, 540, 960, 0.5f, 5},
-                      SizeCase{"ScreenLeftUnsetIsTheCanvas", {1080, 1920}, 0, 0, 1080, 1920, 1, 10},
-                      SizeCase{"NoCanvasSizeLaysOutInPixels", {}, 540, 960, 540, 960, 1, 10}),
-    [](const ::testing::TestParamInfo<SizeCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, UiCanvasSizeTest,
+                         ::testing::Values(SizeCase{"HalfTheCanvas", {1080, 1920}, 540, 960, 540, 960, 0.5f, 5},
+                                           SizeCase{
+                                               "ScreenLeftUnsetIsTheCanvas", {1080, 1920}, 0, 0, 1080, 1920, 1, 10},
+                                           SizeCase{"NoCanvasSizeLaysOutInPixels", {}, 540, 960, 540, 960, 1, 10}),
+                         [](const ::testing::TestParamInfo<SizeCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/PopIn.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -26,14 +26,17 @@ void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 const PlaceCase kPlaces[] = {
     {"DefaultsCentreIt", {.size = {200, 100}}, {440, 910, 200, 100}},
-    {"CornerAnchorGrowsInwardsFromTheCorner", {.anchor = {0, 1}, .pos = {20, -30}, .size = {200, 100}},
+    {"CornerAnchorGrowsInwardsFromTheCorner",
+     {.anchor = {0, 1}, .pos = {20, -30}, .size = {200, 100}},
      {20, 1790, 200, 100}},
     {"GivenPivotCentresOnTheCorner",
      {.anchor = {0, 1}, .pos = {20, -30}, .size = {200, 100}, .pivot = {0.5f, 0.5f}},
      {-80, 1840, 200, 100}},
-    {"EdgeAnchorGrowsUpFromTheBottomEdge", {.anchor = {0.5f, 0}, .pos = {0, 40}, .size = {300, 120}},
+    {"EdgeAnchorGrowsUpFromTheBottomEdge",
+     {.anchor = {0.5f, 0}, .pos = {0, 40}, .size = {300, 120}},
      {390, 40, 300, 120}},
-    {"OppositeCornerWithItsOwnPivot", {.anchor = {1, 0}, .pos = {-10, 10}, .size = {100, 50}, .pivot = {1, 0}},
+    {"OppositeCornerWithItsOwnPivot",
+     {.anchor = {1, 0}, .pos = {-10, 10}, .size = {100, 50}, .pivot = {1, 0}},
      {970, 10, 100, 50}},
 };
 

@@ -67,8 +67,8 @@ TEST_F(UiImageTest, FilledImageGeometryCoversTheFilledShare) {
     img->fillAmount = c.fill;
     img->buildGeometry(out, ctx);
     Coverage cov = solidCoverage(out);
-    std::string what = "method " + std::to_string(int(c.method)) + " origin " + std::to_string(c.origin) +
-                       " fill " + std::to_string(c.fill);
+    std::string what = "method " + std::to_string(int(c.method)) + " origin " + std::to_string(c.origin) + " fill " +
+                       std::to_string(c.fill);
     EXPECT_NEAR(cov.area, 400 * 200 * c.fill, 1.0f) << what;
     EXPECT_NEAR(cov.minX, c.minX, 0.01f) << what;
     EXPECT_NEAR(cov.maxX, c.maxX, 0.01f) << what;

@@ -29,10 +29,10 @@ TEST_F(UiLayoutTest, AnchorsAndPivotsFollowTheWindowWhenItChanges) {
     float scale;
   };
   const Case cases[] = {
-      {1080, 1920, 0, 1},       // reference
-      {540, 960, 0, 0.5f},      // same shape, half size
-      {1080, 2400, 0, 1},       // taller phone, width matched: more room vertically
-      {1200, 1920, 1, 1},       // wider, height matched
+      {1080, 1920, 0, 1},   // reference
+      {540, 960, 0, 0.5f},  // same shape, half size
+      {1080, 2400, 0, 1},   // taller phone, width matched: more room vertically
+      {1200, 1920, 1, 1},   // wider, height matched
   };
   for (const Case& c : cases) {
     canvas->matchWidthOrHeight = c.match;

@@ -67,10 +67,10 @@ TEST_F(CeremonyTest, FirstThreeStarWinPaysStoresAdvancesAndNextGoesOn) {
 struct PayCase {
   const char* name;
   int best, stars;
-  int coins;      // paid
-  int flying;     // coins that fly to the counter
+  int coins;   // paid
+  int flying;  // coins that fly to the counter
   int bestAfter;
-  bool offer;     // the reward offer button shows
+  bool offer;  // the reward offer button shows
   bool skipBanner;
 };
 
@@ -101,16 +101,15 @@ TEST_P(CeremonyPayTest, PaysOnlyForStarsAboveTheBest) {
   EXPECT_EQ(oneShots("Coin"), c.flying);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CeremonyPayTest,
-    ::testing::Values(PayCase{"first_three", 0, 3, 30, 6, 3, true, false},
-                      PayCase{"replay_fewer", 3, 2, 0, 0, 3, true, false},
-                      PayCase{"replay_same", 2, 2, 0, 0, 2, true, false},
-                      PayCase{"one_to_three", 1, 3, 20, 4, 3, true, false},
-                      PayCase{"first_one", 0, 1, 10, 2, 1, false, false},
-                      PayCase{"skipped", 0, 0, 0, 0, 0, false, true},
-                      PayCase{"too_many_balls", 1, -1, 0, 0, 1, false, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CeremonyPayTest,
+                         ::testing::Values(PayCase{"first_three", 0, 3, 30, 6, 3, true, false},
+                                           PayCase{"replay_fewer", 3, 2, 0, 0, 3, true, false},
+                                           PayCase{"replay_same", 2, 2, 0, 0, 2, true, false},
+                                           PayCase{"one_to_three", 1, 3, 20, 4, 3, true, false},
+                                           PayCase{"first_one", 0, 1, 10, 2, 1, false, false},
+                                           PayCase{"skipped", 0, 0, 0, 0, 0, false, true},
+                                           PayCase{"too_many_balls", 1, -1, 0, 0, 1, false, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CeremonyTest, CoinsAreStoredBeforeAnyCoinFlies) {
   enterLevel(3);
@@ -119,7 +118,8 @@ TEST_F(CeremonyTest, CoinsAreStoredBeforeAnyCoinFlies) {
   while (flyingCoins() == 0 && h.engine().time().time < 30) h.frames(1);
   ASSERT_GT(flyingCoins(), 0);
   EXPECT_EQ(Coin.get(), 70);
-  EXPECT_EQ(panel()->CoinButton->getComponent<glassfall::ShowCoin>()->currentCoin, 40) << "the counter trails the store";
+  EXPECT_EQ(panel()->CoinButton->getComponent<glassfall::ShowCoin>()->currentCoin, 40)
+      << "the counter trails the store";
 
   // Leaving before the coins land loses nothing and the late coins are silent.
   h.engine().scenes().loadScene(0);

@@ -18,15 +18,15 @@
 namespace gftest {
 namespace {
 
-using glassfall::Keys::Coin;
 using glassfall::ShowCoin;
+using glassfall::Keys::Coin;
 
 struct CountCase {
   int from, to;
   float delay;
-  int step;                 // increaseValue
-  std::vector<int> shown;   // every value the counter shows, in order (first and last few when long)
-  size_t steps;             // how many values it shows in all
+  int step;                // increaseValue
+  std::vector<int> shown;  // every value the counter shows, in order (first and last few when long)
+  size_t steps;            // how many values it shows in all
 };
 
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.from << " to " << c.to; }
@@ -60,11 +60,11 @@ TEST_P(ShowCoinCount, StepsToTheStoredBalance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ShowCoinCount,
-    ::testing::Values(CountCase{100, 110, 0.2f, 1, {101, 102, 103}, 10},      // 0.02 s a coin: capped at 0.03
+    ::testing::Values(CountCase{100, 110, 0.2f, 1, {101, 102, 103}, 10},  // 0.02 s a coin: capped at 0.03
                       CountCase{100, 105, 0.2f, 1, {101, 102, 103, 104, 105}, 5},
                       CountCase{0, 150, 0.2f, 5, {5, 10, 15}, 30},
-                      CountCase{500, 400, 1.0f, -3, {497, 494}, 34},           // 33 steps, then the jump to 400
-                      CountCase{500, 480, 1.0f, 0, {480}, 1},                   // step 0: jumps at once
+                      CountCase{500, 400, 1.0f, -3, {497, 494}, 34},  // 33 steps, then the jump to 400
+                      CountCase{500, 480, 1.0f, 0, {480}, 1},         // step 0: jumps at once
                       CountCase{250, 250, 0.2f, 1, {250}, 1},
                       // At the coin limit the last step would pass the int range: it stops on the limit.
                       CountCase{0, INT_MAX, 1.0f, 64424508, {64424508, 128849016}, 34}),

@@ -41,9 +41,8 @@ GenerateButton* list() {
 class LevelList : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameCanvasControl::Instance->showMessage = [this](const std::string& title, const std::string&, const std::string&) {
-      messages.push_back(title);
-    };
+    GameCanvasControl::Instance->showMessage = [this](const std::string& title, const std::string&,
+                                                      const std::string&) { messages.push_back(title); };
   }
   // Home → level selection → the list.
   void openList() {
@@ -74,7 +73,9 @@ TEST_F(LevelList, EveryLevelHasAButtonColouredByItsStateWithItsBestStars) {
     ASSERT_TRUE(b) << level;
     EXPECT_EQ(b->leveltext->text, std::to_string(level));
     const bool unlocked = level <= 5;
-    EXPECT_EQ(b->buttonImage->color, level == 5 ? b->currentPlayingColor : unlocked ? b->unlockColor : b->lockedColor)
+    EXPECT_EQ(b->buttonImage->color, level == 5 ? b->currentPlayingColor
+                                     : unlocked ? b->unlockColor
+                                                : b->lockedColor)
         << "level " << level;
     EXPECT_EQ(b->lockIcon->activeSelf(), !unlocked) << "level " << level;
     for (int s = 0; s < 3; ++s) {
@@ -110,8 +111,16 @@ TEST(LevelListScroll, FourButtonsARowFromTopToBottom) {
     int current;
     float position;
   };
-  for (Case c : {Case{-3, 1}, {0, 1}, {1, 1}, {16, 1}, {17, 0.984160f}, {100, 0.77496f}, {388, 0.02184f}, {389, 0},
-                 {400, 0}, {401, 0}})
+  for (Case c : {Case{-3, 1},
+                 {0, 1},
+                 {1, 1},
+                 {16, 1},
+                 {17, 0.984160f},
+                 {100, 0.77496f},
+                 {388, 0.02184f},
+                 {389, 0},
+                 {400, 0},
+                 {401, 0}})
     EXPECT_NEAR(GenerateButton::scrollPositionFor(c.current), c.position, 1e-5f) << "current level " << c.current;
 }
 
@@ -148,7 +157,8 @@ TEST_P(LevelListInView, TheCurrentLevelOpensInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelListInView,
-                         ::testing::Values(Screen{1080, 1920}, Screen{1080, 2160}, Screen{1080, 2340}, Screen{1440, 3200}),
+                         ::testing::Values(Screen{1080, 1920}, Screen{1080, 2160}, Screen{1080, 2340},
+                                           Screen{1440, 3200}),
                          [](const ::testing::TestParamInfo<Screen>& p) {
                            return "Screen" + std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });

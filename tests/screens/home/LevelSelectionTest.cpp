@@ -20,12 +20,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "scenes/LevelLoader.h"
+#include "scenes/Playthrough.h"
+#include "screens/complete/LevelCompletePanelControl.h"
 #include "screens/home/ButtonControl.h"
 #include "screens/home/GenerateSmallButtons.h"
 #include "screens/home/LevelSetButtonControl.h"
 #include "screens/home/LevelSetPanelControl.h"
-#include "scenes/Playthrough.h"
-#include "screens/complete/LevelCompletePanelControl.h"
 #include "screens/hud/GamePlayPanelControl.h"
 #include "screens/settings/PausePanelControl.h"
 #include "support/GameHarness.h"
@@ -137,7 +137,8 @@ class LevelSelectionPartly : public ::testing::Test {
 
 TEST_F(LevelSelectionPartly, SetsWithoutLevelFilesAreComingSoonAndNeverOpen) {
   std::vector<Message> messages;
-  GameCanvasControl::Instance->showMessage = [&](const std::string& title, const std::string& text, const std::string&) {
+  GameCanvasControl::Instance->showMessage = [&](const std::string& title, const std::string& text,
+                                                 const std::string&) {
     messages.push_back({title, text});
   };
   ASSERT_TRUE(h.press("LevelSelectButton"));
@@ -226,8 +227,16 @@ TEST_F(LevelSelection, SetPanelScrollsTheCurrentLevelIntoView) {
     int offset;
     float position;
   };
-  for (Case c : {Case{0, 1}, {1, 1}, {2, 0.8214f}, {3, 0.8214f}, {4, 0.5449f}, {5, 0.5449f}, {6, 0.2684f},
-                 {7, 0.2684f}, {8, 0}, {9, 0}})
+  for (Case c : {Case{0, 1},
+                 {1, 1},
+                 {2, 0.8214f},
+                 {3, 0.8214f},
+                 {4, 0.5449f},
+                 {5, 0.5449f},
+                 {6, 0.2684f},
+                 {7, 0.2684f},
+                 {8, 0},
+                 {9, 0}})
     EXPECT_NEAR(GenerateSmallButtons::scrollPositionFor(c.offset), c.position, 1e-4f) << c.offset;
 
   Keys::CurrentLevel.set(7);

@@ -1,9 +1,10 @@
 // The gameplay panel in the running game: the ball row, the retry buttons and their progression
 // records, the shared press guard, and touches that begin on a button.
+#include <stdlib.h>
 #include <filesystem>
 #include <fstream>
-#include <stdlib.h>
 
+#include "HudFixture.h"
 #include "core/Level_json_manager.h"
 #include "core/PrefKeys.h"
 #include "core/ThemeManager.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/hud/GamePlayPanelControl.h"
-#include "HudFixture.h"
 
 namespace hudtest {
 namespace {

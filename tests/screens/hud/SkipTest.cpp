@@ -3,15 +3,15 @@
 // at the skip button from the second retry on.
 #include <tuple>
 
+#include "HudFixture.h"
 #include "core/PrefKeys.h"
-#include "pieces/WineGlassHeadControl.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "HudFixture.h"
+#include "pieces/WineGlassHeadControl.h"
+#include "platform/DeviceInfo.h"
 #include "screens/hud/GamePlayPanelControl.h"
 #include "screens/hud/SkipButtonControl.h"
-#include "platform/DeviceInfo.h"
 #include "services/AdController.h"
 
 namespace hudtest {

@@ -1,9 +1,9 @@
 // Escape on the desktop: it pauses a running level, closes the top-most open panel or pop-up as
 // that panel's own way back would, and goes back through the level selection.
-#include "core/PrefKeys.h"
-#include "canvas/EscapeKeyControl.h"
-#include "services/popup/AndriodPopUpPanel.h"
 #include "SettingsFixture.h"
+#include "canvas/EscapeKeyControl.h"
+#include "core/PrefKeys.h"
+#include "services/popup/AndriodPopUpPanel.h"
 
 namespace settingstest {
 namespace {

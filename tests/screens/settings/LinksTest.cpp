@@ -2,13 +2,13 @@
 // link opener, an override comes from the environment, and a bad address opens nothing.
 #include <stdlib.h>
 
+#include "SettingsFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/popup/LinkSettings.h"
 #include "services/popup/URLButton.h"
 #include "services/popup/WebViewHandler.h"
-#include "SettingsFixture.h"
 
 namespace settingstest {
 namespace {
@@ -79,7 +79,8 @@ TEST_F(SettingsTest, RateUsWithNothingToOpenThePageSaysSoAndGivesTheAddress) {
   links->unhandledSchemes = {"market"};
   escape(kPress);
   tapButton("SettingsRateButton", 0.8);
-  EXPECT_EQ(links->opened, std::vector<std::string>{LinkSettings::storeWebPage()}) << "the web page, where no store app is";
+  EXPECT_EQ(links->opened, std::vector<std::string>{LinkSettings::storeWebPage()})
+      << "the web page, where no store app is";
   EXPECT_FALSE(showing(canvas().AndriodPopUp.get()));
 }
 
@@ -89,7 +90,8 @@ class UrlButtonTest : public SettingsTest {
   gf::GameObject* urlButton(const std::string* label) {
     gf::GameObject* go = gf::GameObject::createWith<gf::RectTransform>("UrlButton");
     go->addComponent<gf::Button>();
-    if (label) gf::GameObject::createWith<gf::RectTransform>("Label", &go->transform())->addComponent<gf::Text>()->text = *label;
+    if (label)
+      gf::GameObject::createWith<gf::RectTransform>("Label", &go->transform())->addComponent<gf::Text>()->text = *label;
     go->addComponent<glassfall::URLButton>();
     return go;
   }

@@ -1,10 +1,10 @@
 // The pause panel in the running game: game time stops while the panel and its presses still
 // animate, every way out restores time scale 1, and the switches it changes outlive the level.
+#include "SettingsFixture.h"
 #include "core/LevelControl.h"
 #include "core/PrefKeys.h"
 #include "engine/scene/Scene.h"
 #include "pieces/BallControl.h"
-#include "SettingsFixture.h"
 
 namespace settingstest {
 namespace {

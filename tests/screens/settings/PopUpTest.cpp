@@ -2,11 +2,11 @@
 // prompt whose answer is stored (Rate, No Thanks) or put off (Later).
 #include <set>
 
+#include "SettingsFixture.h"
 #include "core/PrefKeys.h"
 #include "engine/ui/Text.h"
 #include "services/popup/AndriodPopUpPanel.h"
 #include "services/popup/LinkSettings.h"
-#include "SettingsFixture.h"
 
 namespace settingstest {
 namespace {

@@ -3,9 +3,9 @@
 // own click heard only when it brings sound back.
 #include <functional>
 
+#include "SettingsFixture.h"
 #include "core/PrefKeys.h"
 #include "screens/settings/SettingsPanelControl.h"
-#include "SettingsFixture.h"
 
 namespace settingstest {
 namespace {

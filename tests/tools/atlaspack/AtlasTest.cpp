@@ -41,8 +41,8 @@ class AtlasTest : public ::testing::Test {
       pages_.emplace_back(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     for (const auto& [name, s] : atlas_.at("sprites").items()) {
-      sprites_[name] = {s.at("page"), s.at("x"), s.at("y"), s.at("w"), s.at("h"),
-                        s.at("ppu"),  s.at("pivot").at(0), s.at("pivot").at(1)};
+      sprites_[name] = {s.at("page"), s.at("x"),   s.at("y"),           s.at("w"),
+                        s.at("h"),    s.at("ppu"), s.at("pivot").at(0), s.at("pivot").at(1)};
     }
   }
   static void TearDownTestSuite() { pages_.clear(); }
@@ -156,9 +156,11 @@ TEST_F(AtlasTest, WorldSizesMatchTheLevelLayout) {
     cases.push_back({g, 0.6, 0.6, 1.2, 1.2});
   cases.push_back({"Glass/wine_glass_head", 0.44, 0.48, 0.05, 0.15});  // as wide as the rim it covers
   // Platforms are laid end to end: whole units long, one thickness.
-  for (const auto& [name, length] : std::vector<std::pair<std::string, double>>{
-           {"Pieces/platform", 1}, {"Pieces/platform_2", 2}, {"Pieces/platform_3", 3}, {"Pieces/platform_4", 4},
-           {"Pieces/platform_6", 6}})
+  for (const auto& [name, length] : std::vector<std::pair<std::string, double>>{{"Pieces/platform", 1},
+                                                                                {"Pieces/platform_2", 2},
+                                                                                {"Pieces/platform_3", 3},
+                                                                                {"Pieces/platform_4", 4},
+                                                                                {"Pieces/platform_6", 6}})
     cases.push_back({name, length, length, 0.2, 0.2});
   cases.push_back({"Pieces/star", 0.5, 0.5, 0.5, 0.5});
   cases.push_back({"Pieces/star_empty", 0.5, 0.5, 0.5, 0.5});
@@ -174,7 +176,7 @@ TEST_F(AtlasTest, WorldSizesMatchTheLevelLayout) {
 TEST_F(AtlasTest, TintedPicturesArePaleSoTheirTintShows) {
   // The game multiplies these by the glass or wine colour; a dark picture would swallow the colour.
   std::vector<std::string> tinted = {"Glass/wine_glass", "Glass/wine_glass_face", "Glass/wine_glass_head",
-                                     "Liquid/drop", "Liquid/drop_done", "UI/wheel_segment"};
+                                     "Liquid/drop",      "Liquid/drop_done",      "UI/wheel_segment"};
   for (int i = 0; i < 4; ++i) tinted.push_back("Glass/shard_" + std::to_string(i));
   for (const std::string& name : tinted) {
     const SpriteRect* r = find(name);

@@ -121,16 +121,16 @@ struct Expected {
 };
 
 const Expected kSounds[] = {
-    {"ButtonSFX", 0.05, 0.3, 1, false},       {"BallPlatfromSFX", 0.1, 0.6, 1, false},
-    {"BallBallSFX", 0.05, 0.4, 1, false},     {"BallHitGlass_1", 0.5, 2.5, 1, false},
-    {"BallHitGlass_2", 0.5, 2.5, 1, false},   {"BallHitGlass_3", 0.5, 2.5, 1, false},
-    {"GlassBreak_1", 0.6, 2.5, 1, false},     {"GlassBreak_2", 0.6, 2.5, 1, false},
-    {"GlassBreak_3", 0.6, 2.5, 1, false},     {"starSFX", 0.4, 2.0, 1, false},
-    {"BadgeSFX", 0.6, 3.0, 1, false},         {"ConfettiSFX", 0.5, 2.5, 1, false},
-    {"Coin", 0.2, 1.2, 1, false},             {"SpinWheel", 0.02, 0.2, 1, false},
-    {"SpinWheelPrize", 0.6, 3.0, 1, false},   {"RopeBreak", 0.2, 1.2, 1, false},
-    {"Spring", 0.3, 1.5, 1, false},           {"ScratchLoop", 1.0, 4.0, 1, true},
-    {"BGMusic", 20.0, 40.0, 2, true},         {"Ambience", 10.0, 20.0, 1, true},
+    {"ButtonSFX", 0.05, 0.3, 1, false},     {"BallPlatfromSFX", 0.1, 0.6, 1, false},
+    {"BallBallSFX", 0.05, 0.4, 1, false},   {"BallHitGlass_1", 0.5, 2.5, 1, false},
+    {"BallHitGlass_2", 0.5, 2.5, 1, false}, {"BallHitGlass_3", 0.5, 2.5, 1, false},
+    {"GlassBreak_1", 0.6, 2.5, 1, false},   {"GlassBreak_2", 0.6, 2.5, 1, false},
+    {"GlassBreak_3", 0.6, 2.5, 1, false},   {"starSFX", 0.4, 2.0, 1, false},
+    {"BadgeSFX", 0.6, 3.0, 1, false},       {"ConfettiSFX", 0.5, 2.5, 1, false},
+    {"Coin", 0.2, 1.2, 1, false},           {"SpinWheel", 0.02, 0.2, 1, false},
+    {"SpinWheelPrize", 0.6, 3.0, 1, false}, {"RopeBreak", 0.2, 1.2, 1, false},
+    {"Spring", 0.3, 1.5, 1, false},         {"ScratchLoop", 1.0, 4.0, 1, true},
+    {"BGMusic", 20.0, 40.0, 2, true},       {"Ambience", 10.0, 20.0, 1, true},
 };
 
 TEST(AudioAssetsTest, EveryClipIsThereInTheGamesFormatAndLevel) {
