@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 
@@ -94,16 +95,20 @@ bool sceneAtRest() {
     }
   return true;
 }
-}  // namespace
 
-std::string AutoplayDrop::text() const {
-  char buf[64];
-  if (wait > 0)
-    std::snprintf(buf, sizeof buf, "%.3g@%.3g", double(x), double(wait));
-  else
-    std::snprintf(buf, sizeof buf, "%.3g", double(x));
+// The shortest text (three significant digits at least) that reads back as the same float, so a
+// drop written out, say in an audit's report, replays exactly: 1.275 stays "1.275", not "1.27".
+std::string shortest(float v) {
+  char buf[32];
+  for (int digits = 3; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, double(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
   return buf;
 }
+}  // namespace
+
+std::string AutoplayDrop::text() const { return wait > 0 ? shortest(x) + "@" + shortest(wait) : shortest(x); }
 
 bool AutoplayDrop::parse(const std::string& text, AutoplayDrop& out, std::string& why) {
   auto number = [&](const std::string& part, float& value) {

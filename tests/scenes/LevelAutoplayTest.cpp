@@ -36,6 +36,7 @@ TEST_P(DropTextTest, ReadsOnlyFiniteDropsInRange) {
 INSTANTIATE_TEST_SUITE_P(
     Drops, DropTextTest,
     ::testing::Values(DropCase{"Plain", "-1.25", true, -1.25f, 0}, DropCase{"WithWait", "0.8@1.5", true, 0.8f, 1.5f},
+                      DropCase{"FourDigits", "-1.275@1.425", true, -1.275f, 1.425f},
                       DropCase{"NotANumber", "nan", false, 0, 0}, DropCase{"Infinite", "inf", false, 0, 0},
                       DropCase{"BeyondFloat", "1e39", false, 0, 0}, DropCase{"FarOutside", "250", false, 0, 0},
                       DropCase{"NegativeWait", "1@-0.5", false, 0, 0}, DropCase{"EndlessWait", "1@inf", false, 0, 0},
