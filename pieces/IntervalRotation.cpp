@@ -36,10 +36,8 @@ void IntervalRotation::fixedUpdate() {
 }
 
 void IntervalRotation::turnTo(float degrees) {
-  if (rb && rb->isKinematic())
-    rb->moveRotation(degrees);
-  else if (rb)
-    rb->setRotation(degrees);
+  if (rb)
+    rb->turnTo(degrees);
   else
     transform()->setRotation(degrees);
 }

@@ -57,10 +57,8 @@ void RotateAndMove::fixedUpdate() {
     float scale = kReferenceHeight / float(std::max(1, gf::Screen::height()));
     _rotation = {0, 0, -(pixels * scale * sensitivity)};
     previousRotation = std::clamp(previousRotation + _rotation.z, MinAngle, MaxAngle);
-    if (rb_ && rb_->isKinematic())
-      rb_->moveRotation(previousRotation);
-    else if (rb_)
-      rb_->setRotation(previousRotation);
+    if (rb_)
+      rb_->turnTo(previousRotation);
     else
       transform()->setRotation(previousRotation);
   }

@@ -49,6 +49,9 @@ class Rigidbody2D : public Component {
   // Kinematic motion: reaches the target during the next step, pushing what is in the way.
   void movePosition(Vec2 target);
   void moveRotation(float degrees);
+  // Turns the body as a piece turns: a kinematic one moves there (pushing what is in the way), any
+  // other is set there.
+  void turnTo(float degrees) { isKinematic() ? moveRotation(degrees) : setRotation(degrees); }
 
   Vec2 velocity() const;
   void setVelocity(Vec2 v);
